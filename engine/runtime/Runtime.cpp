@@ -1,0 +1,76 @@
+#include "engine/runtime/Runtime.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/store/MemoryPrefStore.h"
+
+namespace eng {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime()
+    : wallClock_(std::make_unique<SystemWallClock>()),
+      store_(std::make_unique<MemoryPrefStore>()),
+      previous_(g_current),
+      scene_(std::make_unique<Scene>()) {
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    scene_.reset();
+    if (store_) store_->Flush();
+    g_current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) throw std::logic_error("no engine runtime");
+    return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() { return g_current; }
+
+void Runtime::SetStore(std::unique_ptr<PrefStore> store) { store_ = std::move(store); }
+
+int Runtime::AddFrameHook(Phase phase, std::function<void()> hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemoveFrameHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Runtime::RunHooks(Phase phase) {
+    auto snapshot = hooks_;
+    for (auto& h : snapshot) {
+        if (h.phase == phase) Scene::Guard("frame hook", h.fn);
+    }
+}
+
+void Runtime::Frame(double seconds) {
+    clock_.Advance(seconds);
+    wallClock_->OnFrame(seconds);
+    dispatcher_.Drain();
+    RunHooks(Phase::BeforeUpdate);
+    scene_->Update();
+    scene_->StepRoutines(clock_);
+    RunHooks(Phase::AfterRoutines);
+    scene_->LateUpdate();
+    RunHooks(Phase::AfterLateUpdate);
+    RunHooks(Phase::Render);
+    scene_->EndFrame();
+    RunHooks(Phase::EndOfFrame);
+    Scene::Guard("store commit", [&] { store_->Commit(); });
+}
+
+void Runtime::SetFocus(bool focus) {
+    focused_ = focus;
+    scene_->BroadcastFocus(focus);
+    if (!focus) Scene::Guard("store flush", [&] { store_->Flush(); });
+}
+
+}  // namespace eng

@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/PrefStore.h"
+
+namespace eng {
+
+// The engine instance of a run: clocks, random source, dispatcher, preference store,
+// the loaded scene and the optional services (renderer, audio, input, ...).
+// One runtime is current at a time; the game reaches the engine through it.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Dispatcher& dispatcher() { return dispatcher_; }
+    Scene& scene() { return *scene_; }
+    WallClock& wallClock() { return *wallClock_; }
+    void SetWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
+    PrefStore& store() { return *store_; }
+    void SetStore(std::unique_ptr<PrefStore> store);
+
+    // Optional services, one per type.
+    template <typename T>
+    T* Get() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <typename T>
+    T* Set(std::shared_ptr<T> service) {
+        T* raw = service.get();
+        services_[std::type_index(typeid(T))] = std::move(service);
+        return raw;
+    }
+
+    // Steps that engine modules add to every frame.
+    enum class Phase { BeforeUpdate, AfterRoutines, AfterLateUpdate, Render, EndOfFrame };
+    int AddFrameHook(Phase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    // One frame: clocks, dispatcher, Update, routines, LateUpdate, render, destroys, store commit.
+    void Frame(double seconds);
+    // Application focus: the focus hooks run; on loss the store is flushed after them.
+    void SetFocus(bool focus);
+    bool focused() const { return focused_; }
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void RunHooks(Phase phase);
+    struct Hook {
+        int id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+
+    Clock clock_;
+    Random random_;
+    Dispatcher dispatcher_;
+    std::unique_ptr<WallClock> wallClock_;
+    std::unique_ptr<PrefStore> store_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+    Runtime* previous_ = nullptr;
+    std::unique_ptr<Scene> scene_;  // last member: its objects go before the services
+};
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/routine/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+// A behaviour attached to a scene object. Hooks, in the order the scene calls them:
+// Awake (inside AddComponent, once the object is active), OnEnable, Start (before the
+// first Update), Update each frame, LateUpdate, OnApplicationFocus, OnDisable, OnDestroy.
+// Every component can host routines.
+class Component : public RoutineHost, public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    // The class name used in log lines and lookups.
+    virtual std::string TypeLabel() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationFocus(bool /*focus*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyed_ = false;
+};
+
+// A weak reference that reads as empty once the component is destroyed.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* component) {  // NOLINT: implicit by design
+        if (component) ptr_ = std::static_pointer_cast<T>(component->shared_from_this());
+    }
+    T* get() const {
+        auto p = ptr_.lock();
+        return p && !p->destroyed() ? p.get() : nullptr;
+    }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    std::weak_ptr<T> ptr_;
+};
+
+}  // namespace eng

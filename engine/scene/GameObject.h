@@ -1,0 +1,122 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+class Scene;
+
+// A scene object: name, transform, parent and ordered children, active flag, tag,
+// layer and components. Objects are owned by their parent, roots by the scene.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    GameObject(Scene* scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // A new object in the current runtime's scene, under the parent when given.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Destroyed at the end of the frame; reads as destroyed at once.
+    static void Destroy(GameObject* object);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    std::string tag;
+    int layer = 0;
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool destroyed() const { return destroyed_; }
+
+    GameObject* parent() const { return parent_; }
+    // Keeps the world position by default, like re-parenting in the editor.
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    GameObject* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // Child by slash path ("Root/BG/btnClose"), inactive children included; nullptr when absent.
+    GameObject* Find(std::string_view path) const;
+    // Slash path from the root, for log lines.
+    std::string Path() const;
+
+    void DontDestroyOnLoad();
+    bool keptAcrossLoads() const;
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    T* GetOrAddComponent() {
+        T* t = GetComponent<T>();
+        return t ? t : AddComponent<T>();
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& child : children_) {
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    void DestroyComponent(Component* component);
+
+    // Calls the focus hook of every live component of the subtree.
+    void BroadcastFocus(bool focus);
+
+private:
+    friend class Scene;
+    void Attach(std::shared_ptr<Component> component);
+    void Activate(bool nowActive);
+    void AwakeAndEnable(Component& c);
+    void MarkDestroyed();
+    void RunOnDestroy();
+
+    Scene* scene_;
+    std::string name_;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool keep_ = false;
+};
+
+}  // namespace eng

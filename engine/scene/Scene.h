@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+
+class Clock;
+
+// The loaded scene: root objects, and every component in creation order, which is the
+// order of their per-frame hooks. A hook that throws is logged and the frame goes on.
+class Scene {
+public:
+    Scene() = default;
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+    // Root object (or its descendant) by slash path; inactive objects included.
+    GameObject* Find(std::string_view path) const;
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& weak : components_) {
+            auto c = weak.lock();
+            if (!c || c->destroyed()) continue;
+            if (!includeInactive && !c->isActiveAndEnabled()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+
+    // Frame phases, called by the runtime.
+    void Update();
+    void StepRoutines(const Clock& clock);
+    void LateUpdate();
+    void BroadcastFocus(bool focus);
+    void EndFrame();
+
+    // Drops every root object not kept across loads.
+    void Load(std::string name);
+    const std::string& name() const { return name_; }
+
+    // Runs a hook, logging what it throws.
+    static void Guard(const char* what, const std::function<void()>& hook);
+
+private:
+    friend class GameObject;
+    void Register(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+    void AdoptRoot(std::shared_ptr<GameObject> object);
+    std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
+    void ScheduleDestroy(GameObject* object) { pendingDestroy_.push_back(object->shared_from_this()); }
+    void ScheduleDestroy(Component* component) { pendingComponentDestroy_.push_back(component->shared_from_this()); }
+    template <typename Fn>
+    void ForEachLive(Fn&& fn);
+
+    std::string name_ = "Main";
+    std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<std::weak_ptr<Component>> components_;
+    std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
+    std::vector<std::shared_ptr<Component>> pendingComponentDestroy_;
+};
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
+
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { localRotation = Quat(glm::radians(degrees)); }
+
+Mat4 Transform::LocalMatrix() const {
+    Mat4 m = glm::translate(Mat4(1.0f), localPosition);
+    m *= glm::mat4_cast(localRotation);
+    return glm::scale(m, localScale);
+}
+
+Mat4 Transform::LocalToWorld() const {
+    Transform* p = parent();
+    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+Vec3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const Vec3& world) {
+    Transform* p = parent();
+    localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+    Transform* p = parent();
+    return p ? p->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const Quat& world) {
+    Transform* p = parent();
+    localRotation = p ? glm::inverse(p->rotation()) * world : world;
+}
+
+Vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+
+void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Quat(glm::radians(degrees))); }
+
+Vec3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? p->lossyScale() * localScale : localScale;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+
+Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
+Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }
+Vec3 Transform::right() const { return rotation() * Vec3(1, 0, 0); }
+
+}  // namespace eng

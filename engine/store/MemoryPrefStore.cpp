@@ -1,0 +1,53 @@
+#include "engine/store/MemoryPrefStore.h"
+
+namespace eng {
+
+const MemoryPrefStore::Value* MemoryPrefStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+bool MemoryPrefStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+std::optional<PrefStore::Kind> MemoryPrefStore::KindOf(std::string_view key) const {
+    const Value* v = Find(key);
+    if (!v) return std::nullopt;
+    return static_cast<Kind>(v->index());
+}
+
+std::optional<int> MemoryPrefStore::GetInt(std::string_view key) const {
+    const Value* v = Find(key);
+    if (!v || !std::holds_alternative<int>(*v)) return std::nullopt;
+    return std::get<int>(*v);
+}
+
+std::optional<float> MemoryPrefStore::GetFloat(std::string_view key) const {
+    const Value* v = Find(key);
+    if (!v || !std::holds_alternative<float>(*v)) return std::nullopt;
+    return std::get<float>(*v);
+}
+
+std::optional<std::string> MemoryPrefStore::GetString(std::string_view key) const {
+    const Value* v = Find(key);
+    if (!v || !std::holds_alternative<std::string>(*v)) return std::nullopt;
+    return std::get<std::string>(*v);
+}
+
+void MemoryPrefStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+
+void MemoryPrefStore::SetFloat(std::string_view key, float value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
+    values_.insert_or_assign(std::string(key), std::string(value));
+}
+
+void MemoryPrefStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void MemoryPrefStore::DeleteAll() { values_.clear(); }
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+#include <variant>
+
+#include "engine/store/PrefStore.h"
+
+namespace eng {
+
+// The in-memory store of unit tests; also the read cache of the SQLite store.
+class MemoryPrefStore : public PrefStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    bool HasKey(std::string_view key) const override;
+    std::optional<Kind> KindOf(std::string_view key) const override;
+    std::optional<int> GetInt(std::string_view key) const override;
+    std::optional<float> GetFloat(std::string_view key) const override;
+    std::optional<std::string> GetString(std::string_view key) const override;
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    size_t Size() const override { return values_.size(); }
+
+    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+
+private:
+    const Value* Find(std::string_view key) const;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class RoutineTest : public EngineFixture {
+protected:
+    eng::Component* Host() {
+        auto* object = eng::GameObject::Create("host");
+        return object->AddComponent<eng::Component>();
+    }
+    std::vector<std::string> steps;
+};
+
+eng::Routine Waiter(std::vector<std::string>& steps) {
+    steps.push_back("start");
+    co_await eng::NextFrame{};
+    steps.push_back("frame");
+    co_await eng::WaitSeconds{1.0f};
+    steps.push_back("second");
+}
+
+TEST_F(RoutineTest, RunsToFirstWaitAtOnceThenResumesOnLaterFrames) {
+    auto* host = Host();
+    auto handle = host->StartRoutine(Waiter(steps));
+    EXPECT_EQ(steps, (std::vector<std::string>{"start"}));
+    Frames(1, 0.5);
+    EXPECT_EQ(steps.size(), 2u);
+    Frames(1, 0.5);
+    EXPECT_EQ(steps.size(), 2u);
+    Frames(1, 0.5);  // one second after the wait began
+    EXPECT_EQ(steps.back(), "second");
+    EXPECT_TRUE(handle->done);
+}
+
+eng::Routine Child(std::vector<std::string>& steps) {
+    co_await eng::WaitSeconds{0.5f};
+    steps.push_back("child");
+}
+
+eng::Routine Parent(std::vector<std::string>& steps, bool& flag) {
+    co_await Child(steps);
+    steps.push_back("parent");
+    co_await eng::WaitUntil{[&flag] { return flag; }};
+    steps.push_back("flag");
+}
+
+TEST_F(RoutineTest, AwaitsChildRoutinesAndPredicates) {
+    auto* host = Host();
+    bool flag = false;
+    host->StartRoutine(Parent(steps, flag));
+    Frames(3, 0.25);
+    EXPECT_EQ(steps, (std::vector<std::string>{"child", "parent"}));
+    Frames(5, 0.25);
+    EXPECT_EQ(steps.size(), 2u);
+    flag = true;
+    Frames(1, 0.25);
+    EXPECT_EQ(steps.back(), "flag");
+}
+
+eng::Routine Forever(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await eng::NextFrame{};
+    }
+}
+
+TEST_F(RoutineTest, StopsByHandleByNameAndWithItsHost) {
+    auto* host = Host();
+    int a = 0, b = 0, c = 0;
+    auto ha = host->StartRoutine(Forever(a), "a");
+    host->StartRoutine(Forever(b), "b");
+    host->StartRoutine(Forever(c), "c");
+    Frames(2);
+    host->StopRoutine(ha);
+    host->StopRoutine("b");
+    Frames(2);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 5);
+    host->gameObject()->SetActive(false);  // inactive hosts do not step
+    Frames(2);
+    EXPECT_EQ(c, 5);
+    eng::GameObject::Destroy(host->gameObject());
+    Frames(1);
+    EXPECT_EQ(c, 5);
+}
+
+eng::Routine Thrower(std::vector<std::string>& steps) {
+    co_await eng::NextFrame{};
+    steps.push_back("before");
+    throw std::runtime_error("boom");
+}
+
+TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
+    eng::LogCapture log;
+    auto* host = Host();
+    auto h = host->StartRoutine(Thrower(steps), "thrower");
+    Frames(2);
+    EXPECT_TRUE(h->done);
+    EXPECT_TRUE(log.Contains("boom"));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::vector<std::string>* g_hooks = nullptr;
+
+class Probe : public eng::Component {
+public:
+    std::string id = "p";
+    bool throwInUpdate = false;
+
+protected:
+    void Awake() override { g_hooks->push_back(id + ".Awake"); }
+    void OnEnable() override { g_hooks->push_back(id + ".OnEnable"); }
+    void Start() override { g_hooks->push_back(id + ".Start"); }
+    void Update() override {
+        g_hooks->push_back(id + ".Update");
+        if (throwInUpdate) throw std::runtime_error("bad update");
+    }
+    void OnApplicationFocus(bool focus) override { g_hooks->push_back(id + (focus ? ".Focus" : ".Blur")); }
+    void OnDisable() override { g_hooks->push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_hooks->push_back(id + ".OnDestroy"); }
+};
+
+class SceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_hooks = &hooks;
+    }
+    std::vector<std::string> hooks;
+};
+
+TEST_F(SceneTest, HooksRunInLifecycleOrder) {
+    auto* object = eng::GameObject::Create("obj");
+    object->AddComponent<Probe>();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    Frames(2);
+    runtime->SetFocus(false);
+    eng::GameObject::Destroy(object);
+    EXPECT_TRUE(object->destroyed());
+    Frames(1);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.Update", "p.Blur",
+                                               "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(runtime->scene().Find("obj"), nullptr);
+}
+
+TEST_F(SceneTest, InactiveObjectsDeferAwakeAndSkipUpdates) {
+    auto* parent = eng::GameObject::Create("parent");
+    parent->SetActive(false);
+    auto* child = eng::GameObject::Create("child", parent);
+    child->AddComponent<Probe>()->id = "c";
+    Frames(1);
+    EXPECT_TRUE(hooks.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(hooks.back(), "c.Update");
+    parent->SetActive(false);
+    EXPECT_EQ(hooks.back(), "c.OnDisable");
+}
+
+TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    eng::LogCapture log;
+    auto* a = eng::GameObject::Create("a")->AddComponent<Probe>();
+    a->id = "a";
+    a->throwInUpdate = true;
+    eng::GameObject::Create("b")->AddComponent<Probe>()->id = "b";
+    Frames(1);
+    EXPECT_EQ(hooks.back(), "b.Update");
+    EXPECT_TRUE(log.Contains("Exception in Probe.Update: bad update"));
+}
+
+TEST_F(SceneTest, FindsBySlashPathAndKeepsWorldPositionOnReparent) {
+    auto* root = eng::GameObject::Create("Root");
+    auto* bg = eng::GameObject::Create("BG", root);
+    auto* btn = eng::GameObject::Create("btnClose", bg);
+    btn->SetActive(false);
+    EXPECT_EQ(root->Find("BG/btnClose"), btn);
+    EXPECT_EQ(runtime->scene().Find("Root/BG/btnClose"), btn);
+    EXPECT_EQ(root->Find("BG/missing"), nullptr);
+    EXPECT_EQ(btn->Path(), "Root/BG/btnClose");
+
+    root->transform().localPosition = {10, 0, 0};
+    auto* other = eng::GameObject::Create("Other");
+    other->transform().localPosition = {0, 5, 0};
+    other->SetParent(root);
+    EXPECT_FLOAT_EQ(other->transform().position().y, 5);
+    EXPECT_FLOAT_EQ(other->transform().localPosition.x, -10);
+    EXPECT_EQ(other->GetSiblingIndex(), 1);
+    other->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), other);
+}
+
+TEST_F(SceneTest, FindObjectOfTypeAndLoadKeepsOnlyKeptRoots) {
+    auto* kept = eng::GameObject::Create("kept");
+    kept->AddComponent<Probe>()->id = "k";
+    kept->DontDestroyOnLoad();
+    eng::GameObject::Create("dropped")->AddComponent<Probe>()->id = "d";
+    EXPECT_NE(runtime->scene().FindObjectOfType<Probe>(), nullptr);
+    runtime->scene().Load("Next");
+    EXPECT_NE(runtime->scene().Find("kept"), nullptr);
+    EXPECT_EQ(runtime->scene().Find("dropped"), nullptr);
+    EXPECT_EQ(runtime->scene().FindObjectOfType<Probe>()->id, "k");
+}
+
+}  // namespace
