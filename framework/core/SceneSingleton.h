@@ -15,7 +15,7 @@ public:
             instance = eng::Runtime::Current().scene().template FindObjectOfType<T>();
             if (!instance) {
                 auto* object = eng::GameObject::Create(eng::TypeName<T>());
-                instance = object->AddComponent<T>();
+                instance = object->template AddComponent<T>();
             }
             _Instance = instance;
         }

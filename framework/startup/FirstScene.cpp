@@ -1,0 +1,16 @@
+#include "framework/startup/FirstScene.h"
+
+#include "engine/scene/GameObject.h"
+#include "framework/startup/Launch.h"
+#include "framework/startup/LoadingWindow.h"
+#include "framework/startup/StateWindows.h"
+#include "framework/startup/TavoManager.h"
+#include "framework/window/WindowMgr.h"
+
+void LoadFirstScene() {
+    WindowMgr::RegisterWindow<LoadingWindow>();
+    WindowMgr::RegisterWindow<BattleWindow>();
+    WindowMgr::RegisterWindow<GameOverWindow>();
+    eng::GameObject::Create("Launch")->AddComponent<Launch>();
+    eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/TypeName.h"
+#include "framework/window/BaseWindow.h"
+#include "framework/window/WindowMgr.h"
+
+// Gives each window class its single instance, created (not opened) on first request.
+template <typename T>
+class BaseWindowWrapper : public BaseWindow {
+public:
+    static T* Instance() {
+        T* window = instance_.get();
+        if (!window) {
+            window = dynamic_cast<T*>(WindowMgr::Instance().GetWindow(eng::TypeName<T>()));
+            instance_ = window;
+        }
+        return window;
+    }
+
+private:
+    static inline eng::Ref<T> instance_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "framework/core/Singleton.h"
+
+// Placeholder until its feature lands: the operations the start-up spine calls.
+class RandomEggMgr : public Singleton<RandomEggMgr> {
+public:
+    void Init() {}
+    void m_Update() {}
+    void CheckOfflineTime() {}
+};

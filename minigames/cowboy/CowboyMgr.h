@@ -1,0 +1,10 @@
+#pragma once
+#include "framework/core/Singleton.h"
+
+// Placeholder until its feature lands: the operations the start-up spine calls.
+class CowboyMgr : public Singleton<CowboyMgr> {
+public:
+    void Init() {}
+    void m_Update() {}
+    void SaveData() {}
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "framework/core/Singleton.h"
+
+// Placeholder until its feature lands: the operations the start-up spine calls.
+class EggShotMgr : public Singleton<EggShotMgr> {
+public:
+    void Init() {}
+};

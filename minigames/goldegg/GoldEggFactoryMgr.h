@@ -1,0 +1,9 @@
+#pragma once
+#include "framework/core/Singleton.h"
+
+// Placeholder until its feature lands: the operations the start-up spine calls.
+class GoldEggFactoryMgr : public Singleton<GoldEggFactoryMgr> {
+public:
+    void Init() {}
+    void OnUpdate() {}
+};
