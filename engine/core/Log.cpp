@@ -8,6 +8,7 @@ namespace eng {
 namespace {
 std::atomic<bool> g_echo{true};
 int g_nextId = 1;
+std::function<double()> g_timeSource;
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -37,7 +38,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::string line(text);
     std::lock_guard lock(Mutex());
     if (g_echo) {
-        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
+        if (g_timeSource) {
+            std::fprintf(stderr, "[%s %.3f] %s\n", LogLevelName(level), g_timeSource(), line.c_str());
+        } else {
+            std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
+        }
     }
     for (auto& entry : Subscribers()) entry.fn(level, line);
 }
@@ -61,6 +66,11 @@ void Log::Unsubscribe(int id) {
 }
 
 void Log::SetEcho(bool echo) { g_echo = echo; }
+
+void Log::SetTimeSource(std::function<double()> source) {
+    std::lock_guard lock(Mutex());
+    g_timeSource = std::move(source);
+}
 
 LogCapture::LogCapture() {
     id_ = Log::Subscribe([this](LogLevel level, const std::string& text) {

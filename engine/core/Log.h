@@ -28,6 +28,8 @@ public:
 
     // Whether lines also go to stderr (on by default).
     static void SetEcho(bool echo);
+    // Game time shown on the stderr lines; none when empty.
+    static void SetTimeSource(std::function<double()> source);
 
 private:
     struct Entry {

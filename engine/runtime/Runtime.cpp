@@ -17,12 +17,18 @@ Runtime::Runtime()
       previous_(g_current),
       scene_(std::make_unique<Scene>()) {
     g_current = this;
+    Log::SetTimeSource([this] { return clock_.time(); });
 }
 
 Runtime::~Runtime() {
     scene_.reset();
     if (store_) store_->Flush();
     g_current = previous_;
+    if (previous_) {
+        Log::SetTimeSource([p = previous_] { return p->clock().time(); });
+    } else {
+        Log::SetTimeSource(nullptr);
+    }
 }
 
 Runtime& Runtime::Current() {

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The game's command line.
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    double step = 1.0 / 60;
+    std::optional<double> now;
+    std::string saveDir;
+    std::string dataDir;
+    std::optional<uint64_t> seed;
+    std::string scriptFile;
+    std::string screenshot;
+    bool help = false;
+};
+
+// Parses argv; on a bad flag returns nullopt and sets the error text.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+// $XDG_DATA_HOME/eggfactory, else ~/.local/share/eggfactory.
+std::string DefaultSaveDir();

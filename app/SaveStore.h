@@ -1,0 +1,8 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/store/PrefStore.h"
+
+// The preference store of the save folder.
+std::unique_ptr<eng::PrefStore> OpenSaveStore(const std::string& dir);

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Timed actions for driving the game from a file, one a line: "at SECONDS VERB ARGS".
+// Blank lines and lines starting with '#' are skipped.
+class Script {
+public:
+    struct Action {
+        double at = 0;
+        std::string verb;
+        std::vector<std::string> args;
+        int line = 0;
+    };
+
+    // nullopt with an error text for an unreadable file or a line that does not parse.
+    static std::optional<Script> Load(const std::string& path, std::string& error);
+    static std::optional<Script> Parse(const std::string& text, std::string& error);
+
+    // Actions whose time has come, in file order; each is returned once.
+    std::vector<Action> Due(double time);
+    bool Finished() const { return next_ >= actions_.size(); }
+    const std::vector<Action>& actions() const { return actions_; }
+
+private:
+    std::vector<Action> actions_;
+    size_t next_ = 0;
+};
