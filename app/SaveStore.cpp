@@ -1,5 +1,5 @@
 #include "app/SaveStore.h"
 
-#include "engine/store/MemoryPrefStore.h"
+#include "engine/store/SqlitePrefStore.h"
 
-std::unique_ptr<eng::PrefStore> OpenSaveStore(const std::string&) { return std::make_unique<eng::MemoryPrefStore>(); }
+std::unique_ptr<eng::PrefStore> OpenSaveStore(const std::string& dir) { return eng::SqlitePrefStore::Open(dir); }
