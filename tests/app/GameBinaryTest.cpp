@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/Script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args) {
+    std::string cmd = std::string(GAME_BINARY) + " " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) result.output.append(buf.data(), n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::map<std::string, std::string> ReadPrefs(const fs::path& db) {
+    std::map<std::string, std::string> values;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return values;
+    sqlite3_exec(
+        handle, "SELECT key, value FROM prefs",
+        [](void* out, int, char** cols, char**) {
+            (*static_cast<std::map<std::string, std::string>*>(out))[cols[0]] = cols[1] ? cols[1] : "";
+            return 0;
+        },
+        &values, nullptr);
+    sqlite3_close(handle);
+    return values;
+}
+
+// The game time printed on the first log line containing the text; -1 when absent.
+double LoggedAt(const std::string& output, const std::string& text) {
+    auto pos = output.find(text);
+    if (pos == std::string::npos) return -1;
+    auto lineStart = output.rfind('\n', pos);
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+    double t = -1;
+    std::sscanf(output.c_str() + lineStart, "[%*c %lf]", &t);
+    return t;
+}
+
+class GameBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("eggfactory-e2e-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(GameBinaryTest, HeadlessStartUpLogsInOrderAndSavesTheFreshInstallKeys) {
+    auto run = RunGame("--headless --seconds 8 --now 1797465600 --save-dir " + dir.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(LoggedAt(run.output, " TavoFrameWork Version:0.1.3"), 0.0);
+    double json = LoggedAt(run.output, " Launch JsonCallback......");
+    double initLogic = LoggedAt(run.output, " Launch InitLogic......");
+    double complete = LoggedAt(run.output, "LoadingComplete");
+    EXPECT_NEAR(json, 2.0, 0.05);
+    EXPECT_GT(initLogic, json);
+    EXPECT_GE(complete, 3.0);
+    EXPECT_GE(complete, initLogic);
+
+    auto prefs = ReadPrefs(dir / "prefs.db");
+    EXPECT_EQ(prefs["CountMinute"], "0");
+    EXPECT_EQ(prefs["LAST_DATE_TIME"].substr(prefs["LAST_DATE_TIME"].find(' ')), " 12:00:00 AM");
+    EXPECT_FALSE(prefs["FirstGameDate"].empty());
+
+    // A second run reads them back unchanged.
+    auto again = RunGame("--headless --seconds 8 --now 1797469200 --save-dir " + dir.string());
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    auto after = ReadPrefs(dir / "prefs.db");
+    for (const char* key : {"CountMinute", "FirstGameDate", "LAST_DATE_TIME"}) EXPECT_EQ(after[key], prefs[key]) << key;
+}
+
+TEST_F(GameBinaryTest, BadFlagsAndScriptsExitWithCodeTwo) {
+    EXPECT_EQ(RunGame("--headless --frames").exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --bogus").exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --step 0").exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --script " + (dir / "missing.txt").string()).exitCode, 2);
+    std::ofstream(dir / "bad.txt") << "at 1 dance\n";
+    auto bad = RunGame("--headless --save-dir " + dir.string() + " --script " + (dir / "bad.txt").string());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("unknown verb 'dance'"), std::string::npos);
+    EXPECT_EQ(RunGame("--help").exitCode, 0);
+}
+
+TEST_F(GameBinaryTest, ScriptedQuitAndFocusLossSaveBeforeExit) {
+    std::ofstream(dir / "s.txt") << "# focus, then quit\nat 7 focus lost\nat 7.5 focus gained\nat 9 quit\n";
+    auto run = RunGame("--headless --seconds 60 --save-dir " + dir.string() + " --script " + (dir / "s.txt").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("LoadingComplete"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "prefs.db"));
+}
+
+TEST(ScriptTest, ParsesTimedActionsAndRejectsBadLines) {
+    std::string error;
+    auto script = Script::Parse("at 2 quit\n\n# note\nat 1 focus lost\nat 1.5 tap 10 20\n", error);
+    ASSERT_TRUE(script) << error;
+    auto due = script->Due(1.5);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].verb, "focus");
+    EXPECT_EQ(due[1].args, (std::vector<std::string>{"10", "20"}));
+    EXPECT_FALSE(script->Finished());
+    EXPECT_EQ(script->Due(5).size(), 1u);
+    EXPECT_TRUE(script->Finished());
+
+    for (const char* bad : {"quit", "at x quit", "at 1 focus sideways", "at 1 tap 3", "at -1 quit"}) {
+        EXPECT_FALSE(Script::Parse(bad, error)) << bad;
+    }
+}
+
+}  // namespace
