@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How long a write waits for another connection's lock before it fails for this frame.
+constexpr int kBusyMs = 250;
+
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), "
     "value NOT NULL)";
@@ -117,13 +120,16 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
         return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) {
+    sqlite3_busy_timeout(raw, kBusyMs);
+    // Checked before anything is written, so a file moved aside is left as it was found.
+    bool empty = false;
+    OpenResult result = CheckSchema(empty, reason);
+    if (result != OpenResult::Ok) return result;
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || (empty && !Exec(kCreateTable))) {
         reason = LastError();
         return IsUnreadable(sqlite3_errcode(raw)) ? OpenResult::Unreadable : OpenResult::Failed;
     }
-    OpenResult result = CheckSchema(reason);
-    if (result == OpenResult::Ok) result = Load(reason);
+    result = Load(reason);
     if (result == OpenResult::Ok && !Prepare()) {
         reason = LastError();
         result = OpenResult::Failed;
@@ -131,8 +137,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
     return result;
 }
 
-// An empty database gets the table; any other must hold it exactly and pass a quick check.
-SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(std::string& reason) {
+// A database must pass a quick check and hold the prefs table exactly, or be empty.
+SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& empty, std::string& reason) {
     sqlite3_stmt* raw = nullptr;
     auto fail = [&] {
         reason = LastError();
@@ -165,7 +171,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(std::string& reason) {
             reason = "no prefs table";
             return OpenResult::Unreadable;
         }
-        if (!Exec(kCreateTable)) return fail();
+        empty = true;
         return OpenResult::Ok;
     }
     if (!std::equal(columns.begin(), columns.end(), std::begin(kColumns), std::end(kColumns))) {

@@ -54,7 +54,7 @@ private:
 
     void Start();
     OpenResult OpenFile(std::string& reason);
-    OpenResult CheckSchema(std::string& reason);
+    OpenResult CheckSchema(bool& empty, std::string& reason);
     OpenResult Load(std::string& reason);
     bool Prepare();
     void Close();
