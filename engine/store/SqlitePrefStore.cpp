@@ -206,6 +206,7 @@ bool SqlitePrefStore::Prepare() {
     };
     return prepare(stmts_.begin, "BEGIN IMMEDIATE") && prepare(stmts_.commit, "COMMIT") &&
            prepare(stmts_.rollback, "ROLLBACK") && prepare(stmts_.upsert, kUpsert) &&
+           prepare(stmts_.update, "UPDATE prefs SET value = ?3 WHERE key = ?1 AND kind = ?2") &&
            prepare(stmts_.remove, "DELETE FROM prefs WHERE key = ?1") &&
            prepare(stmts_.removeAll, "DELETE FROM prefs");
 }
@@ -293,25 +294,31 @@ bool SqlitePrefStore::WriteKey(const std::string& key) {
         sqlite3_bind_text(stmts_.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         return Run(stmts_.remove.get());
     }
-    sqlite3_stmt* up = stmts_.upsert.get();
-    sqlite3_bind_text(up, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    switch (*kind) {
+    // Most writes keep the key's kind: updating the value alone skips the kind check.
+    if (!WriteValue(stmts_.update.get(), key, *kind)) return false;
+    return sqlite3_changes(db_.get()) > 0 || WriteValue(stmts_.upsert.get(), key, *kind);
+}
+
+// Runs a statement with the parameters key, kind and value.
+bool SqlitePrefStore::WriteValue(sqlite3_stmt* stmt, const std::string& key, Kind kind) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::string text;
+    switch (kind) {
         case Kind::Int:
-            sqlite3_bind_text(up, 2, "int", -1, SQLITE_STATIC);
-            sqlite3_bind_int(up, 3, *cache_.GetInt(key));
+            sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int(stmt, 3, *cache_.GetInt(key));
             break;
         case Kind::Float:
-            sqlite3_bind_text(up, 2, "float", -1, SQLITE_STATIC);
-            sqlite3_bind_double(up, 3, *cache_.GetFloat(key));
+            sqlite3_bind_text(stmt, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(stmt, 3, *cache_.GetFloat(key));
             break;
-        case Kind::String: {
-            sqlite3_bind_text(up, 2, "string", -1, SQLITE_STATIC);
-            std::string text = *cache_.GetString(key);
-            sqlite3_bind_text(up, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        case Kind::String:
+            sqlite3_bind_text(stmt, 2, "string", -1, SQLITE_STATIC);
+            text = *cache_.GetString(key);
+            sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
             break;
-        }
     }
-    return Run(up);
+    return Run(stmt);
 }
 
 void SqlitePrefStore::Flush() {
