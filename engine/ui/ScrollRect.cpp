@@ -135,7 +135,9 @@ bool ScrollRect::HandlesPointer(PointerEventType type) const {
 }
 
 void ScrollRect::OnPointerEvent(PointerEventType type, PointerEventData& data) {
-    auto local = UISystem::ScreenToLocal(*viewport(), data.position);
+    // The content follows the finger from where it went down, not from where the drag began.
+    auto local = UISystem::ScreenToLocal(
+        *viewport(), type == PointerEventType::BeginDrag ? data.pressPosition : data.position);
     switch (type) {
         case PointerEventType::PointerDown:
             velocity_ = glm::vec2(0.0f);
