@@ -1,0 +1,96 @@
+#include "engine/render/FontLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+struct Wanted {
+    const char* file;
+    int index;
+    const char* script;
+    const char* package;
+    const char* covers;
+};
+
+constexpr Wanted kChain[] = {
+    {"NotoSans-Regular.ttf", 0, "", "fonts-noto-core", "Latin, Cyrillic and Vietnamese"},
+    {"NotoSansThai-Regular.ttf", 0, "Thai", "fonts-noto-core", "Thai"},
+    {"NotoSansCJK-Regular.ttc", 2, "Hani", "fonts-noto-cjk", "Chinese, Japanese and Korean"},
+    {"DejaVuSans.ttf", 0, "", "fonts-dejavu-core", "the last fallback"},
+};
+
+const std::vector<std::string>& DefaultFolders() {
+    static const std::vector<std::string> folders = {
+        "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype/dejavu",
+        "/usr/local/share/fonts"};
+    return folders;
+}
+
+// SDL_ttf sizes are points at 72 dpi, i.e. pixels.
+constexpr int kMaxPixelSize = 512;
+
+}  // namespace
+
+FontLibrary::FontLibrary() { Discover(DefaultFolders()); }
+
+FontLibrary::FontLibrary(std::vector<std::string> folders) { Discover(folders); }
+
+void FontLibrary::Discover(const std::vector<std::string>& folders) {
+    for (const auto& wanted : kChain) {
+        std::string found;
+        for (const auto& folder : folders) {
+            std::filesystem::path p = std::filesystem::path(folder) / wanted.file;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(p, ec)) {
+                found = p.string();
+                break;
+            }
+        }
+        if (found.empty()) {
+            Log::Error(std::string("Font ") + wanted.file + " not found (package " + wanted.package + "); " +
+                       wanted.covers + " text uses the next font of the chain");
+            continue;
+        }
+        faces_.push_back({found, wanted.index, wanted.script});
+    }
+    if (faces_.empty()) Log::Error("No font found: texts are not drawn");
+}
+
+int FontLibrary::FaceFor(char32_t codepoint) {
+    if (auto it = faceFor_.find(codepoint); it != faceFor_.end()) return it->second;
+    int chosen = 0;
+    if (codepoint >= 0x20) {
+        for (int i = 0; i < faceCount(); ++i) {
+            TTF_Font* font = Get(i, 16);
+            if (font && TTF_GlyphIsProvided32(font, codepoint)) {
+                chosen = i;
+                break;
+            }
+        }
+    }
+    faceFor_[codepoint] = chosen;
+    return chosen;
+}
+
+TTF_Font* FontLibrary::Get(int face, int pixelSize) {
+    if (face < 0 || face >= faceCount()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    auto key = std::make_pair(face, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    const Face& f = faces_[static_cast<size_t>(face)];
+    TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
+    if (!font) {
+        Log::Error("Font " + f.file + " cannot be opened: " + TTF_GetError());
+    } else if (!f.script.empty()) {
+        TTF_SetFontScriptName(font, f.script.c_str());
+    }
+    fonts_[key].reset(font);
+    return font;
+}
+
+}  // namespace eng

@@ -1,0 +1,151 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, int w, int h) : Texture(w, h), texture_(texture) {}
+    ~SdlTexture() override { SDL_DestroyTexture(texture_); }
+    SDL_Texture* get() const { return texture_; }
+
+private:
+    SDL_Texture* texture_;
+};
+
+SDL_Texture* Native(const Texture* texture) {
+    return texture ? static_cast<const SdlTexture*>(texture)->get() : nullptr;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist)
+    : renderer_(renderer),
+      pixelsPersist_(pixelsPersist),
+      fonts_(std::make_unique<FontLibrary>()),
+      text_(std::make_unique<TextRasterizer>(*fonts_)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+glm::ivec2 SdlRenderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear.R8(), clear.G8(), clear.B8(), clear.A8());
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::Present() {
+    if (!pendingShot_.empty()) {
+        SavePixels(pendingShot_);
+        pendingShot_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, const PixelRect& dst, Color color) {
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
+        SDL_RenderFillRectF(renderer_, &d);
+        return;
+    }
+    SDL_Texture* native = Native(texture);
+    SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(native, color.A8());
+    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
+    SDL_RenderCopyF(renderer_, native, &s, &d);
+}
+
+void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    scratch_.clear();
+    for (const auto& v : vertices) {
+        scratch_.push_back({{v.pos.x, v.pos.y}, {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()}, {v.uv.x, v.uv.y}});
+    }
+    SDL_Texture* native = Native(texture);
+    if (native) {
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    }
+    SDL_RenderGeometry(renderer_, native, scratch_.data(), static_cast<int>(scratch_.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // An empty clip rectangle means "no clip" to SDL, so an empty area is kept one pixel off screen.
+    SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->w + 0.5f),
+               static_cast<int>(clip->h + 0.5f)};
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, w, h);
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
+    return Wrap(IMG_LoadTexture(renderer_, file.c_str()));
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (t && rgba.size() >= static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        SDL_UpdateTexture(t, nullptr, rgba.data(), width * 4);
+    }
+    return Wrap(t);
+}
+
+TextImage SdlRenderer::RenderText(const TextRequest& request) {
+    TextRasterizer::Result r = text_->Rasterize(request);
+    TextImage image;
+    image.lineCount = r.lineCount;
+    image.lineHeight = r.lineHeight;
+    if (r.surface) image.texture = Wrap(SDL_CreateTextureFromSurface(renderer_, r.surface.get()));
+    return image;
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
+    return Wrap(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+}
+
+void SdlRenderer::SetTarget(Texture* target) { SDL_SetRenderTarget(renderer_, Native(target)); }
+
+bool SdlRenderer::Screenshot(const std::string& file) {
+    if (pixelsPersist_) return SavePixels(file);
+    pendingShot_ = file;
+    return true;
+}
+
+bool SdlRenderer::SavePixels(const std::string& file) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    glm::ivec2 size = OutputSize();
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot.get(), file.c_str()) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    if (!ok) Log::Error("Screenshot " + file + " failed: " + SDL_GetError());
+    return ok;
+}
+
+}  // namespace eng

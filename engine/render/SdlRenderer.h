@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace eng {
+
+// The SDL2 renderer over an SDL_Renderer that someone else owns (SdlWindow).
+// pixelsPersist: the output keeps its pixels after Present (a software surface), so a
+// screenshot can be read at any time; otherwise it is taken at the next Present.
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist);
+    ~SdlRenderer() override;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    glm::ivec2 OutputSize() const override;
+    void BeginFrame(Color clear) override;
+    void Present() override;
+    void DrawTexture(const Texture* texture, const PixelRect& src, const PixelRect& dst, Color color) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
+    std::shared_ptr<Texture> LoadTexture(const std::string& file) override;
+    std::shared_ptr<Texture> CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) override;
+    TextImage RenderText(const TextRequest& request) override;
+    std::shared_ptr<Texture> CreateTarget(int width, int height) override;
+    void SetTarget(Texture* target) override;
+    bool Screenshot(const std::string& file) override;
+
+private:
+    bool SavePixels(const std::string& file);
+    std::shared_ptr<Texture> Wrap(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    bool pixelsPersist_;
+    std::string pendingShot_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextRasterizer> text_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace eng

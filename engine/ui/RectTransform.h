@@ -1,0 +1,49 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace eng {
+
+// Places an interface element inside its parent's rectangle. The anchors are fractions of
+// the parent rectangle; the element's size is the anchors' span plus sizeDelta; the pivot
+// (a fraction of the element's own rectangle) sits at anchoredPosition from the anchor point.
+// The object's local position follows; setting the local position (a tween) moves the
+// anchored position with it.
+//
+// A parent without a RectTransform passes its own parent's rectangle through; a root canvas
+// gives its reference-sized rectangle centred on its origin.
+class RectTransform : public Component {
+public:
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 sizeDelta{100.0f};
+
+    glm::vec2 anchoredPosition();
+    void SetAnchoredPosition(glm::vec2 position);
+    // The rectangle in the element's own space (the pivot at the origin).
+    Rect rect();
+    // Sets sizeDelta so the element has this size under its current anchors.
+    void SetSize(glm::vec2 size);
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // The rectangle of an object's parent space as its children see it.
+    static Rect RectOf(GameObject* object);
+    // Recomputes the placement against the given parent rectangle and writes the local position.
+    void ApplyParentRect(const Rect& parent);
+
+private:
+    glm::vec2 AnchorReference(const Rect& parent) const;
+    void SyncFromTransform();
+    Rect ParentRect();
+
+    glm::vec2 anchored_{0.0f};
+    glm::vec2 anchorRef_{0.0f};
+    glm::vec2 written_{0.0f};
+    glm::vec2 parentSize_{0.0f};
+    bool placed_ = false;
+};
+
+}  // namespace eng

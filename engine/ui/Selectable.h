@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace eng {
+
+class Graphic;
+
+// Base of the controls: the interactable switch and the colour-tint transition of the
+// target graphic (the Graphic on its own object unless targetGraphicPath names a child).
+class Selectable : public Component, public PointerHandler {
+public:
+    bool interactable = true;
+    bool tintTransition = true;
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    std::string targetGraphicPath;
+
+    // Its own switch and those of the canvas groups above it.
+    bool IsInteractable() const;
+    bool pressed() const { return pressed_; }
+    Graphic* targetGraphic() const;
+
+    bool HandlesPointer(PointerEventType type) const override;
+    void OnPointerEvent(PointerEventType type, PointerEventData& data) override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace eng

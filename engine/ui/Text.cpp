@@ -1,0 +1,55 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RichText.h"
+
+namespace eng {
+
+void Text::Draw(Renderer& renderer, const UIDrawState& state) {
+    if (text_.empty() || fontSize <= 0) return;
+    Rect r = rect();
+    float ppu = state.pixelsPerUnit > 0 ? state.pixelsPerUnit : 1.0f;
+    int column = AnchorColumn(alignment);
+    int row = AnchorRow(alignment);
+    Color base = color * tint();
+    Key key{text_,
+            std::max(1, static_cast<int>(std::lround(fontSize * ppu))),
+            horizontalOverflow == HorizontalOverflow::Wrap ? std::max(1, static_cast<int>(r.w * ppu)) : 0,
+            column,
+            lineSpacing,
+            richText,
+            base.r,
+            base.g,
+            base.b};
+    if (!hasCache_ || !(key == cachedKey_)) {
+        TextRequest request;
+        Color opaque = base.WithAlpha(1.0f);
+        request.runs = richText ? RichText::Parse(text_, opaque) : std::vector<TextRun>{{text_, opaque}};
+        request.pixelSize = key.pixelSize;
+        request.maxWidth = key.maxWidth;
+        request.align = static_cast<TextAlign>(column);
+        request.lineSpacing = lineSpacing;
+        cached_ = renderer.RenderText(request);
+        cachedKey_ = key;
+        hasCache_ = true;
+        ++renderCount_;
+    }
+    if (!cached_.texture) return;
+    float texW = static_cast<float>(cached_.texture->width());
+    float texH = static_cast<float>(cached_.texture->height());
+    float shownH = texH;
+    if (verticalOverflow == VerticalOverflow::Truncate && texH > r.h * ppu + 0.5f && cached_.lineHeight > 0) {
+        int lines = static_cast<int>((r.h * ppu + 0.5f) / static_cast<float>(cached_.lineHeight));
+        shownH = static_cast<float>(std::min(cached_.lineCount, lines) * cached_.lineHeight);
+        if (shownH <= 0) return;
+    }
+    float w = texW / ppu, h = shownH / ppu;
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
+    float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
+    Color c = Color::White().WithAlpha(base.a * state.alpha);
+    DrawRect(renderer, state, cached_.texture.get(), {0, 0, texW, shownH}, {x, y, w, h}, c);
+}
+
+}  // namespace eng

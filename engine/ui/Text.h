@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/Anchor.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+// A label. The rasterised text is kept and drawn again until the text, the size, the
+// colour, the wrapping width or the alignment changes; alpha changes cost nothing.
+class Text : public Graphic {
+public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Truncate, Overflow };
+
+    int fontSize = 24;
+    Anchor alignment = Anchor::UpperLeft;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+    bool richText = true;
+    float lineSpacing = 1.0f;
+
+    Text() { raycastTarget = false; }
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    void Draw(Renderer& renderer, const UIDrawState& state) override;
+    // How many times the text was rasterised (for tests and profiling).
+    int renderCount() const { return renderCount_; }
+
+private:
+    struct Key {
+        std::string text;
+        int pixelSize = 0;
+        int maxWidth = 0;
+        int align = 0;
+        float lineSpacing = 0;
+        bool rich = false;
+        float r = 0, g = 0, b = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    std::string text_;
+    Key cachedKey_;
+    TextImage cached_;
+    bool hasCache_ = false;
+    int renderCount_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteStore.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace eng {
+
+class Canvas;
+class GameObject;
+class Input;
+class Runtime;
+
+// The interface of a run: each frame it lays out every canvas, sends the pointer's events
+// to what lies under it (the topmost graphic in drawing order that is a raycast target, not
+// under a canvas group that lets rays through, and inside its clip), and draws.
+class UISystem {
+public:
+    // Sets the Input, UISystem, Renderer and SpriteStore services and the frame hooks:
+    // events after the input in BeforeUpdate, layout and drawing in Render.
+    static UISystem* Install(Runtime& runtime, std::shared_ptr<Renderer> renderer, const std::string& dataDir);
+
+    UISystem(std::shared_ptr<Renderer> renderer, const std::string& dataDir);
+
+    Renderer& renderer() const { return *renderer_; }
+    SpriteStore& sprites() { return sprites_; }
+    glm::vec2 screenSize() const;
+    Color clearColor = Color::Black();
+
+    void Layout();
+    void Draw();
+    void ProcessPointer(const Input& input);
+
+    // The topmost object hit at a screen point (origin bottom-left), nullptr when none.
+    GameObject* Raycast(glm::vec2 screen) const;
+    bool IsPointerOverUI(glm::vec2 screen) const { return Raycast(screen) != nullptr; }
+    // A completed tap sent straight to the node's handlers: down, up and click.
+    void Click(GameObject& node);
+
+    // The canvases drawn on their own, back to front, as of the last layout.
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+    int drawnGraphicCount() const { return static_cast<int>(items_.size()); }
+
+    // Local units of an object to output pixels (origin top-left, y down), through its canvas.
+    static glm::mat4 ToPixels(GameObject& object);
+    // A screen point (origin bottom-left) in an object's local space; nullopt when it has no canvas.
+    static std::optional<glm::vec2> ScreenToLocal(GameObject& object, glm::vec2 screen);
+    static Canvas* CanvasOf(GameObject& object);
+    // The nearest object, from start up, with a handler for the event; nullptr when none.
+    static GameObject* FindHandler(GameObject* start, PointerEventType type);
+    static void Send(GameObject* target, PointerEventType type, PointerEventData& data);
+
+private:
+    struct Item {
+        Graphic* graphic;
+        UIDrawState state;
+        bool blocks;
+    };
+    struct Walk {
+        glm::mat4 toPixels;
+        float alpha;
+        bool blocks;
+        std::optional<PixelRect> clip;
+    };
+    void Visit(GameObject& object, const Walk& parent, bool isCanvasRoot);
+    void CollectCanvases(GameObject& object);
+    Walk StartOf(Canvas& canvas) const;
+    void EndPress(PointerEventData& data, glm::vec2 screen);
+
+    std::shared_ptr<Renderer> renderer_;
+    SpriteStore sprites_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Item> items_;
+
+    // The pointer's press in progress.
+    std::weak_ptr<GameObject> pressTarget_, clickTarget_, dragTarget_;
+    PointerEventData pointer_;
+    bool pressing_ = false;
+    bool clickEligible_ = false;
+};
+
+}  // namespace eng
