@@ -1,0 +1,108 @@
+#include "engine/audio/SdlAudio.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kEffectGroup = 1;
+
+int MixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+
+// Starts the audio subsystem on the asked driver without leaving the choice behind.
+bool InitAudioSubsystem(const std::string& driver) {
+    if (driver.empty()) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const char* previous = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    std::string saved = previous ? previous : "";
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (previous) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, saved.c_str());
+    } else {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    return ok;
+}
+
+}  // namespace
+
+std::shared_ptr<SdlAudio> SdlAudio::Create(const Options& options, std::string& error) {
+    if (!InitAudioSubsystem(options.driver)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    int channels = options.effectChannels < 1 ? 1 : options.effectChannels;
+    return std::shared_ptr<SdlAudio>(new SdlAudio(options.dataDir, channels));
+}
+
+SdlAudio::SdlAudio(std::string dataDir, int effectChannels)
+    : Audio(std::move(dataDir)), effectChannels_(effectChannels) {
+    Mix_AllocateChannels(1 + effectChannels_);
+    Mix_ReserveChannels(1);
+    Mix_GroupChannels(1, effectChannels_, kEffectGroup);
+    ApplyVolumes();
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::Decode(const AudioClip& clip, std::string& error) {
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    if (!chunk) {
+        error = Mix_GetError();
+        return false;
+    }
+    chunks_[clip.path].reset(chunk);
+    return true;
+}
+
+Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) const {
+    auto it = chunks_.find(clip.path);
+    return it == chunks_.end() ? nullptr : it->second.get();
+}
+
+void SdlAudio::StartMusic(const AudioClip& clip) {
+    if (Mix_Chunk* chunk = Chunk(clip); chunk && Mix_PlayChannel(kMusicChannel, chunk, -1) < 0)
+        Log::Error("Cannot play music " + clip.path + ": " + Mix_GetError());
+}
+
+void SdlAudio::HaltMusic() { Mix_HaltChannel(kMusicChannel); }
+
+bool SdlAudio::musicPlaying() const { return Mix_Playing(kMusicChannel) != 0; }
+
+void SdlAudio::StartEffect(const AudioClip& clip) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return;
+    int channel = Mix_GroupAvailable(kEffectGroup);
+    if (channel < 0) channel = Mix_GroupOldest(kEffectGroup);
+    if (channel < 0 || Mix_PlayChannel(channel, chunk, 0) < 0)
+        Log::Error("Cannot play sound " + clip.path + ": " + Mix_GetError());
+}
+
+int SdlAudio::playingEffects() const {
+    int count = 0;
+    for (int ch = 1; ch <= effectChannels_; ++ch) count += Mix_Playing(ch) != 0;
+    return count;
+}
+
+void SdlAudio::ApplyVolumes() {
+    Mix_Volume(kMusicChannel, MixVolume(audibleMusicVolume()));
+    for (int ch = 1; ch <= effectChannels_; ++ch) Mix_Volume(ch, MixVolume(audibleEffectVolume()));
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/Audio.h"
+
+namespace eng {
+
+// Audio through SDL_mixer: the music loops on a reserved channel, effects take the free
+// effect channels (the oldest one when all are busy). Owns the SDL audio subsystem and
+// the mixer device for its lifetime.
+class SdlAudio : public Audio {
+public:
+    // nullptr (and the reason in error) when the device cannot open.
+    static std::shared_ptr<SdlAudio> Create(const Options& options, std::string& error);
+    ~SdlAudio() override;
+
+    bool musicPlaying() const override;
+    int playingEffects() const;
+
+protected:
+    bool Decode(const AudioClip& clip, std::string& error) override;
+    void StartMusic(const AudioClip& clip) override;
+    void HaltMusic() override;
+    void StartEffect(const AudioClip& clip) override;
+    void ApplyVolumes() override;
+
+private:
+    SdlAudio(std::string dataDir, int effectChannels);
+    Mix_Chunk* Chunk(const AudioClip& clip) const;
+
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    };
+    int effectChannels_;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
+};
+
+}  // namespace eng
