@@ -25,15 +25,33 @@ TEST(GeneratedAssets, EverySpriteIsAnRgbaPngOfItsSize) {
         uint32_t w, h;
     };
     const Sprite sprites[] = {
-        {"coin_02", 128, 128},      {"diamond_11", 128, 128},    {"research_coin", 128, 128},
-        {"animal_chicken", 128, 128}, {"animal_cow", 128, 128},  {"animal_sheep", 128, 128},
-        {"animal_duck", 128, 128},  {"product_egg", 128, 128},   {"product_milk", 128, 128},
-        {"product_wool", 128, 128}, {"btn_green", 160, 72},      {"btn_blue", 160, 72},
-        {"btn_yellow", 160, 72},    {"btn_red", 160, 72},        {"btn_close", 80, 80},
-        {"panel", 96, 96},          {"panel_inner", 64, 64},     {"progress_bg", 64, 28},
-        {"progress_fill", 64, 28},  {"white", 8, 8},             {"soft_circle", 64, 64},
-        {"ad_badge", 72, 56},       {"lock", 96, 96},            {"arrow_left", 96, 96},
-        {"arrow_right", 96, 96},    {"arrow_up", 96, 96},        {"star", 96, 96},
+        {"coin_02", 128, 128},
+        {"diamond_11", 128, 128},
+        {"research_coin", 128, 128},
+        {"animal_chicken", 128, 128},
+        {"animal_cow", 128, 128},
+        {"animal_sheep", 128, 128},
+        {"animal_duck", 128, 128},
+        {"product_egg", 128, 128},
+        {"product_milk", 128, 128},
+        {"product_wool", 128, 128},
+        {"btn_green", 160, 72},
+        {"btn_blue", 160, 72},
+        {"btn_yellow", 160, 72},
+        {"btn_red", 160, 72},
+        {"btn_close", 80, 80},
+        {"panel", 96, 96},
+        {"panel_inner", 64, 64},
+        {"progress_bg", 64, 28},
+        {"progress_fill", 64, 28},
+        {"white", 8, 8},
+        {"soft_circle", 64, 64},
+        {"ad_badge", 72, 56},
+        {"lock", 96, 96},
+        {"arrow_left", 96, 96},
+        {"arrow_right", 96, 96},
+        {"arrow_up", 96, 96},
+        {"star", 96, 96},
         {"check", 96, 96},
     };
     for (const auto& s : sprites) {
@@ -59,7 +77,8 @@ TEST(GeneratedAssets, EverySoundLoadsAsWaveAndTheMusicLasts) {
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
         ASSERT_NE(SDL_LoadWAV((kData / (path + ".wav")).c_str(), &spec, &buffer, &bytes), nullptr) << SDL_GetError();
-        double seconds = static_cast<double>(bytes) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+        double seconds =
+            static_cast<double>(bytes) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
         SDL_FreeWAV(buffer);
         bool music = std::string(name) == "bgm";
         EXPECT_GE(seconds, music ? 4.0 : 0.03) << name;

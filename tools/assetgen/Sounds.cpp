@@ -44,7 +44,8 @@ void AddNote(std::vector<float>& out, float startSec, float lengthSec, float hz,
 void Normalize(std::vector<float>& samples, float peak) {
     float top = 0;
     for (float s : samples) top = std::max(top, std::abs(s));
-    if (top > 0) for (float& s : samples) s *= peak / top;
+    if (top > 0)
+        for (float& s : samples) s *= peak / top;
 }
 
 // Effects end in silence, with no click.
@@ -54,7 +55,9 @@ std::vector<float> FadeOut(std::vector<float> samples, float seconds = 0.015f) {
     return samples;
 }
 
-std::vector<float> Buffer(float seconds) { return std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.0f); }
+std::vector<float> Buffer(float seconds) {
+    return std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.0f);
+}
 
 std::vector<float> Click() {
     auto out = Buffer(0.07f);

@@ -13,7 +13,9 @@ Shape Below(float at) {
     return [at](vec2 p) { return at - p.y; };
 }
 
-Paint Glossy(Rgba colour, float y0, float y1) { return VerticalGradient(colour.Shade(-0.25f), colour.Shade(0.08f), y0, y1); }
+Paint Glossy(Rgba colour, float y0, float y1) {
+    return VerticalGradient(colour.Shade(-0.25f), colour.Shade(0.08f), y0, y1);
+}
 
 void Shine(Canvas& c, Theme& t, vec2 center, vec2 radii, const Shape& within) {
     c.Fill(Intersect(Ellipse(center, radii), within), t.Colour("white").WithAlpha(0.45f));
@@ -27,7 +29,8 @@ void Eye(Canvas& c, Theme& t, vec2 at, float r) {
 void Coin(Canvas& c, Theme& t) {
     vec2 m(0.5f, 0.5f);
     Rgba gold = t.Colour("yellow"), dark = t.Colour("yellowDark");
-    c.FillOutlined(Circle(m, 0.42f), VerticalGradient(gold.Shade(-0.25f), dark, 0.1f, 0.9f), t.Colour("brown"), kOutline);
+    c.FillOutlined(Circle(m, 0.42f), VerticalGradient(gold.Shade(-0.25f), dark, 0.1f, 0.9f), t.Colour("brown"),
+                   kOutline);
     c.Fill(Ring(Circle(m, 0.32f), 0.035f), dark);
     c.Fill(Circle(m, 0.29f), Glossy(gold, 0.2f, 0.8f));
     c.Fill(Star(m + vec2(0, 0.01f), 0.17f, 0.075f), dark);
@@ -102,7 +105,8 @@ void Sheep(Canvas& c, Theme& t) {
     c.Fill(Ellipse({0.31f, 0.52f}, {0.09f, 0.045f}), face);
     c.Fill(Ellipse({0.69f, 0.52f}, {0.09f, 0.045f}), face);
     c.FillOutlined(Ellipse({0.5f, 0.57f}, {0.17f, 0.21f}), Solid(face), brown.Shade(0.5f), 0.012f);
-    Shape fringe = Union(Union(Circle({0.42f, 0.37f}, 0.075f), Circle({0.5f, 0.34f}, 0.08f)), Circle({0.58f, 0.37f}, 0.075f));
+    Shape fringe =
+        Union(Union(Circle({0.42f, 0.37f}, 0.075f), Circle({0.5f, 0.34f}, 0.08f)), Circle({0.58f, 0.37f}, 0.075f));
     c.FillOutlined(fringe, Solid(t.Colour("white")), brown, 0.015f);
     c.Fill(Circle({0.44f, 0.56f}, 0.038f), t.Colour("white"));
     c.Fill(Circle({0.56f, 0.56f}, 0.038f), t.Colour("white"));
@@ -134,12 +138,13 @@ void Egg(Canvas& c, Theme& t) {
 
 void Milk(Canvas& c, Theme& t) {
     Rgba brown = t.Colour("brown"), blue = t.Colour("blue");
-    Shape body = SmoothUnion(RoundRect({0.5f, 0.62f}, {0.22f, 0.26f}, 0.08f), RoundRect({0.5f, 0.3f}, {0.11f, 0.1f}, 0.04f),
-                             0.08f);
+    Shape body = SmoothUnion(RoundRect({0.5f, 0.62f}, {0.22f, 0.26f}, 0.08f),
+                             RoundRect({0.5f, 0.3f}, {0.11f, 0.1f}, 0.04f), 0.08f);
     c.FillOutlined(body, VerticalGradient(t.Colour("white"), t.Colour("cream"), 0.2f, 0.9f), brown, kOutline);
     c.Fill(Intersect(body, Intersect(Below(0.55f), [](vec2 p) { return p.y - 0.76f; })), blue);
-    c.Fill(SmoothUnion(Circle({0.5f, 0.68f}, 0.045f), Polygon({{0.5f, 0.58f}, {0.535f, 0.66f}, {0.465f, 0.66f}}), 0.01f),
-           t.Colour("white"));
+    c.Fill(
+        SmoothUnion(Circle({0.5f, 0.68f}, 0.045f), Polygon({{0.5f, 0.58f}, {0.535f, 0.66f}, {0.465f, 0.66f}}), 0.01f),
+        t.Colour("white"));
     c.FillOutlined(RoundRect({0.5f, 0.17f}, {0.13f, 0.05f}, 0.03f), Glossy(blue, 0.12f, 0.22f), brown, kOutline);
     c.Fill(Capsule({0.35f, 0.5f}, {0.35f, 0.78f}, 0.018f), t.Colour("white").WithAlpha(0.8f));
 }
@@ -152,7 +157,8 @@ void Wool(Canvas& c, Theme& t) {
     const vec2 centers[] = {{0.1f, 0.2f}, {0.95f, 0.35f}, {0.3f, 1.0f}, {0.75f, 0.95f}};
     const float radii[] = {0.45f, 0.4f, 0.5f, 0.42f};
     for (int i = 0; i < 4; ++i) {
-        for (int k = 0; k < 2; ++k) c.Fill(Intersect(Ring(Circle(centers[i], radii[i] - k * 0.09f), 0.022f), ball), strand);
+        for (int k = 0; k < 2; ++k)
+            c.Fill(Intersect(Ring(Circle(centers[i], radii[i] - k * 0.09f), 0.022f), ball), strand);
     }
     Shine(c, t, {0.4f, 0.3f}, {0.12f, 0.06f}, ball);
 }
@@ -169,7 +175,8 @@ void Button(Canvas& c, Theme& t, const std::string& style) {
 }
 
 void CloseButton(Canvas& c, Theme& t) {
-    c.FillOutlined(Circle({40, 42}, 35), Solid(t.StyleColour("buttons.close.edge")), t.StyleColour("buttons.outline"), 3);
+    c.FillOutlined(Circle({40, 42}, 35), Solid(t.StyleColour("buttons.close.edge")), t.StyleColour("buttons.outline"),
+                   3);
     c.Fill(Circle({40, 38}, 33), Glossy(t.StyleColour("buttons.close.fill"), 8, 70));
     Rgba icon = t.StyleColour("buttons.close.icon");
     c.Fill(Union(Capsule({28, 26}, {52, 50}, 6), Capsule({52, 26}, {28, 50}, 6)), icon);
@@ -200,7 +207,8 @@ void ProgressFill(Canvas& c, Theme& t) {
 
 void AdBadge(Canvas& c, Theme& t) {
     c.FillOutlined(RoundRect({36, 28}, {32, 24}, 12),
-                   VerticalGradient(t.StyleColour("badge.fill"), t.StyleColour("badge.edge"), 4, 52), t.Colour("white"), 3);
+                   VerticalGradient(t.StyleColour("badge.fill"), t.StyleColour("badge.edge"), 4, 52), t.Colour("white"),
+                   3);
     c.Fill(Grow(Polygon({{30, 18}, {30, 38}, {47, 28}}), 2.5f), t.StyleColour("badge.icon"));
 }
 
@@ -261,7 +269,10 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "progress_bg", 64, 28, 1, ProgressBackground},
         {"UI", "progress_fill", 64, 28, 1, ProgressFill},
         {"UI", "white", 8, 8, 1, [](Canvas& c, Theme& t) { c.Fill([](vec2) { return -1.0f; }, t.Colour("white")); }},
-        {"UI", "soft_circle", 64, 64, 64, [](Canvas& c, Theme& t) { c.SoftDisc({0.5f, 0.5f}, 0.5f, t.Colour("white")); }},
+        {"UI", "soft_circle", 64, 64, 64,
+         [](Canvas& c, Theme& t) {
+             c.SoftDisc({0.5f, 0.5f}, 0.5f, t.Colour("white"));
+         }},
         {"UI", "ad_badge", 72, 56, 1, AdBadge},
         {"UI", "lock", 96, 96, 1, Lock},
         {"UI", "arrow_right", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 0); }},
