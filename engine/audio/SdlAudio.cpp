@@ -13,18 +13,13 @@ constexpr int kEffectGroup = 1;
 
 int MixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
-// Starts the audio subsystem on the asked driver without leaving the choice behind.
+// Starts the audio subsystem on the asked driver (over SDL_AUDIODRIVER), then lets the
+// hint go back to what the environment says.
 bool InitAudioSubsystem(const std::string& driver) {
     if (driver.empty()) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    const char* previous = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-    std::string saved = previous ? previous : "";
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (previous) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, saved.c_str());
-    } else {
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     return ok;
 }
 
