@@ -56,7 +56,9 @@ protected:
         record->OperatingCompanyEmail = "a@b.c";
         record->OperatingCompanyAddr = "Street 1";
         PlatformConfig::Reset(std::move(record));
-        tips = runtime->Set(std::make_shared<FakeGameTip>());
+        auto tip = std::make_shared<FakeGameTip>();
+        tips = tip.get();
+        runtime->Set<GameTip>(tip);
         auto& http = eng::HttpClient::Of(*runtime).options();
         http.connectTimeoutMs = 1000;
         http.totalTimeoutMs = 1000;
