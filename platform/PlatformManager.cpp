@@ -104,26 +104,62 @@ void PlatformManager::showAd(const std::string& scene, const std::vector<std::st
     StartRoutine(RunStrategy(scene, adList, std::move(success), std::move(fail)), "showAd");
 }
 
+namespace {
+
+eng::WaitUntil Until(std::shared_ptr<std::atomic<bool>> flag) {
+    return eng::WaitUntil{[flag] { return flag->load(); }};
+}
+
+}  // namespace
+
+// One routine per step: loop bodies of a routine keep no locals across a wait.
+eng::Routine PlatformManager::RewardedStep(std::shared_ptr<StrategyOutcome> outcome) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    showVideo([outcome, done](int code, const std::string& msg) {
+        if (code > outcome->result) {
+            outcome->errMsg = msg;
+            outcome->result = code;
+        }
+        *done = true;
+    });
+    co_await eng::WaitSeconds{0.1f};
+    co_await Until(done);
+}
+
+eng::Routine PlatformManager::BoxStep() {
+    int b = currentBox % 2;
+    currentBox += 1;
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    BoxAt(b).BeginBox(b, [done] {
+        Log::Info("宝箱结束");
+        *done = true;
+    });
+    co_await eng::WaitSeconds{0.1f};
+    co_await Until(done);
+}
+
+eng::Routine PlatformManager::CustomAdStep() {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    adapter->showCustomAd({screenWidth / 2, screenHeight / 2, 0}, {screenWidth, screenHeight / 3},
+                          [done](int, const std::string&) { *done = true; });
+    co_await eng::WaitSeconds{0.1f};
+    co_await Until(done);
+}
+
+eng::Routine PlatformManager::InterstitialStep() {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    adapter->showInterstitialAd([done](int, const std::string&) { *done = true; });
+    co_await eng::WaitSeconds{0.1f};
+    co_await Until(done);
+}
+
 eng::Routine PlatformManager::RunStrategy(std::string, std::vector<std::string> adList, SuccessAction success,
                                           FailAction fail) {
-    struct Outcome {
-        int result = 0;
-        std::string errMsg;
-    };
-    auto outcome = std::make_shared<Outcome>();
+    auto outcome = std::make_shared<StrategyOutcome>();
     for (size_t i = 0; i < adList.size(); ++i) {
         std::string entry = Trim(adList[i]);
         if (entry == "rewardedAd") {
-            auto done = std::make_shared<bool>(false);
-            showVideo([outcome, done](int code, const std::string& msg) {
-                if (code > outcome->result) {
-                    outcome->errMsg = msg;
-                    outcome->result = code;
-                }
-                *done = true;
-            });
-            co_await eng::WaitSeconds{0.1f};
-            co_await eng::WaitUntil{[done] { return *done; }};
+            co_await RewardedStep(outcome);
         } else if (entry == "customAd" || entry == "interstitialAd") {
             int count = 1;
             while (i + 1 < adList.size() && adList[i + 1] == entry) {
@@ -132,15 +168,7 @@ eng::Routine PlatformManager::RunStrategy(std::string, std::vector<std::string> 
             }
             StartRoutine(entry == "customAd" ? RunCustomAds(count) : RunInterstitials(count));
         } else if (entry == "box") {
-            int b = currentBox % 2;
-            currentBox += 1;
-            auto done = std::make_shared<bool>(false);
-            BoxAt(b).BeginBox(b, [done] {
-                Log::Info("宝箱结束");
-                *done = true;
-            });
-            co_await eng::WaitSeconds{0.1f};
-            co_await eng::WaitUntil{[done] { return *done; }};
+            co_await BoxStep();
         }
     }
     if (outcome->result != 0) {
@@ -151,22 +179,11 @@ eng::Routine PlatformManager::RunStrategy(std::string, std::vector<std::string> 
 }
 
 eng::Routine PlatformManager::RunCustomAds(int count) {
-    for (int i = 0; i < count; ++i) {
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        adapter->showCustomAd({screenWidth / 2, screenHeight / 2, 0}, {screenWidth, screenHeight / 3},
-                              [done](int, const std::string&) { *done = true; });
-        co_await eng::WaitSeconds{0.1f};
-        co_await eng::WaitUntil{[done] { return done->load(); }};
-    }
+    for (int i = 0; i < count; ++i) co_await CustomAdStep();
 }
 
 eng::Routine PlatformManager::RunInterstitials(int count) {
-    for (int i = 0; i < count; ++i) {
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        adapter->showInterstitialAd([done](int, const std::string&) { *done = true; });
-        co_await eng::WaitSeconds{0.1f};
-        co_await eng::WaitUntil{[done] { return done->load(); }};
-    }
+    for (int i = 0; i < count; ++i) co_await InterstitialStep();
 }
 
 eng::GameObject* PlatformManager::CreateOverlay(const std::string& templateName) {

@@ -101,6 +101,14 @@ protected:
 private:
     eng::Routine RunStrategy(std::string scene, std::vector<std::string> adList, SuccessAction success,
                              FailAction fail);
+    struct StrategyOutcome {
+        int result = 0;
+        std::string errMsg;
+    };
+    eng::Routine RewardedStep(std::shared_ptr<StrategyOutcome> outcome);
+    eng::Routine BoxStep();
+    eng::Routine CustomAdStep();
+    eng::Routine InterstitialStep();
     eng::Routine RunCustomAds(int count);
     eng::Routine RunInterstitials(int count);
     eng::Routine ShowHomeLater();
