@@ -429,3 +429,8 @@ bool PlatformManager::ClosePrivacy() {
 }
 
 void PlatformManager::exitGame() { adapter->exitGame(); }
+
+void PlatformManager::OnApplicationQuit() {
+    Log::Info("Application is quitting");
+    adapter->onApplicationQuit();
+}

@@ -66,6 +66,8 @@ public:
     bool ClosePrivacy();
 
     void exitGame();
+    // Called by the application loop when it quits.
+    void OnApplicationQuit();
 
     eng::GameObject* canvas() const { return canvas_; }
     const LogBook& logBook() const { return logList; }
