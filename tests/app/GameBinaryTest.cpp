@@ -66,11 +66,23 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
+    // A save of a player who agreed to the privacy terms on an earlier run.
+    void SeedAgreement() {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
+                     "('int','float','string')), value NOT NULL);"
+                     "INSERT INTO prefs VALUES('agreeUserAgreement','int',1);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
 
 TEST_F(GameBinaryTest, HeadlessStartUpLogsInOrderAndSavesTheFreshInstallKeys) {
+    SeedAgreement();
     auto run = RunGame("--headless --seconds 8 --now 1797465600 --save-dir " + dir.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(LoggedAt(run.output, " TavoFrameWork Version:0.1.3"), 0.0);
@@ -107,6 +119,7 @@ TEST_F(GameBinaryTest, BadFlagsAndScriptsExitWithCodeTwo) {
 }
 
 TEST_F(GameBinaryTest, ScriptedQuitAndFocusLossSaveBeforeExit) {
+    SeedAgreement();
     std::ofstream(dir / "s.txt") << "# focus, then quit\nat 7 focus lost\nat 7.5 focus gained\nat 9 quit\n";
     auto run = RunGame("--headless --seconds 60 --save-dir " + dir.string() + " --script " + (dir / "s.txt").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -23,6 +23,7 @@ protected:
         subscription = eng::Log::Subscribe([this](eng::LogLevel, const std::string& text) {
             if (!times.count(text)) times[text] = runtime->clock().time();
         });
+        runtime->store().SetInt("agreeUserAgreement", 1);  // a player who agreed on an earlier run
         LoadFirstScene();
     }
     void TearDown() override {
@@ -97,13 +98,13 @@ TEST_F(StartupTest, FocusLossDuringLoadingSavesNothingAndDoesNotCrash) {
 TEST_F(StartupTest, FreshStartWritesThePlayClockKeys) {
     const int64_t start = eng::culture::UnixFromCivil({2026, 12, 17, 15, 30, 0});
     wall->Set(static_cast<double>(start));
-    Seconds(6, 0.5);
+    Seconds(10, 0.5);
     EXPECT_EQ(LocalSave::GetInt("CountMinute", -5), 0);
     // Stamped when play starts, after the loading screen.
     auto first = eng::culture::ParseInt64(LocalSave::GetString("FirstGameDate", ""));
     ASSERT_TRUE(first);
     EXPECT_GE(*first, start + 3);
-    EXPECT_LE(*first, start + 6);
+    EXPECT_LE(*first, start + 10);
     EXPECT_FALSE(LocalSave::HasKey("LimitDay"));
     auto last = eng::culture::ParseGeneralDate(LocalSave::GetString("LAST_DATE_TIME", ""));
     ASSERT_TRUE(last);
@@ -111,8 +112,19 @@ TEST_F(StartupTest, FreshStartWritesThePlayClockKeys) {
     EXPECT_EQ(last->minute, 0);
 }
 
+TEST_F(StartupTest, WithoutTheAgreementTheGameStaysOnTheLoadingScreen) {
+    runtime->store().DeleteKey("agreeUserAgreement");
+    Seconds(10, 0.5);
+    EXPECT_GT(TimeOf(" Launch JsonCallback......"), 0);
+    EXPECT_LT(TimeOf(" Launch InitLogic......"), 0);
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
+    runtime->store().SetInt("agreeUserAgreement", 1);
+    Seconds(5, 0.5);
+    EXPECT_GT(TimeOf(" Launch InitLogic......"), 10.5);  // 0.5 s after the agreement, then the platform's start
+}
+
 TEST_F(StartupTest, SwitchingToTheCurrentStateIsReportedAndCarriedOut) {
-    Seconds(6, 0.5);
+    Seconds(10, 0.5);
     eng::LogCapture log;
     GameStateMgr::Instance().SwitchState(GameState::Main);
     EXPECT_TRUE(log.Contains("The Same State, Please Check Code"));

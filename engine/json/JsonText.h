@@ -1,0 +1,19 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Rewrites single-quoted strings as double-quoted ones, so documents written in that
+// style parse as JSON. Text inside double-quoted strings is left alone.
+std::string SingleQuotesToDouble(std::string_view text);
+
+// Drops every "#" and the rest of its line.
+std::string StripHashComments(std::string_view text);
+
+// Parses a document, single quotes allowed. On failure returns nothing and sets error.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
+
+}  // namespace eng
