@@ -1,0 +1,329 @@
+#include "engine/store/SqlitePrefStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), "
+    "value NOT NULL)";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// The columns of the prefs table as PRAGMA table_info reports them: name, type, notnull, pk.
+struct Column {
+    std::string name, type;
+    int notNull, pk;
+    bool operator==(const Column&) const = default;
+};
+const Column kColumns[] = {{"key", "TEXT", 0, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}};
+
+std::string ColumnText(sqlite3_stmt* stmt, int col) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
+}
+
+bool IsUnreadable(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+
+// Puts one row into the cache; a value that does not match its kind is left out.
+void LoadRow(sqlite3_stmt* stmt, MemoryPrefStore& into) {
+    std::string key = ColumnText(stmt, 0);
+    std::string kind = ColumnText(stmt, 1);
+    int type = sqlite3_column_type(stmt, 2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+        sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+            into.SetInt(key, static_cast<int>(v));
+            return;
+        }
+    } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        into.SetFloat(key, static_cast<float>(sqlite3_column_double(stmt, 2)));
+        return;
+    } else if (kind == "string" && type == SQLITE_TEXT) {
+        into.SetString(key, ColumnText(stmt, 2));
+        return;
+    }
+    Log::Error("prefs: the stored value of " + Quoted(key) + " is not a valid " + kind + "; ignored");
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) Log::Error("prefs: cannot create the save folder " + folder.string() + ": " + ec.message());
+    return std::make_unique<SqlitePrefStore>(folder / kFileName);
+}
+
+fs::path SqlitePrefStore::DefaultFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "eggfactory";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "eggfactory";
+    return fs::current_path() / "eggfactory";
+}
+
+SqlitePrefStore::SqlitePrefStore(fs::path file) : file_(std::move(file)) { Start(); }
+
+SqlitePrefStore::~SqlitePrefStore() { Flush(); }
+
+// Opens the file; an unreadable one is moved aside and a fresh one made in its place.
+void SqlitePrefStore::Start() {
+    std::string reason;
+    OpenResult result = OpenFile(reason);
+    if (result == OpenResult::Unreadable) {
+        Close();
+        cache_.DeleteAll();
+        std::string aside;
+        if (!MoveAside(aside)) {
+            Log::Error("prefs: " + file_.string() + " is unreadable (" + reason +
+                       ") and cannot be moved aside; keeping preferences in memory only");
+            return;
+        }
+        Log::Error("prefs: " + file_.string() + " is unreadable (" + reason + "); moved aside to " + aside +
+                   ", starting fresh");
+        result = OpenFile(reason);
+    }
+    if (result != OpenResult::Ok) {
+        Close();
+        cache_.DeleteAll();
+        Log::Error("prefs: cannot open " + file_.string() + " (" + reason + "); keeping preferences in memory only");
+    }
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) {
+        reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 2000);
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) {
+        reason = LastError();
+        return IsUnreadable(sqlite3_errcode(raw)) ? OpenResult::Unreadable : OpenResult::Failed;
+    }
+    OpenResult result = CheckSchema(reason);
+    if (result == OpenResult::Ok) result = Load(reason);
+    if (result == OpenResult::Ok && !Prepare()) {
+        reason = LastError();
+        result = OpenResult::Failed;
+    }
+    return result;
+}
+
+// An empty database gets the table; any other must hold it exactly and pass a quick check.
+SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(std::string& reason) {
+    sqlite3_stmt* raw = nullptr;
+    auto fail = [&] {
+        reason = LastError();
+        return IsUnreadable(sqlite3_errcode(db_.get())) ? OpenResult::Unreadable : OpenResult::Failed;
+    };
+    if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) return fail();
+    SqliteStatement check(raw);
+    int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return fail();
+    if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+        reason = "integrity check: " + verdict;
+        return OpenResult::Unreadable;
+    }
+    check.reset();
+
+    if (sqlite3_prepare_v2(db_.get(), "PRAGMA table_info(prefs)", -1, &raw, nullptr) != SQLITE_OK) return fail();
+    SqliteStatement info(raw);
+    std::vector<Column> columns;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+        columns.push_back({ColumnText(info.get(), 1), ColumnText(info.get(), 2), sqlite3_column_int(info.get(), 3),
+                           sqlite3_column_int(info.get(), 5)});
+    }
+    if (rc != SQLITE_DONE) return fail();
+    if (columns.empty()) {
+        if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master", -1, &raw, nullptr) != SQLITE_OK)
+            return fail();
+        SqliteStatement count(raw);
+        if (sqlite3_step(count.get()) != SQLITE_ROW) return fail();
+        if (sqlite3_column_int(count.get(), 0) != 0) {
+            reason = "no prefs table";
+            return OpenResult::Unreadable;
+        }
+        if (!Exec(kCreateTable)) return fail();
+        return OpenResult::Ok;
+    }
+    if (!std::equal(columns.begin(), columns.end(), std::begin(kColumns), std::end(kColumns))) {
+        reason = "unexpected prefs table";
+        return OpenResult::Unreadable;
+    }
+    return OpenResult::Ok;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, kind, value FROM prefs", -1, &raw, nullptr);
+    SqliteStatement select(raw);
+    MemoryPrefStore loaded;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) LoadRow(select.get(), loaded);
+    }
+    if (rc != SQLITE_DONE) {
+        reason = LastError();
+        return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
+    }
+    cache_ = std::move(loaded);
+    return OpenResult::Ok;
+}
+
+bool SqlitePrefStore::Prepare() {
+    auto prepare = [&](SqliteStatement& into, const char* sql) {
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        into.reset(raw);
+        return rc == SQLITE_OK;
+    };
+    return prepare(stmts_.begin, "BEGIN IMMEDIATE") && prepare(stmts_.commit, "COMMIT") &&
+           prepare(stmts_.rollback, "ROLLBACK") && prepare(stmts_.upsert, kUpsert) &&
+           prepare(stmts_.remove, "DELETE FROM prefs WHERE key = ?1") &&
+           prepare(stmts_.removeAll, "DELETE FROM prefs");
+}
+
+void SqlitePrefStore::Close() {
+    stmts_ = {};
+    db_.reset();
+}
+
+// Renames the file and its log files to <name>.corrupt-<unix time>[-n].
+bool SqlitePrefStore::MoveAside(std::string& aside) {
+    auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    std::string base = file_.string() + ".corrupt-" + std::to_string(now.count());
+    fs::path target = base;
+    for (int n = 2; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
+    std::error_code ec;
+    fs::rename(file_, target, ec);
+    if (ec) return false;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path side = file_.string() + suffix;
+        if (fs::exists(side, ec)) fs::rename(side, target.string() + suffix, ec);
+    }
+    aside = target.string();
+    return true;
+}
+
+void SqlitePrefStore::Record(std::string_view key) {
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+void SqlitePrefStore::SetInt(std::string_view key, int value) {
+    cache_.SetInt(key, value);
+    Record(key);
+}
+
+void SqlitePrefStore::SetFloat(std::string_view key, float value) {
+    cache_.SetFloat(key, value);
+    Record(key);
+}
+
+void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
+    cache_.SetString(key, value);
+    Record(key);
+}
+
+void SqlitePrefStore::DeleteKey(std::string_view key) {
+    cache_.DeleteKey(key);
+    Record(key);
+}
+
+void SqlitePrefStore::DeleteAll() {
+    cache_.DeleteAll();
+    dirty_.clear();
+    clearAll_ = true;
+}
+
+// Writes the recorded changes in one transaction. On failure they are kept for the next commit.
+void SqlitePrefStore::Commit() {
+    if (!db_ || (dirty_.empty() && !clearAll_)) return;
+    if (!WritePending()) {
+        std::string error = LastError();
+        if (!sqlite3_get_autocommit(db_.get())) Run(stmts_.rollback.get());
+        if (!writeFailing_) Log::Error("prefs: cannot write " + file_.string() + ": " + error);
+        writeFailing_ = true;
+        return;
+    }
+    if (writeFailing_) Log::Info("prefs: writing " + file_.string() + " again");
+    writeFailing_ = false;
+    dirty_.clear();
+    clearAll_ = false;
+}
+
+bool SqlitePrefStore::WritePending() {
+    if (!Run(stmts_.begin.get())) return false;
+    if (clearAll_ && !Run(stmts_.removeAll.get())) return false;
+    for (const std::string& key : dirty_) {
+        if (!WriteKey(key)) return false;
+    }
+    return Run(stmts_.commit.get());
+}
+
+bool SqlitePrefStore::WriteKey(const std::string& key) {
+    auto kind = cache_.KindOf(key);
+    if (!kind) {
+        sqlite3_bind_text(stmts_.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return Run(stmts_.remove.get());
+    }
+    sqlite3_stmt* up = stmts_.upsert.get();
+    sqlite3_bind_text(up, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    switch (*kind) {
+        case Kind::Int:
+            sqlite3_bind_text(up, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int(up, 3, *cache_.GetInt(key));
+            break;
+        case Kind::Float:
+            sqlite3_bind_text(up, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(up, 3, *cache_.GetFloat(key));
+            break;
+        case Kind::String: {
+            sqlite3_bind_text(up, 2, "string", -1, SQLITE_STATIC);
+            std::string text = *cache_.GetString(key);
+            sqlite3_bind_text(up, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            break;
+        }
+    }
+    return Run(up);
+}
+
+void SqlitePrefStore::Flush() {
+    Commit();
+    if (!db_ || writeFailing_) return;
+    int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) Log::Error("prefs: checkpoint failed: " + LastError());
+}
+
+bool SqlitePrefStore::Exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool SqlitePrefStore::Run(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+std::string SqlitePrefStore::LastError() const { return db_ ? sqlite3_errmsg(db_.get()) : "no database"; }
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/store/MemoryPrefStore.h"
+#include "engine/store/SqliteHandle.h"
+
+namespace eng {
+
+// The preference store of the game: one SQLite database in WAL mode with one table
+//   prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)
+// Every value is loaded at open and read from memory. Sets and deletes are recorded and
+// written by Commit in one transaction, so a killed process loses at most the frame it was in.
+// A file that is not a readable store is renamed aside (never deleted) and replaced by a fresh one.
+class SqlitePrefStore : public PrefStore {
+public:
+    static constexpr const char* kFileName = "prefs.db";
+
+    // Creates the folder when missing and opens the store file in it.
+    static std::unique_ptr<SqlitePrefStore> Open(const std::filesystem::path& folder);
+    // $XDG_DATA_HOME/eggfactory, else ~/.local/share/eggfactory.
+    static std::filesystem::path DefaultFolder();
+
+    explicit SqlitePrefStore(std::filesystem::path file);
+    ~SqlitePrefStore() override;
+    SqlitePrefStore(const SqlitePrefStore&) = delete;
+    SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
+
+    bool HasKey(std::string_view key) const override { return cache_.HasKey(key); }
+    std::optional<Kind> KindOf(std::string_view key) const override { return cache_.KindOf(key); }
+    std::optional<int> GetInt(std::string_view key) const override { return cache_.GetInt(key); }
+    std::optional<float> GetFloat(std::string_view key) const override { return cache_.GetFloat(key); }
+    std::optional<std::string> GetString(std::string_view key) const override { return cache_.GetString(key); }
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    size_t Size() const override { return cache_.Size(); }
+
+    void Commit() override;
+    // Commits and checkpoints the log into the database file.
+    void Flush() override;
+
+    // False when no file could be opened: values then live in memory only.
+    bool persistent() const { return db_ != nullptr; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    enum class OpenResult { Ok, Unreadable, Failed };
+
+    void Start();
+    OpenResult OpenFile(std::string& reason);
+    OpenResult CheckSchema(std::string& reason);
+    OpenResult Load(std::string& reason);
+    bool Prepare();
+    void Close();
+    bool MoveAside(std::string& aside);
+
+    bool Exec(const char* sql);
+    bool Run(sqlite3_stmt* stmt);
+    bool WriteKey(const std::string& key);
+    bool WritePending();
+    std::string LastError() const;
+
+    void Record(std::string_view key);
+
+    std::filesystem::path file_;
+    MemoryPrefStore cache_;
+    std::set<std::string, std::less<>> dirty_;
+    bool clearAll_ = false;
+    bool writeFailing_ = false;
+
+    SqliteDb db_;
+    struct Statements {
+        SqliteStatement begin, commit, rollback, upsert, remove, removeAll;
+    } stmts_;  // after db_: finalized before the connection closes
+};
+
+}  // namespace eng
