@@ -224,3 +224,36 @@ TEST_F(FactoryTest, WorldPriceIsCachedAndPaid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FactoryTest, StarStepsAndFloorWalks) {
+    struct Case {
+        int lv, step, pre, next;
+    };
+    for (Case c : std::vector<Case>{{0, 0, 0, 1}, {1, 1, 1, 5}, {12, 3, 10, 15}, {24, 4, 15, 25}, {25, 5, 25, 25}}) {
+        int pre = -1, next = -1;
+        EXPECT_EQ(FactoryMgr::GetStepLv(c.lv, pre, next), c.step) << c.lv;
+        EXPECT_EQ(pre, c.pre) << c.lv;
+        EXPECT_EQ(next, c.next) << c.lv;
+    }
+    StartGame();
+    EXPECT_EQ(Factory(2).GetLastFloor(true), nullptr);
+    EXPECT_EQ(Factory(2).GetLastFloor(false), &Floor(11));
+    Build(2, 4);
+    Floor(16).Upgrade(true, true, false);
+    EXPECT_EQ(Factory(2).GetLastFloor(true), &Floor(14));
+    EXPECT_EQ(Factory(2).GetLastFloor(false), &Floor(15));
+    EXPECT_EQ(Factory(2).GetCanGoldMachineFloorID(), 11);
+    Build(2, 3);
+    EXPECT_EQ(Factory(1).GetCanGoldMachineFloorID(), 0);  // nothing built
+    Build(1, 3);
+    EXPECT_EQ(Factory(1).GetCanGoldMachineFloorID(), 0);  // last built floor at index 3
+    Build(2, 10);
+    for (int i = 0; i < 20; ++i) {
+        int id = Factory(2).GetCanGoldMachineFloorID();
+        EXPECT_TRUE(id == 15 || id == 16 || id == 17) << id;
+    }
+}
+
+}  // namespace
