@@ -41,7 +41,7 @@ std::string FormatShortest(T value, int scientificFrom) {
     std::string digits;
     int exp = 0;
     ShortestDigits(value, digits, exp);
-    if (exp >= scientificFrom || exp < -5) {
+    if (exp >= scientificFrom || exp < -4) {
         out += digits[0];
         if (digits.size() > 1) {
             out += '.';

@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How long a write waits for another connection's lock before it fails for this frame.
+constexpr int kBusyMs = 250;
+
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), "
     "value NOT NULL)";
@@ -117,13 +120,16 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
         return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) {
+    sqlite3_busy_timeout(raw, kBusyMs);
+    // Checked before anything is written, so a file moved aside is left as it was found.
+    bool empty = false;
+    OpenResult result = CheckSchema(empty, reason);
+    if (result != OpenResult::Ok) return result;
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || (empty && !Exec(kCreateTable))) {
         reason = LastError();
         return IsUnreadable(sqlite3_errcode(raw)) ? OpenResult::Unreadable : OpenResult::Failed;
     }
-    OpenResult result = CheckSchema(reason);
-    if (result == OpenResult::Ok) result = Load(reason);
+    result = Load(reason);
     if (result == OpenResult::Ok && !Prepare()) {
         reason = LastError();
         result = OpenResult::Failed;
@@ -131,8 +137,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
     return result;
 }
 
-// An empty database gets the table; any other must hold it exactly and pass a quick check.
-SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(std::string& reason) {
+// A database must pass a quick check and hold the prefs table exactly, or be empty.
+SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& empty, std::string& reason) {
     sqlite3_stmt* raw = nullptr;
     auto fail = [&] {
         reason = LastError();
@@ -165,7 +171,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(std::string& reason) {
             reason = "no prefs table";
             return OpenResult::Unreadable;
         }
-        if (!Exec(kCreateTable)) return fail();
+        empty = true;
         return OpenResult::Ok;
     }
     if (!std::equal(columns.begin(), columns.end(), std::begin(kColumns), std::end(kColumns))) {
@@ -200,6 +206,7 @@ bool SqlitePrefStore::Prepare() {
     };
     return prepare(stmts_.begin, "BEGIN IMMEDIATE") && prepare(stmts_.commit, "COMMIT") &&
            prepare(stmts_.rollback, "ROLLBACK") && prepare(stmts_.upsert, kUpsert) &&
+           prepare(stmts_.update, "UPDATE prefs SET value = ?3 WHERE key = ?1 AND kind = ?2") &&
            prepare(stmts_.remove, "DELETE FROM prefs WHERE key = ?1") &&
            prepare(stmts_.removeAll, "DELETE FROM prefs");
 }
@@ -287,25 +294,31 @@ bool SqlitePrefStore::WriteKey(const std::string& key) {
         sqlite3_bind_text(stmts_.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         return Run(stmts_.remove.get());
     }
-    sqlite3_stmt* up = stmts_.upsert.get();
-    sqlite3_bind_text(up, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    switch (*kind) {
+    // Most writes keep the key's kind: updating the value alone skips the kind check.
+    if (!WriteValue(stmts_.update.get(), key, *kind)) return false;
+    return sqlite3_changes(db_.get()) > 0 || WriteValue(stmts_.upsert.get(), key, *kind);
+}
+
+// Runs a statement with the parameters key, kind and value.
+bool SqlitePrefStore::WriteValue(sqlite3_stmt* stmt, const std::string& key, Kind kind) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::string text;
+    switch (kind) {
         case Kind::Int:
-            sqlite3_bind_text(up, 2, "int", -1, SQLITE_STATIC);
-            sqlite3_bind_int(up, 3, *cache_.GetInt(key));
+            sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int(stmt, 3, *cache_.GetInt(key));
             break;
         case Kind::Float:
-            sqlite3_bind_text(up, 2, "float", -1, SQLITE_STATIC);
-            sqlite3_bind_double(up, 3, *cache_.GetFloat(key));
+            sqlite3_bind_text(stmt, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(stmt, 3, *cache_.GetFloat(key));
             break;
-        case Kind::String: {
-            sqlite3_bind_text(up, 2, "string", -1, SQLITE_STATIC);
-            std::string text = *cache_.GetString(key);
-            sqlite3_bind_text(up, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        case Kind::String:
+            sqlite3_bind_text(stmt, 2, "string", -1, SQLITE_STATIC);
+            text = *cache_.GetString(key);
+            sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
             break;
-        }
     }
-    return Run(up);
+    return Run(stmt);
 }
 
 void SqlitePrefStore::Flush() {

@@ -54,7 +54,7 @@ private:
 
     void Start();
     OpenResult OpenFile(std::string& reason);
-    OpenResult CheckSchema(std::string& reason);
+    OpenResult CheckSchema(bool& empty, std::string& reason);
     OpenResult Load(std::string& reason);
     bool Prepare();
     void Close();
@@ -63,6 +63,7 @@ private:
     bool Exec(const char* sql);
     bool Run(sqlite3_stmt* stmt);
     bool WriteKey(const std::string& key);
+    bool WriteValue(sqlite3_stmt* stmt, const std::string& key, Kind kind);
     bool WritePending();
     std::string LastError() const;
 
@@ -76,7 +77,7 @@ private:
 
     SqliteDb db_;
     struct Statements {
-        SqliteStatement begin, commit, rollback, upsert, remove, removeAll;
+        SqliteStatement begin, commit, rollback, upsert, update, remove, removeAll;
     } stmts_;  // after db_: finalized before the connection closes
 };
 

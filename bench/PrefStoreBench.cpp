@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Culture.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/store/MemoryPrefStore.h"
+#include "engine/store/SqlitePrefStore.h"
+#include "framework/save/LocalSave.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kKeys = 2000;
+constexpr int kSetsPerFrame = 10;
+
+// The naive way to persist preferences: the whole file is written again on every set.
+class RewriteFileStore : public eng::MemoryPrefStore {
+public:
+    explicit RewriteFileStore(fs::path file) : file_(std::move(file)) {}
+    void SetInt(std::string_view key, int value) override {
+        MemoryPrefStore::SetInt(key, value);
+        Save();
+    }
+    void SetFloat(std::string_view key, float value) override {
+        MemoryPrefStore::SetFloat(key, value);
+        Save();
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        MemoryPrefStore::SetString(key, value);
+        Save();
+    }
+
+private:
+    void Save() {
+        std::string text;
+        for (const auto& [key, value] : values()) {
+            text += key;
+            if (auto* i = std::get_if<int>(&value)) text += "\tint\t" + std::to_string(*i);
+            else if (auto* f = std::get_if<float>(&value)) text += "\tfloat\t" + eng::culture::FormatFloat(*f);
+            else text += "\tstring\t" + std::get<std::string>(value);
+            text += '\n';
+        }
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << text;
+    }
+    fs::path file_;
+};
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "prefbench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+using StoreMaker = std::function<std::unique_ptr<eng::PrefStore>(const fs::path& folder)>;
+
+// Preference writes through LocalSave on a store holding 2,000 keys, a commit every ten sets.
+// Wall time, since the file store waits on the file system.
+void BM_PrefWrites(benchmark::State& state, StoreMaker make) {
+    ScratchFolder folder;
+    eng::Runtime runtime;
+    runtime.SetStore(make(folder.path));
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i) keys.push_back("Factory_" + std::to_string(i) + "_Coin");
+    for (int i = 0; i < kKeys; ++i) LocalSave::SetInt(keys[i], i);
+    runtime.store().Commit();
+
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int s = 0; s < kSetsPerFrame; ++s, ++next) {
+            LocalSave::SetInt(keys[next % kKeys], static_cast<int>(next));
+        }
+        runtime.store().Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kSetsPerFrame);
+}
+
+BENCHMARK_CAPTURE(BM_PrefWrites, Sqlite, [](const fs::path& folder) -> std::unique_ptr<eng::PrefStore> {
+    return eng::SqlitePrefStore::Open(folder);
+})->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrefWrites, RewriteWholeFile, [](const fs::path& folder) -> std::unique_ptr<eng::PrefStore> {
+    return std::make_unique<RewriteFileStore>(folder / "prefs.txt");
+})->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/store/SqlitePrefStore.h"
+#include "framework/save/LocalSave.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using eng::LogCapture;
+using eng::PrefStore;
+using eng::SqlitePrefStore;
+
+namespace {
+
+// A second connection to the store file, to see what is on disk.
+class RawDb {
+public:
+    explicit RawDb(const fs::path& file) {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        db_.reset(raw);
+        sqlite3_busy_timeout(raw, 1000);
+    }
+    bool Exec(const std::string& sql) {
+        return sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // The rows of a query, each column as text.
+    std::vector<std::vector<std::string>> Query(const std::string& sql) {
+        std::vector<std::vector<std::string>> rows;
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return rows;
+        eng::SqliteStatement stmt(raw);
+        while (sqlite3_step(raw) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(raw); ++c) {
+                auto* t = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
+                row.emplace_back(t ? std::string(t, sqlite3_column_bytes(raw, c)) : "NULL");
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    std::string One(const std::string& sql) {
+        auto rows = Query(sql);
+        return rows.empty() || rows[0].empty() ? "" : rows[0][0];
+    }
+    // key -> (kind, typeof(value))
+    std::map<std::string, std::pair<std::string, std::string>> Kinds() {
+        std::map<std::string, std::pair<std::string, std::string>> out;
+        for (auto& r : Query("SELECT key, kind, typeof(value) FROM prefs")) out[r[0]] = {r[1], r[2]};
+        return out;
+    }
+
+private:
+    eng::SqliteDb db_;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> MovedAside(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(folder)) {
+        std::string name = e.path().filename().string();
+        if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            out.push_back(e.path());
+    }
+    return out;
+}
+
+class SqlitePrefStoreTest : public ::testing::Test {
+protected:
+    fs::path File() const { return dir.path() / "prefs.db"; }
+    std::unique_ptr<SqlitePrefStore> Open() { return SqlitePrefStore::Open(dir.path()); }
+    TempFolder dir;
+};
+
+TEST_F(SqlitePrefStoreTest, EveryKindSurvivesReopenWithItsKind) {
+    const std::string tricky("'; DROP TABLE prefs; --\0\xc3\xa9\xe4\xb8\xad", 29);
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->persistent());
+        store->SetInt("min", INT_MIN);
+        store->SetInt("max", INT_MAX);
+        store->SetFloat("tiny", 1.17549435e-38f);
+        store->SetFloat("pi", 3.14159274f);
+        store->SetString("empty", "");
+        store->SetString("key with 'quote\"", tricky);
+        store->SetString("changes", "text");
+        store->SetInt("changes", 5);  // the last kind wins
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("min"), INT_MIN);
+    EXPECT_EQ(store->GetInt("max"), INT_MAX);
+    EXPECT_EQ(store->GetFloat("tiny"), 1.17549435e-38f);
+    EXPECT_EQ(store->GetFloat("pi"), 3.14159274f);
+    EXPECT_EQ(store->GetString("empty"), "");
+    EXPECT_EQ(store->GetString("key with 'quote\""), tricky);
+    EXPECT_EQ(store->KindOf("changes"), PrefStore::Kind::Int);
+    EXPECT_EQ(store->GetString("changes"), std::nullopt);
+    EXPECT_EQ(store->Size(), 7u);
+
+    RawDb raw(File());
+    EXPECT_EQ(raw.One("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw.One("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"), "prefs");
+    auto kinds = raw.Kinds();
+    EXPECT_EQ(kinds["max"], (std::pair<std::string, std::string>{"int", "integer"}));
+    EXPECT_EQ(kinds["pi"], (std::pair<std::string, std::string>{"float", "real"}));
+    EXPECT_EQ(kinds["empty"], (std::pair<std::string, std::string>{"string", "text"}));
+}
+
+TEST_F(SqlitePrefStoreTest, SetsReachTheFileOnlyWithTheFrameCommit) {
+    auto store = Open();
+    RawDb raw(File());
+    store->SetInt("a", 1);
+    store->SetString("b", "x");
+    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs"), "0");
+    EXPECT_EQ(store->GetInt("a"), 1);  // reads come from memory
+
+    store->Commit();
+    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs"), "2");
+
+    store->SetInt("a", 2);
+    store->Flush();
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'a'"), "2");
+}
+
+TEST_F(SqlitePrefStoreTest, TheRuntimeCommitsAtFrameEndAndSaveDataAtOnce) {
+    eng::Runtime runtime;
+    runtime.SetStore(Open());
+    RawDb raw(File());
+    LocalSave::SetInt("Level", 3);
+    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs"), "0");
+    runtime.Frame(1.0 / 60);
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Level'"), "3");
+
+    LocalSave::SetInt("Level", 4);
+    LocalSave::SaveData();
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Level'"), "4");
+
+    LocalSave::SetInt("Level", 5);
+    runtime.SetFocus(false);
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Level'"), "5");
+}
+
+TEST_F(SqlitePrefStoreTest, DeletesPersist) {
+    {
+        auto store = Open();
+        for (const char* k : {"a", "b", "c"}) store->SetInt(k, 1);
+        store->Commit();
+        store->DeleteKey("b");
+        store->SetInt("c", 2);
+        store->DeleteKey("c");  // set then deleted in one frame
+    }
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_FALSE(store->HasKey("c"));
+        store->DeleteAll();
+        store->SetString("d", "after");  // a set after DeleteAll in the same frame stays
+    }
+    auto store = Open();
+    EXPECT_EQ(store->Size(), 1u);
+    EXPECT_EQ(store->GetString("d"), "after");
+}
+
+// Writes a store large enough to span many pages and closes it.
+void WriteLargeStore(const fs::path& folder) {
+    auto store = SqlitePrefStore::Open(folder);
+    for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+}
+
+struct BrokenFile {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;
+};
+
+const BrokenFile kBrokenFiles[] = {
+    {"not a database",
+     [](const fs::path& folder) { std::ofstream(folder / "prefs.db") << std::string(5000, 'x') << "not sqlite"; }},
+    {"truncated",
+     [](const fs::path& folder) {
+         WriteLargeStore(folder);
+         fs::resize_file(folder / "prefs.db", fs::file_size(folder / "prefs.db") / 2);
+     }},
+    {"header only",
+     [](const fs::path& folder) {
+         WriteLargeStore(folder);
+         fs::resize_file(folder / "prefs.db", 100);
+     }},
+    {"no prefs table",
+     [](const fs::path& folder) {
+         RawDb(folder / "prefs.db").Exec("CREATE TABLE other(x); INSERT INTO other VALUES(1)");
+     }},
+    {"other prefs columns",
+     [](const fs::path& folder) {
+         RawDb(folder / "prefs.db").Exec("CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('a','1')");
+     }},
+};
+
+TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAsideLoggedAndReplaced) {
+    for (const BrokenFile& broken : kBrokenFiles) {
+        SCOPED_TRACE(broken.name);
+        TempFolder folder;
+        // RawDb opens with READWRITE only, so create the file first for the schema cases.
+        std::ofstream(folder.path() / "prefs.db").close();
+        broken.make(folder.path());
+        std::string before = ReadFile(folder.path() / "prefs.db");
+        LogCapture log;
+        {
+            auto store = SqlitePrefStore::Open(folder.path());
+            EXPECT_TRUE(store->persistent());
+            EXPECT_EQ(store->Size(), 0u);
+            store->SetInt("fresh", 1);
+        }
+        EXPECT_EQ(log.ErrorCount(), 1);
+        EXPECT_TRUE(log.Contains("moved aside"));
+        auto moved = MovedAside(folder.path());
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(ReadFile(moved[0]) == before) << "the moved file was changed";
+
+        auto reopened = SqlitePrefStore::Open(folder.path());
+        EXPECT_EQ(reopened->GetInt("fresh"), 1);
+        EXPECT_EQ(log.ErrorCount(), 1);
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, RowsThatDoNotMatchTheirKindAreSkippedWithAnError) {
+    Open().reset();
+    RawDb(File()).Exec(
+        "INSERT INTO prefs VALUES('textInt', 'int', 'abc'), ('big', 'int', 4294967296), "
+        "('blob', 'string', x'00'), ('good', 'int', 7)");
+    LogCapture log;
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("good"), 7);
+    EXPECT_FALSE(store->HasKey("textInt"));
+    EXPECT_FALSE(store->HasKey("big"));
+    EXPECT_FALSE(store->HasKey("blob"));
+    EXPECT_EQ(log.ErrorCount(), 3);
+    EXPECT_TRUE(log.Contains("\"textInt\""));
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+}
+
+TEST_F(SqlitePrefStoreTest, AFailingWriteIsLoggedOnceAndRetriedLater) {
+    auto store = Open();
+    RawDb other(File());
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));  // another writer holds the lock
+    LogCapture log;
+    store->SetInt("a", 1);
+    store->Commit();
+    store->SetInt("b", 2);
+    store->Commit();
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(store->GetInt("b"), 2);
+
+    ASSERT_TRUE(other.Exec("COMMIT"));
+    store->Commit();
+    EXPECT_EQ(other.One("SELECT group_concat(key || '=' || value) FROM (SELECT * FROM prefs ORDER BY key)"),
+              "a=1,b=2");
+}
+
+TEST_F(SqlitePrefStoreTest, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
+    std::ofstream(dir.path() / "file").close();
+    LogCapture log;
+    auto store = SqlitePrefStore::Open(dir.path() / "file" / "save");
+    EXPECT_FALSE(store->persistent());
+    EXPECT_GE(log.ErrorCount(), 1);
+    store->SetInt("a", 1);
+    store->Flush();
+    EXPECT_EQ(store->GetInt("a"), 1);
+}
+
+TEST(SqlitePrefStoreFolder, DefaultFolderFollowsXdgDataHome) {
+    std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/data/xdg", "/home/u", "/data/xdg/eggfactory"},
+        {nullptr, "/home/u", "/home/u/.local/share/eggfactory"},
+        {"relative/xdg", "/home/u", "/home/u/.local/share/eggfactory"},  // relative paths are ignored
+    };
+    for (const Case& c : cases) {
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(SqlitePrefStore::DefaultFolder(), fs::path(c.expected)) << (c.xdg ? c.xdg : "unset");
+    }
+    oldXdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+// The child of the crash test: counts frames on from what the store holds and, after each
+// commit, tells the parent the frame it completed.
+constexpr int kKeys = 40;
+
+[[noreturn]] void RunWriter(const fs::path& folder, int fd) {
+    eng::Log::SetEcho(false);
+    auto store = SqlitePrefStore::Open(folder);
+    int frame = store->GetInt("frame").value_or(0);
+    for (;;) {
+        ++frame;
+        for (int k = 0; k < kKeys; ++k) store->SetInt("key" + std::to_string(k), frame);
+        store->SetString("text", "frame " + std::to_string(frame));
+        store->SetFloat("half", frame * 0.5f);
+        if (frame % 2) store->SetInt("odd", frame);
+        else store->DeleteKey("odd");
+        store->SetInt("frame", frame);
+        store->Commit();
+        if (frame % 64 == 0) store->Flush();
+        if (write(fd, &frame, sizeof frame) != sizeof frame) _exit(1);
+    }
+}
+
+// Reads the frame numbers the child reported until the deadline; the last one is kept.
+void DrainUntil(int fd, std::chrono::steady_clock::time_point deadline, int& lastFrame) {
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) <= 0) return;
+        int frames[256];
+        ssize_t n = read(fd, frames, sizeof frames);
+        if (n <= 0) return;
+        if (n >= static_cast<ssize_t>(sizeof(int))) lastFrame = frames[n / sizeof(int) - 1];
+    }
+}
+
+void ExpectWholeFrame(SqlitePrefStore& store, int frame) {
+    for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.GetInt("key" + std::to_string(k)), frame) << "key" << k;
+    EXPECT_EQ(store.GetString("text"), "frame " + std::to_string(frame));
+    EXPECT_EQ(store.GetFloat("half"), frame * 0.5f);
+    EXPECT_EQ(store.HasKey("odd"), frame % 2 == 1);
+}
+
+TEST_F(SqlitePrefStoreTest, KilledWritersNeverLoseACompletedFrameOrTearTheFile) {
+    std::mt19937 rng(20260517);
+    std::uniform_int_distribution<int> delayMs(1, 60);
+    int lastFrame = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            RunWriter(dir.path(), fds[1]);
+        }
+        close(fds[1]);
+        DrainUntil(fds[0], std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng)), lastFrame);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        DrainUntil(fds[0], std::chrono::steady_clock::now() + std::chrono::seconds(1), lastFrame);
+        close(fds[0]);
+
+        EXPECT_EQ(RawDb(File()).One("PRAGMA integrity_check"), "ok");
+        LogCapture log;
+        auto store = Open();
+        EXPECT_EQ(log.ErrorCount(), 0);
+        int stored = store->GetInt("frame").value_or(0);
+        // The frame in progress at the kill may have committed before it could be reported.
+        ASSERT_TRUE(stored == lastFrame || stored == lastFrame + 1) << stored << " vs " << lastFrame;
+        if (stored > 0) ExpectWholeFrame(*store, stored);
+        lastFrame = stored;
+    }
+    EXPECT_GT(lastFrame, 20);
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+}
+
+}  // namespace
