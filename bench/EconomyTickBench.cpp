@@ -23,6 +23,7 @@
 #include "framework/refdata/RefUnits.h"
 #include "framework/refdata/RefWorld.h"
 #include "framework/startup/BattleMgr.h"
+#include "framework/startup/Launch.h"
 
 namespace {
 
@@ -56,29 +57,18 @@ struct FullBuild {
         eng::Log::SetEcho(false);
         SingletonRegistry::ResetAll();
         LoadTables();
+        for (const auto& step : Launch::InitOrder()) step.init();
         BattleMgr::Instance().state = BattleState::Game;
-        CurrencyMgr::Instance().Init();
-        WorldMgr::Instance().Init();
         for (WorldInfo* w : WorldMgr::Instance().GetWorldList()) w->SetWorldUnlock(true);
-        CEOMgr::Instance().Init();
-        UpgradeMgr::Instance().Init();
-        AchievementMgr::Instance().Init();
-        FloorCardMgr::Instance().Init();
-        ManagerCardMgr::Instance().Init();
-        FactoryMgr::Instance().Init();
-        BoostMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
+        FactoryMgr::Instance().CheckSecondIncome();
         for (FactoryInfo* f : FactoryMgr::Instance().factoryList) f->MaxCurFactory();
         BoostMgr::Instance().AddBoost(1, true, true);
         Send::SendMsg(SendType::OpenBoost, {1e9});
         for (int i = 0; i < 600; ++i) Tick();
     }
     ~FullBuild() { SingletonRegistry::ResetAll(); }
-    void Tick() {
-        runtime.Frame(1.0 / 60);
-        BoostMgr::Instance().m_Update();
-        FactoryMgr::Instance().m_Update();
-    }
+    // A frame: the battle controller ticks the boosts and the factories.
+    void Tick() { runtime.Frame(1.0 / 60); }
     eng::Runtime runtime;
 };
 
@@ -96,7 +86,7 @@ void BM_EconomyTickFullBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_EconomyTickFullBuild)->Unit(benchmark::kMicrosecond);
 
-// The same tick with the runtime's frame around it (clocks, empty scene, store commit).
+// A whole frame around the tick: clocks, the scene's components, store commit.
 void BM_EconomyFrameFullBuild(benchmark::State& state) {
     FullBuild game;
     for (auto _ : state) game.Tick();

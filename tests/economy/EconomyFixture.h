@@ -20,6 +20,7 @@
 #include "framework/refdata/RefUnits.h"
 #include "framework/refdata/RefWorld.h"
 #include "framework/startup/BattleMgr.h"
+#include "framework/startup/Launch.h"
 #include "support/EngineFixture.h"
 
 // A small game: two worlds of four factories, ten floors each (grind rate 1, the
@@ -66,20 +67,10 @@ protected:
         data.LoadTableText<RefBoost>(Table("Index\tBoostType\tMultiple\tTime\tIconStr", "1\tBoost_x2\t2\t3600\tboost\n"));
     }
 
-    // The economy managers in start-up order, then play begins.
+    // Every manager in start-up order, then play begins.
     static void StartGame() {
+        for (const auto& step : Launch::InitOrder()) step.init();
         BattleMgr::Instance().state = BattleState::Game;
-        CurrencyMgr::Instance().Init();
-        WorldMgr::Instance().Init();
-        CEOMgr::Instance().Init();
-        UpgradeMgr::Instance().Init();
-        AchievementMgr::Instance().Init();
-        FloorCardMgr::Instance().Init();
-        ManagerCardMgr::Instance().Init();
-        FactoryMgr::Instance().Init();
-        BoostMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        FeaturesLimitMgr::Instance().Init();
         OfflineMgr::Instance().OnPause(false);
     }
 
@@ -98,13 +89,9 @@ protected:
         BoostMgr::Instance().QuitGame();
     }
 
-    // One play frame: the runtime's clocks, then the battle controller's economy steps.
+    // Play frames: the battle controller ticks the boosts and the factories.
     void Tick(int frames = 1, double step = kStep) {
-        for (int i = 0; i < frames; ++i) {
-            runtime->Frame(step);
-            BoostMgr::Instance().m_Update();
-            FactoryMgr::Instance().m_Update();
-        }
+        for (int i = 0; i < frames; ++i) runtime->Frame(step);
     }
 
     static FactoryMgr& Factories() { return FactoryMgr::Instance(); }
