@@ -1,9 +1,10 @@
 #pragma once
 #include "framework/core/Singleton.h"
 
-// Placeholder until its feature lands: the operations the start-up spine calls.
+// Achievements. Neutral for now: no world has a profit factor above the floors' 1.
 class AchievementMgr : public Singleton<AchievementMgr> {
 public:
     void Init() {}
     void SaveData() {}
+    float GetProfit(int /*worldID*/) const { return 0; }
 };

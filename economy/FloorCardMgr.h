@@ -1,8 +1,10 @@
 #pragma once
+#include "economy/FloorCardInfo.h"
 #include "framework/core/Singleton.h"
 
-// Placeholder until its feature lands: the operations the start-up spine calls.
+// Floor cards. Neutral for now: no floor has a card record, so no card factor applies.
 class FloorCardMgr : public Singleton<FloorCardMgr> {
 public:
     void Init() {}
+    FloorCardInfo* GetInfo(int /*floorID*/) { return nullptr; }
 };

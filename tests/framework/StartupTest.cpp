@@ -15,6 +15,9 @@
 
 namespace {
 
+// A step fine enough for the start-up's frame-by-frame routines (tables load one a frame).
+constexpr double kStep = 0.05;
+
 // Records the game time of the first log line containing each marker.
 class StartupTest : public EngineFixture {
 protected:
@@ -38,17 +41,17 @@ protected:
 
 TEST_F(StartupTest, StartsInOrderAndLeavesLoadingAfterItsMinimumTime) {
     EXPECT_EQ(TimeOf(" TavoFrameWork Version:0.1.3"), 0.0);
-    Frames(1, 0.5);
+    Frames(1, kStep);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("LoadingWindow"));
-    Seconds(8, 0.5);
+    Seconds(8, kStep);
 
     double json = TimeOf(" Launch JsonCallback......");
     double initLogic = TimeOf(" Launch InitLogic......");
     double complete = TimeOf("LoadingComplete");
-    EXPECT_NEAR(json, 2.0, 0.51);  // counted down from the first frame
+    EXPECT_NEAR(json, 2.0, kStep + 0.01);  // counted down from the first frame
     EXPECT_GT(initLogic, json);
-    EXPECT_GE(complete, 0.5 + 3.0);  // the window opened on the first frame
+    EXPECT_GE(complete, kStep + 3.0);  // the window opened on the first frame
     EXPECT_GE(complete, initLogic);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
     EXPECT_EQ(GameStateMgr::Instance().preState, GameState::Loading);
@@ -88,17 +91,17 @@ TEST_F(StartupTest, ManagersInitialiseInTheirFixedOrder) {
 }
 
 TEST_F(StartupTest, FocusLossDuringLoadingSavesNothingAndDoesNotCrash) {
-    Frames(2, 0.5);
+    Frames(2, kStep);
     runtime->SetFocus(false);
     runtime->SetFocus(true);
-    Seconds(6, 0.5);
+    Seconds(6, kStep);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
 }
 
 TEST_F(StartupTest, FreshStartWritesThePlayClockKeys) {
     const int64_t start = eng::culture::UnixFromCivil({2026, 12, 17, 15, 30, 0});
     wall->Set(static_cast<double>(start));
-    Seconds(10, 0.5);
+    Seconds(10, kStep);
     EXPECT_EQ(LocalSave::GetInt("CountMinute", -5), 0);
     // Stamped when play starts, after the loading screen.
     auto first = eng::culture::ParseInt64(LocalSave::GetString("FirstGameDate", ""));
@@ -114,17 +117,17 @@ TEST_F(StartupTest, FreshStartWritesThePlayClockKeys) {
 
 TEST_F(StartupTest, WithoutTheAgreementTheGameStaysOnTheLoadingScreen) {
     runtime->store().DeleteKey("agreeUserAgreement");
-    Seconds(10, 0.5);
+    Seconds(10, kStep);
     EXPECT_GT(TimeOf(" Launch JsonCallback......"), 0);
     EXPECT_LT(TimeOf(" Launch InitLogic......"), 0);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     runtime->store().SetInt("agreeUserAgreement", 1);
-    Seconds(5, 0.5);
+    Seconds(5, kStep);
     EXPECT_GT(TimeOf(" Launch InitLogic......"), 10.5);  // 0.5 s after the agreement, then the platform's start
 }
 
 TEST_F(StartupTest, SwitchingToTheCurrentStateIsReportedAndCarriedOut) {
-    Seconds(10, 0.5);
+    Seconds(10, kStep);
     eng::LogCapture log;
     GameStateMgr::Instance().SwitchState(GameState::Main);
     EXPECT_TRUE(log.Contains("The Same State, Please Check Code"));

@@ -1,0 +1,121 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/ProduceAcc.h"
+#include "economy/ProductInfo.h"
+
+class FactoryInfo;
+class FloorCardInfo;
+struct RefFloor;
+
+// One production floor: level, prestige, building permit, bonus factors, prices,
+// its production timer, its conveyor and its tap acceleration.
+class FloorInfo {
+public:
+    FloorInfo(FactoryInfo* owner, const RefFloor* row);
+    FloorInfo(const FloorInfo&) = delete;
+    FloorInfo& operator=(const FloorInfo&) = delete;
+
+    int FloorID() const;
+    // Index inside the factory, 1 (ground) to 10 (top).
+    int Index() const;
+
+    int Lv() const { return m_lv; }
+    void SetLv(int value);
+    int64_t StartUnlockTime() const { return m_startUnlockTime; }
+    void SetStartUnlockTime(int64_t value);
+    int PrestigeLv() const { return m_prestigeLv; }
+    void SetPrestigeLv(int value);
+
+    void Upgrade(bool isFree, bool skipTime, bool adSelectCard);
+    bool CanUnlock() const;
+    bool CanUpgrade() const;
+    bool IsMax() const;
+
+    double GetUnlockCost(bool freeFirst) const;
+    double GetUpgradeCost() const;
+    float GetUnlockTime() const;
+    double GetGain(int lv, int step, bool ignoreOtherMul) const;
+    float GetSpeed() const;
+    double GetPrestigeProfit(int lv) const;
+    double GetSecondIncome() const;
+    float GetUnlockTimeProgress() const;
+    int GetSkipCost() const;
+    bool CanSkipUnlockTime() const;
+    void SkipUnlockTime(bool isAD);
+
+    void m_Update(float speedMul);
+    void Acc();
+    void AccStepChange(int delta);
+    void AddCoin(bool big);
+
+    bool CanShowPrestige() const;
+    bool IsPrestigeMax() const;
+    void PrestigeUpgrade();
+    int GetProductID() const;
+    ProductInfo* GetProductWithID(int index);
+    float GetConveyorSpeed() const { return conveyorSpeedMul; }
+    void StopProduct(float seconds) { stopTime = seconds; }
+    int ProductsInFlight() const;
+
+    void RefreshProfit();
+    void RefreshMgrCard();
+    void RefreshData();
+    void ResetAll();
+    void Reborn();
+    void StepUpgrade();
+
+    FactoryInfo* factoryInfo;
+    const RefFloor* refFloor;
+    int worldID = 0;
+    int m_lv = 0;
+    int64_t m_startUnlockTime = 0;
+    int m_prestigeLv = 0;
+    bool m_floorReset = false;
+    bool adSelectCard = false;
+
+    float refreshTime = 1;
+    float unlockTime = 0;
+    float curTime = 0;
+    float productTime = 0;
+    float speed = 0;
+    static constexpr float baseSpeed = 0.55f;
+    static constexpr float baseDataMul = 3;
+    double gain = 0;
+    float productMoveTime = 3;
+    float distance = 1;
+    std::vector<std::unique_ptr<ProductInfo>> productList;
+    int accStep = 0;
+    float accSpeed = 1;
+    float accMaxSpeed = 1;
+    std::vector<ProduceAcc> accList;
+    int curStepLv = 0;
+    double curPrestigeProfit = 1;
+    static constexpr int maxPrestigeLv = 10;
+    static constexpr float BasePrestigeProfit = 4;
+    static constexpr float prestigeProfitMulList[10] = {3, 3, 3, 3, 1.5f, 1.5f, 1.5f, 1, 1, 1};
+
+    float conveyorSpeedMul = 1;
+    float productPriceMul = 1;
+    float revenueMul = 1;
+    float upgradeCostMul = 1;
+    float achieveProfit = 1;
+    float mgrPirceMul = 1;
+    float totalPriceMul = 0;
+    float mgrProduceSpeedMul = 1;
+    float mgrBigProductProb = 0;
+
+    FloorCardInfo* cardInfo = nullptr;
+    float stopTime = 0;
+
+private:
+    std::string Key(const char* suffix) const;
+    void InitData();
+    void Produce();
+    void FirstUnlock();
+    void CheckPermit();
+    bool IsCurrentFactory() const;
+};

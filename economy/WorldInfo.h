@@ -1,0 +1,24 @@
+#pragma once
+
+struct RefWorld;
+
+// One world's unlock state and its cached unlock price.
+class WorldInfo {
+public:
+    explicit WorldInfo(const RefWorld* row);
+
+    bool WorldUnlock() const { return m_worldUnlock; }
+    void SetWorldUnlock(bool value);
+
+    double GetCost();
+    bool CanUnlock() const;
+    void Unlock();
+    double GetIncome() const;
+    float GetComplete() const;
+    bool IsPreWorldUnlock() const;
+
+    const RefWorld* refWorld = nullptr;
+    bool m_worldUnlock = false;
+    double m_cost = 0;
+    bool showWorldTip = false;
+};
