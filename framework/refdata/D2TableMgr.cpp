@@ -1,5 +1,6 @@
 #include "framework/refdata/D2TableMgr.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Culture.h"
@@ -29,16 +30,6 @@ const std::string* TableRow::Find(std::string_view column) const {
     return nullptr;
 }
 
-void TableRow::Set(const std::string& column, std::string cell) {
-    for (auto& [name, value] : cells) {
-        if (name == column) {
-            value = std::move(cell);
-            return;
-        }
-    }
-    cells.emplace_back(column, std::move(cell));
-}
-
 ParsedTable D2TableMgr::LoadTable(std::string_view tableName, const std::string* text, int fieldLine,
                                   int contentLine) {
     if (!text) return {};
@@ -49,7 +40,9 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
                                         int contentLine) {
     using eng::culture::Trim;
     ParsedTable table;
-    std::vector<std::string> columns;
+    // Distinct column names in order of first appearance, each reading the cell of its last appearance.
+    std::vector<std::pair<std::string, size_t>> columns;
+    size_t columnCount = 0;
     bool haveColumns = false;
     std::unordered_set<std::string_view> firstCells;
     int number = 0;
@@ -58,7 +51,18 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
         if (Trim(piece).empty()) continue;
         if (number == fieldLine) {
             columns.clear();
-            for (std::string_view name : Split(piece, '\t', true)) columns.emplace_back(Trim(name));
+            std::unordered_map<std::string_view, size_t> firstAt;
+            std::vector<std::string_view> names = Split(piece, '\t', true);
+            for (size_t i = 0; i < names.size(); ++i) {
+                std::string_view name = Trim(names[i]);
+                auto [it, added] = firstAt.emplace(name, columns.size());
+                if (added) {
+                    columns.emplace_back(std::string(name), i);
+                } else {
+                    columns[it->second].second = i;
+                }
+            }
+            columnCount = names.size();
             haveColumns = true;
             continue;
         }
@@ -69,7 +73,7 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
             return table;
         }
         std::vector<std::string_view> cells = Split(piece, '\t', true);
-        if (cells.size() <= 1 && cells.size() < columns.size()) {
+        if (cells.size() <= 1 && cells.size() < columnCount) {
             eng::Log::Error("这是一个空行,表:" + std::string(tableName) + " , 行:" + std::to_string(number));
             continue;
         }
@@ -80,8 +84,8 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
         }
         TableRow row;
         row.cells.reserve(columns.size());
-        for (size_t i = 0; i < columns.size(); ++i) {
-            row.Set(columns[i], i < cells.size() ? std::string(Trim(cells[i])) : std::string());
+        for (const auto& [name, index] : columns) {
+            row.cells.emplace_back(name, index < cells.size() ? std::string(Trim(cells[index])) : std::string());
         }
         firstCells.insert(cells[0]);
         table.rows.emplace_back(std::string(cells[0]), std::move(row));

@@ -8,7 +8,6 @@
 struct TableRow {
     std::vector<std::pair<std::string, std::string>> cells;
     const std::string* Find(std::string_view column) const;
-    void Set(const std::string& column, std::string cell);
 };
 
 // A parsed table: rows under their first cell as written, in file order.
