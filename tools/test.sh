@@ -10,3 +10,5 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+# The table parser under libFuzzer, for a bounded time.
+FUZZ_JOBS=4 tools/run_fuzz.sh "${FUZZ_SECONDS:-60}"
