@@ -74,8 +74,12 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
     if (!renderer_) return;
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (!texture) {
+        // An opaque fill needs no blending, which the software renderer does far faster.
+        bool opaque = color.A8() == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
         SDL_RenderFillRectF(renderer_, &d);
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_Texture* native = Native(texture);

@@ -9,7 +9,7 @@ namespace eng {
 
 void Text::Draw(Renderer& renderer, const UIDrawState& state) {
     if (text_.empty() || fontSize <= 0) return;
-    Rect r = rect();
+    Rect r = state.rect;
     float ppu = state.pixelsPerUnit > 0 ? state.pixelsPerUnit : 1.0f;
     int column = AnchorColumn(alignment);
     int row = AnchorRow(alignment);

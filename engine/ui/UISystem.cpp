@@ -90,7 +90,7 @@ void UISystem::CollectCanvases(GameObject& object) {
 }
 
 UISystem::Walk UISystem::StartOf(Canvas& canvas) const {
-    Walk walk{ToPixels(*canvas.gameObject()), 1.0f, true, std::nullopt};
+    Walk walk{ToPixels(*canvas.gameObject()), RectTransform::RectOf(canvas.gameObject()), 1.0f, true, std::nullopt};
     for (GameObject* o = canvas.gameObject(); o; o = o->parent()) {
         auto* group = o->GetComponent<CanvasGroup>();
         if (group && group->enabled()) {
@@ -117,8 +117,12 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
         if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->drawsSeparately()) {
             return;  // drawn in its own turn
         }
-        auto* rt = object.GetComponent<RectTransform>();
-        if (rt) rt->rect();  // places the object
+        if (auto* rt = object.GetComponent<RectTransform>()) {
+            walk.rect = rt->Place(parent.rect);
+        } else {
+            glm::vec3 p = object.transform().localPosition;
+            walk.rect = {parent.rect.x - p.x, parent.rect.y - p.y, parent.rect.w, parent.rect.h};
+        }
         walk.toPixels = parent.toPixels * object.transform().LocalMatrix();
         if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
             walk.alpha *= group->alpha;
@@ -126,14 +130,14 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
         }
     }
     if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        PixelRect area = Bounds(walk.toPixels, RectTransform::RectOf(&object));
+        PixelRect area = Bounds(walk.toPixels, walk.rect);
         walk.clip = walk.clip ? Intersect(*walk.clip, area) : area;
     }
     float ppu = glm::length(glm::vec2(walk.toPixels[0][0], walk.toPixels[0][1]));
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-            items_.push_back({graphic, {walk.toPixels, walk.alpha, walk.clip, ppu}, walk.blocks});
+            items_.push_back({graphic, {walk.toPixels, walk.rect, walk.alpha, walk.clip, ppu}, walk.blocks});
         }
     }
     for (const auto& c : object.components()) {
@@ -164,7 +168,7 @@ GameObject* UISystem::Raycast(glm::vec2 screen) const {
         if (!it->blocks || !it->graphic->raycastTarget || it->graphic->destroyed()) continue;
         if (it->state.clip && !Inside(*it->state.clip, px)) continue;
         auto local = PixelsToLocal(it->state.toPixels, px);
-        if (local && it->graphic->rect().Contains(*local)) return it->graphic->gameObject();
+        if (local && it->state.rect.Contains(*local)) return it->graphic->gameObject();
     }
     return nullptr;
 }

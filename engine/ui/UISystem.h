@@ -65,6 +65,7 @@ private:
     };
     struct Walk {
         glm::mat4 toPixels;
+        Rect rect;
         float alpha;
         bool blocks;
         std::optional<PixelRect> clip;
