@@ -57,7 +57,9 @@ void Suspend(RoutineState* state, ResumeCondition c) {
 }  // namespace
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-    Suspend(state, {ResumeCondition::Kind::Frame});
+    ResumeCondition c;
+    c.kind = ResumeCondition::Kind::Frame;
+    Suspend(state, std::move(c));
     return {};
 }
 

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 
+#include "engine/input/Input.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlPlatform.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -125,6 +128,83 @@ TEST_F(SoftwareRenderTest, AScreenRendersOffscreenToAPngWithItsShapesInPlace) {
         EXPECT_GT(ink, 500);  // the label's letters on the blue
     }
     SDL_FreeSurface(shot);
+}
+
+TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
+    auto* view = Panel({200, 200}, {0, 0}, {0, 0, 1, 1});
+    view->gameObject()->AddComponent<eng::RectMask2D>();
+    auto* inner = eng::GameObject::Create("inner", view->gameObject());
+    inner->AddComponent<eng::RectTransform>()->sizeDelta = {600, 100};  // sticks out on both sides
+    inner->AddComponent<eng::Image>()->color = {1, 0, 0, 1};
+
+    auto& renderer = *platform->renderer();
+    auto target = renderer.CreateTarget(16, 16);
+    ASSERT_TRUE(target);
+    renderer.SetTarget(target.get());
+    renderer.DrawTexture(nullptr, {}, {0, 0, 16, 16}, {0, 1, 0, 1});
+    renderer.SetTarget(nullptr);
+    auto* rawObject = eng::GameObject::Create("raw", canvas);
+    rawObject->AddComponent<eng::RectTransform>()->sizeDelta = {100, 100};
+    rawObject->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0, 400});
+    rawObject->AddComponent<eng::RawImage>()->texture = target;
+
+    Frames(1);
+    fs::path file = dir / "clip.png";
+    ASSERT_TRUE(renderer.Screenshot(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    EXPECT_GT(Count(shot, 280, 620, 470, 710, Red), 15000);  // inside the view
+    EXPECT_EQ(Count(shot, 0, 600, 270, 730, Red), 0);        // cut off outside it
+    EXPECT_EQ(Count(shot, 480, 600, 750, 730, Red), 0);
+    EXPECT_GT(Count(shot, 330, 220, 420, 310, Green), 7000);  // the render target's content
+    SDL_FreeSurface(shot);
+}
+
+TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    eng::Runtime runtime;
+    eng::Input* input = eng::Input::Install(runtime);
+    auto platform = eng::SdlPlatform::Create(false);
+    if (!platform) GTEST_SKIP() << "no SDL video driver here";
+    std::vector<bool> focus;
+    int closes = 0;
+    platform->SetFocusHandler([&](bool f) { focus.push_back(f); });
+    platform->SetCloseHandler([&] { ++closes; });
+    glm::ivec2 size = platform->renderer()->OutputSize();
+    glm::vec2 scale = platform->window().PixelScale();
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(platform->window().window());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    SDL_Event m{};
+    m.type = SDL_MOUSEBUTTONDOWN;
+    m.button.button = SDL_BUTTON_LEFT;
+    m.button.x = 10;
+    m.button.y = 20;
+    SDL_PushEvent(&m);
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&k);
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+    platform->PumpEvents();
+    input->BeginFrame();
+
+    EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(input->GetPointerDown());
+    EXPECT_TRUE(input->GetBackKeyDown());
+    // Screen positions count from the bottom-left corner.
+    EXPECT_FLOAT_EQ(input->pointerPosition().x, 10 * scale.x);
+    EXPECT_FLOAT_EQ(input->pointerPosition().y, size.y - 20 * scale.y);
 }
 
 TEST(FontChainTest, EachScriptTakesAFontThatHasIt) {
