@@ -163,7 +163,11 @@ TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
 }
 
 TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The dummy driver's windows need no display and load no GL driver.
+    const char* previous = getenv("SDL_VIDEODRIVER");
+    std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     eng::Runtime runtime;
     eng::Input* input = eng::Input::Install(runtime);
     auto platform = eng::SdlPlatform::Create(false);
@@ -174,10 +178,11 @@ TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {
     platform->SetCloseHandler([&] { ++closes; });
     glm::ivec2 size = platform->renderer()->OutputSize();
     glm::vec2 scale = platform->window().PixelScale();
+    Uint32 windowId = SDL_GetWindowID(platform->window().window());
 
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
-    e.window.windowID = SDL_GetWindowID(platform->window().window());
+    e.window.windowID = windowId;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&e);
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -197,6 +202,13 @@ TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {
     SDL_PushEvent(&q);
     platform->PumpEvents();
     input->BeginFrame();
+    platform.reset();
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    if (previous) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
 
     EXPECT_EQ(focus, (std::vector<bool>{false, true}));
     EXPECT_EQ(closes, 1);
