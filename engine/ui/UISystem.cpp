@@ -31,13 +31,8 @@ glm::mat4 CanvasToPixels(const Canvas& canvas) {
 }
 
 PixelRect Bounds(const glm::mat4& toPixels, const Rect& r) {
-    glm::vec2 lo(1e30f), hi(-1e30f);
-    for (glm::vec2 c : {r.min(), r.max(), glm::vec2(r.x, r.y + r.h), glm::vec2(r.x + r.w, r.y)}) {
-        glm::vec2 p(toPixels * glm::vec4(c, 0, 1));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    Rect b = r.Transformed(toPixels);
+    return {b.x, b.y, b.w, b.h};
 }
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
