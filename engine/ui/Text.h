@@ -21,8 +21,6 @@ public:
     bool richText = true;
     float lineSpacing = 1.0f;
 
-    Text() { raycastTarget = false; }
-
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -54,6 +55,10 @@ std::optional<glm::vec2> PixelsToLocal(const glm::mat4& toPixels, glm::vec2 px) 
 }  // namespace
 
 UISystem* UISystem::Install(Runtime& runtime, std::shared_ptr<Renderer> renderer, const std::string& dataDir) {
+    if (UISystem* existing = runtime.Get<UISystem>()) {
+        Log::Warning("UISystem is installed already");
+        return existing;
+    }
     Input* input = Input::Install(runtime);
     runtime.Set<Renderer>(renderer);
     RegisterUIComponents();
@@ -132,7 +137,8 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-            items_.push_back({graphic, {walk.toPixels, walk.rect, walk.alpha, walk.clip, ppu}, walk.blocks});
+            items_.push_back(
+                {graphic, c, {walk.toPixels, walk.rect, walk.alpha, walk.clip, ppu}, walk.blocks});
         }
     }
     for (const auto& c : object.components()) {
@@ -160,7 +166,7 @@ void UISystem::Draw() {
 GameObject* UISystem::Raycast(glm::vec2 screen) const {
     glm::vec2 px(screen.x, screenSize().y - screen.y);
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (!it->blocks || !it->graphic->raycastTarget || it->graphic->destroyed()) continue;
+        if (!it->blocks || it->alive.expired() || it->graphic->destroyed() || !it->graphic->raycastTarget) continue;
         if (it->state.clip && !Inside(*it->state.clip, px)) continue;
         auto local = PixelsToLocal(it->state.toPixels, px);
         if (local && it->state.rect.Contains(*local)) return it->graphic->gameObject();

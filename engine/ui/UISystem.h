@@ -60,6 +60,7 @@ public:
 private:
     struct Item {
         Graphic* graphic;
+        std::weak_ptr<Component> alive;  // items outlive the frame that laid them out
         UIDrawState state;
         bool blocks;
     };
