@@ -37,7 +37,6 @@ private:
         float lineSpacing = 0;
         bool rich = false;
         float r = 0, g = 0, b = 0;
-        bool operator==(const Key&) const = default;
     };
 
     std::string text_;
