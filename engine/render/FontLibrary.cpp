@@ -14,14 +14,14 @@ struct Wanted {
     int index;
     const char* script;
     const char* package;
-    const char* covers;
+    const char* missing;  // what a miss means
 };
 
 constexpr Wanted kChain[] = {
-    {"NotoSans-Regular.ttf", 0, "", "fonts-noto-core", "Latin, Cyrillic and Vietnamese"},
-    {"NotoSansThai-Regular.ttf", 0, "Thai", "fonts-noto-core", "Thai"},
-    {"NotoSansCJK-Regular.ttc", 2, "Hani", "fonts-noto-cjk", "Chinese, Japanese and Korean"},
-    {"DejaVuSans.ttf", 0, "", "fonts-dejavu-core", "the last fallback"},
+    {"NotoSans-Regular.ttf", 0, "", "fonts-noto-core", "Latin, Cyrillic and Vietnamese text falls back to the next font"},
+    {"NotoSansThai-Regular.ttf", 0, "Thai", "fonts-noto-core", "Thai text falls back to the next font"},
+    {"NotoSansCJK-Regular.ttc", 2, "Hani", "fonts-noto-cjk", "Chinese, Japanese and Korean text falls back to the next font"},
+    {"DejaVuSans.ttf", 0, "", "fonts-dejavu-core", "letters no other font has are not drawn"},
 };
 
 const std::vector<std::string>& DefaultFolders() {
@@ -53,7 +53,7 @@ void FontLibrary::Discover(const std::vector<std::string>& folders) {
         }
         if (found.empty()) {
             Log::Error(std::string("Font ") + wanted.file + " not found (package " + wanted.package + "); " +
-                       wanted.covers + " text uses the next font of the chain");
+                       wanted.missing);
             continue;
         }
         faces_.push_back({found, wanted.index, wanted.script});

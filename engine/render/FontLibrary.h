@@ -35,7 +35,9 @@ public:
 private:
     void Discover(const std::vector<std::string>& folders);
     struct Closer {
-        void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+        void operator()(TTF_Font* f) const {
+            if (TTF_WasInit()) TTF_CloseFont(f);  // after TTF_Quit the fonts are gone already
+        }
     };
     std::vector<Face> faces_;
     std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, Closer>> fonts_;

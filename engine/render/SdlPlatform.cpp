@@ -33,6 +33,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, glm::ivec2 refer
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (renderer_) renderer_->Release();  // the runtime may still hold it
     renderer_.reset();
     window_.reset();
     if (imgStarted_) IMG_Quit();

@@ -8,14 +8,19 @@ namespace eng {
 
 namespace {
 
+// SDL frees a renderer's textures with it, so a texture that outlives its renderer lets go.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h) : Texture(w, h), texture_(texture) {}
-    ~SdlTexture() override { SDL_DestroyTexture(texture_); }
+    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive)
+        : Texture(w, h), texture_(texture), alive_(std::move(alive)) {}
+    ~SdlTexture() override {
+        if (*alive_) SDL_DestroyTexture(texture_);
+    }
     SDL_Texture* get() const { return texture_; }
 
 private:
     SDL_Texture* texture_;
+    std::shared_ptr<bool> alive_;
 };
 
 SDL_Texture* Native(const Texture* texture) {
@@ -32,15 +37,24 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() { Release(); }
+
+void SdlRenderer::Release() {
+    *alive_ = false;
+    text_.reset();
+    fonts_.reset();
+    renderer_ = nullptr;
+}
 
 glm::ivec2 SdlRenderer::OutputSize() const {
+    if (!renderer_) return {0, 0};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {w, h};
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    if (!renderer_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.R8(), clear.G8(), clear.B8(), clear.A8());
@@ -48,6 +62,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 void SdlRenderer::Present() {
+    if (!renderer_) return;
     if (!pendingShot_.empty()) {
         SavePixels(pendingShot_);
         pendingShot_.clear();
@@ -56,10 +71,15 @@ void SdlRenderer::Present() {
 }
 
 void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, const PixelRect& dst, Color color) {
+    if (!renderer_) return;
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (!texture) {
+        // An opaque fill needs no blending, which the software renderer does far faster.
+        bool opaque = color.A8() == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
         SDL_RenderFillRectF(renderer_, &d);
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_Texture* native = Native(texture);
@@ -70,6 +90,7 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (!renderer_) return;
     scratch_.clear();
     for (const auto& v : vertices) {
         scratch_.push_back({{v.pos.x, v.pos.y}, {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()}, {v.uv.x, v.uv.y}});
@@ -84,6 +105,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
 }
 
 void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
+    if (!renderer_) return;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -100,14 +122,16 @@ std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, w, h);
+    return std::make_shared<SdlTexture>(texture, w, h, alive_);
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
+    if (!renderer_) return nullptr;
     return Wrap(IMG_LoadTexture(renderer_, file.c_str()));
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) {
+    if (!renderer_) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (t && rgba.size() >= static_cast<size_t>(width) * static_cast<size_t>(height)) {
         SDL_UpdateTexture(t, nullptr, rgba.data(), width * 4);
@@ -116,6 +140,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const
 }
 
 TextImage SdlRenderer::RenderText(const TextRequest& request) {
+    if (!renderer_) return {};
     TextRasterizer::Result r = text_->Rasterize(request);
     TextImage image;
     image.lineCount = r.lineCount;
@@ -125,10 +150,13 @@ TextImage SdlRenderer::RenderText(const TextRequest& request) {
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
+    if (!renderer_) return nullptr;
     return Wrap(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
 }
 
-void SdlRenderer::SetTarget(Texture* target) { SDL_SetRenderTarget(renderer_, Native(target)); }
+void SdlRenderer::SetTarget(Texture* target) {
+    if (renderer_) SDL_SetRenderTarget(renderer_, Native(target));
+}
 
 bool SdlRenderer::Screenshot(const std::string& file) {
     if (pixelsPersist_) return SavePixels(file);
@@ -137,6 +165,7 @@ bool SdlRenderer::Screenshot(const std::string& file) {
 }
 
 bool SdlRenderer::SavePixels(const std::string& file) {
+    if (!renderer_) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
     glm::ivec2 size = OutputSize();

@@ -13,10 +13,13 @@ namespace eng {
 // The SDL2 renderer over an SDL_Renderer that someone else owns (SdlWindow).
 // pixelsPersist: the output keeps its pixels after Present (a software surface), so a
 // screenshot can be read at any time; otherwise it is taken at the next Present.
+// Release (called by the owner before the SDL renderer goes) turns every call into a no-op,
+// so services and textures that outlive the window stay harmless.
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist);
     ~SdlRenderer() override;
+    void Release();
 
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -39,6 +42,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool pixelsPersist_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string pendingShot_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRasterizer> text_;

@@ -35,7 +35,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
 
 std::unique_ptr<SdlWindow> SdlWindow::Offscreen(glm::ivec2 size) {
     std::unique_ptr<SdlWindow> win(new SdlWindow());
-    win->surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    // No alpha channel: the screen is opaque, and blending into it takes the faster path.
+    win->surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888);
     if (!win->surface_) {
         Log::Error(std::string("Offscreen surface cannot be created: ") + SDL_GetError());
         return nullptr;

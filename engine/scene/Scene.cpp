@@ -23,6 +23,17 @@ void Scene::Guard(const char* what, const std::function<void()>& hook) {
     }
 }
 
+void Scene::Guard(const Component& component, const char* hook, const std::function<void()>& fn) {
+    // The label is built only on failure: demangling a type name every frame is not free.
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + component.TypeLabel() + "." + hook + ": " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + component.TypeLabel() + "." + hook);
+    }
+}
+
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(this, std::move(name));
     GameObject* raw = object.get();
@@ -70,9 +81,9 @@ void Scene::Update() {
     ForEachLive([](Component& c) {
         if (!c.started_) {
             c.started_ = true;
-            Guard((c.TypeLabel() + ".Start").c_str(), [&] { c.Start(); });
+            Guard(c, "Start", [&] { c.Start(); });
         }
-        if (c.isActiveAndEnabled()) Guard((c.TypeLabel() + ".Update").c_str(), [&] { c.Update(); });
+        if (c.isActiveAndEnabled()) Guard(c, "Update", [&] { c.Update(); });
     });
 }
 
@@ -82,7 +93,7 @@ void Scene::StepRoutines(const Clock& clock) {
 
 void Scene::LateUpdate() {
     ForEachLive([](Component& c) {
-        if (c.started_) Guard((c.TypeLabel() + ".LateUpdate").c_str(), [&] { c.LateUpdate(); });
+        if (c.started_) Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
 }
 

@@ -49,6 +49,8 @@ public:
 
     // Runs a hook, logging what it throws.
     static void Guard(const char* what, const std::function<void()>& hook);
+    // The same for a component's hook; the log line names "Type.hook".
+    static void Guard(const Component& component, const char* hook, const std::function<void()>& fn);
 
 private:
     friend class GameObject;

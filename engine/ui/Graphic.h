@@ -14,6 +14,7 @@ namespace eng {
 // Where and how a graphic is drawn this frame; filled by the UISystem's layout pass.
 struct UIDrawState {
     glm::mat4 toPixels{1.0f};  // local units -> output pixels (origin top-left, y down)
+    Rect rect;                 // the element's rectangle in its own space
     float alpha = 1.0f;        // product of the canvas groups above
     std::optional<PixelRect> clip;
     float pixelsPerUnit = 1.0f;

@@ -32,7 +32,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(Renderer& renderer, const UIDrawState& state) {
-    Rect r = rect();
+    Rect r = state.rect;
     Color c = DrawColor(state);
     if (type == Type::Sliced && sprite_ && sprite_->border != glm::vec4(0.0f)) {
         DrawSliced(renderer, state, r, c);

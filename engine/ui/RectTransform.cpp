@@ -51,8 +51,10 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     transform().localPosition.y = written_.y;
 }
 
-Rect RectTransform::rect() {
-    ApplyParentRect(ParentRect());
+Rect RectTransform::rect() { return Place(ParentRect()); }
+
+Rect RectTransform::Place(const Rect& parent) {
+    ApplyParentRect(parent);
     glm::vec2 size = (anchorMax - anchorMin) * parentSize_ + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }

@@ -31,10 +31,12 @@ public:
 
     // The rectangle of an object's parent space as its children see it.
     static Rect RectOf(GameObject* object);
-    // Recomputes the placement against the given parent rectangle and writes the local position.
-    void ApplyParentRect(const Rect& parent);
+    // Places the element in the given parent rectangle (writing the local position) and
+    // returns its own rectangle.
+    Rect Place(const Rect& parent);
 
 private:
+    void ApplyParentRect(const Rect& parent);
     glm::vec2 AnchorReference(const Rect& parent) const;
     void SyncFromTransform();
     Rect ParentRect();

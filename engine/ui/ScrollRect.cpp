@@ -51,15 +51,8 @@ Rect ScrollRect::ViewBounds() const { return RectTransform::RectOf(viewport()); 
 Rect ScrollRect::ContentBounds() const {
     RectTransform* c = content();
     if (!c) return {};
-    Rect r = c->rect();
     glm::mat4 toView = viewport()->transform().WorldToLocal() * c->transform().LocalToWorld();
-    glm::vec2 lo(1e30f), hi(-1e30f);
-    for (glm::vec2 corner : {r.min(), r.max(), glm::vec2(r.x, r.y + r.h), glm::vec2(r.x + r.w, r.y)}) {
-        glm::vec2 p(toView * glm::vec4(corner, 0, 1));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return c->rect().Transformed(toView);
 }
 
 glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {

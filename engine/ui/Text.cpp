@@ -9,30 +9,27 @@ namespace eng {
 
 void Text::Draw(Renderer& renderer, const UIDrawState& state) {
     if (text_.empty() || fontSize <= 0) return;
-    Rect r = rect();
+    Rect r = state.rect;
     float ppu = state.pixelsPerUnit > 0 ? state.pixelsPerUnit : 1.0f;
     int column = AnchorColumn(alignment);
     int row = AnchorRow(alignment);
     Color base = color * tint();
-    Key key{text_,
-            std::max(1, static_cast<int>(std::lround(fontSize * ppu))),
-            horizontalOverflow == HorizontalOverflow::Wrap ? std::max(1, static_cast<int>(r.w * ppu)) : 0,
-            column,
-            lineSpacing,
-            richText,
-            base.r,
-            base.g,
-            base.b};
-    if (!hasCache_ || !(key == cachedKey_)) {
+    int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+    int maxWidth = horizontalOverflow == HorizontalOverflow::Wrap ? std::max(1, static_cast<int>(r.w * ppu)) : 0;
+    bool same = hasCache_ && cachedKey_.text == text_ && cachedKey_.pixelSize == pixelSize &&
+                cachedKey_.maxWidth == maxWidth && cachedKey_.align == column &&
+                cachedKey_.lineSpacing == lineSpacing && cachedKey_.rich == richText && cachedKey_.r == base.r &&
+                cachedKey_.g == base.g && cachedKey_.b == base.b;
+    if (!same) {
         TextRequest request;
         Color opaque = base.WithAlpha(1.0f);
         request.runs = richText ? RichText::Parse(text_, opaque) : std::vector<TextRun>{{text_, opaque}};
-        request.pixelSize = key.pixelSize;
-        request.maxWidth = key.maxWidth;
+        request.pixelSize = pixelSize;
+        request.maxWidth = maxWidth;
         request.align = static_cast<TextAlign>(column);
         request.lineSpacing = lineSpacing;
         cached_ = renderer.RenderText(request);
-        cachedKey_ = key;
+        cachedKey_ = {text_, pixelSize, maxWidth, column, lineSpacing, richText, base.r, base.g, base.b};
         hasCache_ = true;
         ++renderCount_;
     }

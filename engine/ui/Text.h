@@ -21,8 +21,6 @@ public:
     bool richText = true;
     float lineSpacing = 1.0f;
 
-    Text() { raycastTarget = false; }
-
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 
@@ -39,7 +37,6 @@ private:
         float lineSpacing = 0;
         bool rich = false;
         float r = 0, g = 0, b = 0;
-        bool operator==(const Key&) const = default;
     };
 
     std::string text_;

@@ -70,14 +70,19 @@ public:
             Bad(key);
         }
     }
-    void Get(const char* key, Rect& out) const {
+    void Get(const char* key, std::array<float, 4>& out) const {
         const json* v = Find(key);
         if (!v) return;
         if (v->is_array() && v->size() == 4 && AllNumbers(*v)) {
-            out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
+            for (size_t i = 0; i < 4; ++i) out[i] = (*v)[i].get<float>();
         } else {
             Bad(key);
         }
+    }
+    void Get(const char* key, Rect& out) const {
+        std::array<float, 4> v{out.x, out.y, out.w, out.h};
+        Get(key, v);
+        out = {v[0], v[1], v[2], v[3]};
     }
     template <typename E, size_t N>
     void Enum(const char* key, E& out, const std::array<const char*, N>& names) const {
@@ -133,9 +138,9 @@ void ReadSelectable(const Props& p, Selectable& s) {
 }
 
 void ReadPadding(const Props& p, LayoutGroup& g) {
-    Rect r{g.padding.left, g.padding.right, g.padding.top, g.padding.bottom};
-    p.Get("padding", r);  // [left, right, top, bottom]
-    g.padding = {r.x, r.y, r.w, r.h};
+    std::array<float, 4> v{g.padding.left, g.padding.right, g.padding.top, g.padding.bottom};
+    p.Get("padding", v);  // [left, right, top, bottom]
+    g.padding = {v[0], v[1], v[2], v[3]};
     p.Enum("childAlignment", g.childAlignment, kAnchors);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -31,13 +32,8 @@ glm::mat4 CanvasToPixels(const Canvas& canvas) {
 }
 
 PixelRect Bounds(const glm::mat4& toPixels, const Rect& r) {
-    glm::vec2 lo(1e30f), hi(-1e30f);
-    for (glm::vec2 c : {r.min(), r.max(), glm::vec2(r.x, r.y + r.h), glm::vec2(r.x + r.w, r.y)}) {
-        glm::vec2 p(toPixels * glm::vec4(c, 0, 1));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    Rect b = r.Transformed(toPixels);
+    return {b.x, b.y, b.w, b.h};
 }
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
@@ -59,6 +55,10 @@ std::optional<glm::vec2> PixelsToLocal(const glm::mat4& toPixels, glm::vec2 px) 
 }  // namespace
 
 UISystem* UISystem::Install(Runtime& runtime, std::shared_ptr<Renderer> renderer, const std::string& dataDir) {
+    if (UISystem* existing = runtime.Get<UISystem>()) {
+        Log::Warning("UISystem is installed already");
+        return existing;
+    }
     Input* input = Input::Install(runtime);
     runtime.Set<Renderer>(renderer);
     RegisterUIComponents();
@@ -90,7 +90,7 @@ void UISystem::CollectCanvases(GameObject& object) {
 }
 
 UISystem::Walk UISystem::StartOf(Canvas& canvas) const {
-    Walk walk{ToPixels(*canvas.gameObject()), 1.0f, true, std::nullopt};
+    Walk walk{ToPixels(*canvas.gameObject()), RectTransform::RectOf(canvas.gameObject()), 1.0f, true, std::nullopt};
     for (GameObject* o = canvas.gameObject(); o; o = o->parent()) {
         auto* group = o->GetComponent<CanvasGroup>();
         if (group && group->enabled()) {
@@ -117,8 +117,12 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
         if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->drawsSeparately()) {
             return;  // drawn in its own turn
         }
-        auto* rt = object.GetComponent<RectTransform>();
-        if (rt) rt->rect();  // places the object
+        if (auto* rt = object.GetComponent<RectTransform>()) {
+            walk.rect = rt->Place(parent.rect);
+        } else {
+            glm::vec3 p = object.transform().localPosition;
+            walk.rect = {parent.rect.x - p.x, parent.rect.y - p.y, parent.rect.w, parent.rect.h};
+        }
         walk.toPixels = parent.toPixels * object.transform().LocalMatrix();
         if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
             walk.alpha *= group->alpha;
@@ -126,14 +130,15 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
         }
     }
     if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        PixelRect area = Bounds(walk.toPixels, RectTransform::RectOf(&object));
+        PixelRect area = Bounds(walk.toPixels, walk.rect);
         walk.clip = walk.clip ? Intersect(*walk.clip, area) : area;
     }
     float ppu = glm::length(glm::vec2(walk.toPixels[0][0], walk.toPixels[0][1]));
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-            items_.push_back({graphic, {walk.toPixels, walk.alpha, walk.clip, ppu}, walk.blocks});
+            items_.push_back(
+                {graphic, c, {walk.toPixels, walk.rect, walk.alpha, walk.clip, ppu}, walk.blocks});
         }
     }
     for (const auto& c : object.components()) {
@@ -161,10 +166,10 @@ void UISystem::Draw() {
 GameObject* UISystem::Raycast(glm::vec2 screen) const {
     glm::vec2 px(screen.x, screenSize().y - screen.y);
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (!it->blocks || !it->graphic->raycastTarget || it->graphic->destroyed()) continue;
+        if (!it->blocks || it->alive.expired() || it->graphic->destroyed() || !it->graphic->raycastTarget) continue;
         if (it->state.clip && !Inside(*it->state.clip, px)) continue;
         auto local = PixelsToLocal(it->state.toPixels, px);
-        if (local && it->graphic->rect().Contains(*local)) return it->graphic->gameObject();
+        if (local && it->state.rect.Contains(*local)) return it->graphic->gameObject();
     }
     return nullptr;
 }

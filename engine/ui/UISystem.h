@@ -60,11 +60,13 @@ public:
 private:
     struct Item {
         Graphic* graphic;
+        std::weak_ptr<Component> alive;  // items outlive the frame that laid them out
         UIDrawState state;
         bool blocks;
     };
     struct Walk {
         glm::mat4 toPixels;
+        Rect rect;
         float alpha;
         bool blocks;
         std::optional<PixelRect> clip;

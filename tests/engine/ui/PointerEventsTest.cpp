@@ -172,6 +172,20 @@ TEST_F(PointerEventsTest, EventTriggerGetsDownDragAndUp) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click"}));
 }
 
+TEST_F(PointerEventsTest, ButtonTintFollowsPressAndInteractable) {
+    auto* image = button->gameObject()->GetComponent<eng::Image>();
+    input->PushPointer(eng::Input::PointerAction::Down, {375, 667});
+    Frames(1);
+    EXPECT_EQ(image->tint(), button->pressedColor);
+    input->PushPointer(eng::Input::PointerAction::Up, {375, 667});
+    Frames(1);
+    EXPECT_EQ(image->tint(), button->normalColor);
+    EXPECT_EQ(clicks, 1);
+    button->interactable = false;
+    Frames(1);
+    EXPECT_EQ(image->tint(), button->disabledColor);
+}
+
 TEST_F(PointerEventsTest, ToggleAndSliderFollowThePointer) {
     button->gameObject()->SetActive(false);
     auto* toggleObject = MakeNode("toggle", window, {100, 100});

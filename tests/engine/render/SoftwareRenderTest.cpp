@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/input/Input.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlPlatform.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using glm::vec2;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SoftwareRenderTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dir = fs::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir / "Atlas" / "UI");
+        WriteGreenSprite(dir / "Atlas" / "UI" / "green.png");
+        platform = eng::SdlPlatform::Create(true);
+        ASSERT_NE(platform, nullptr);
+        ui = eng::UISystem::Install(*runtime, platform->renderer(), dir.string());
+        canvas = eng::GameObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::CanvasScaler>();
+    }
+    void TearDown() override {
+        runtime.reset();
+        platform.reset();
+        fs::remove_all(dir);
+        EngineFixture::TearDown();
+    }
+    static void WriteGreenSprite(const fs::path& file) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+        IMG_SavePNG(s, file.string().c_str());
+        SDL_FreeSurface(s);
+    }
+    eng::Image* Panel(vec2 size, vec2 pos, eng::Color color) {
+        auto* o = eng::GameObject::Create("panel", canvas);
+        auto* rt = o->AddComponent<eng::RectTransform>();
+        rt->sizeDelta = size;
+        rt->SetAnchoredPosition(pos);
+        auto* img = o->AddComponent<eng::Image>();
+        img->color = color;
+        return img;
+    }
+    // Reads the screenshot back; pixel coordinates from the top-left.
+    Rgb At(SDL_Surface* s, int x, int y) {
+        Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        Uint8 r, g, b;
+        SDL_GetRGB(p, s->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    int Count(SDL_Surface* s, int x0, int y0, int x1, int y1, bool (*match)(Rgb)) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) n += match(At(s, x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+
+    fs::path dir;
+    std::unique_ptr<eng::SdlPlatform> platform;
+    eng::UISystem* ui = nullptr;
+    eng::GameObject* canvas = nullptr;
+};
+
+bool Red(Rgb c) { return c.r > 200 && c.g < 50 && c.b < 50; }
+bool Blue(Rgb c) { return c.b > 200 && c.r < 50 && c.g < 50; }
+bool Green(Rgb c) { return c.g > 200 && c.r < 50 && c.b < 50; }
+bool Magenta(Rgb c) { return c.r > 200 && c.b > 200 && c.g < 50; }
+bool Light(Rgb c) { return c.r > 128 && c.g > 128 && c.b > 128; }
+
+TEST_F(SoftwareRenderTest, AScreenRendersOffscreenToAPngWithItsShapesInPlace) {
+    Panel({750, 667}, {0, 333.5f}, {1, 0, 0, 1});    // top half red
+    Panel({750, 667}, {0, -333.5f}, {0, 0, 1, 1});   // bottom half blue
+    Panel({200, 200}, {0, 0}, eng::Color::White())->SetSprite(ui->sprites().Load("Atlas/UI/green"));
+    Panel({100, 100}, {-250, 400}, eng::Color::White())->SetSprite(ui->sprites().LoadOrPlaceholder("Atlas/UI/none"));
+    auto* timer = Panel({200, 200}, {200, -400}, {0, 1, 0, 1});
+    timer->type = eng::Image::Type::Filled;
+    timer->fillMethod = eng::Image::FillMethod::Radial360;
+    timer->SetFillAmount(0.25f);  // clockwise from the bottom: the lower-left quarter
+    auto* label = eng::GameObject::Create("label", canvas);
+    label->AddComponent<eng::RectTransform>()->sizeDelta = {700, 80};
+    label->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0, -200});
+    auto* text = label->AddComponent<eng::Text>();
+    text->fontSize = 48;
+    text->SetText("Hello <color=#ffffff>WORLD</color>");
+
+    Frames(1);
+    fs::path file = dir / "shot.png";
+    ASSERT_TRUE(platform->renderer()->Screenshot(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    EXPECT_EQ(shot->w, 750);
+    EXPECT_EQ(shot->h, 1334);
+
+    EXPECT_GT(Count(shot, 300, 50, 450, 150, Red), 14000);
+    EXPECT_GT(Count(shot, 300, 1200, 450, 1300, Blue), 14000);
+    EXPECT_GT(Count(shot, 300, 592, 450, 742, Green), 22000);      // the sprite
+    EXPECT_GT(Count(shot, 75, 217, 175, 317, Magenta), 4000);      // the placeholder checker
+    EXPECT_GT(Count(shot, 480, 1082, 570, 1160, Green), 6000);     // the filled quarter ...
+    EXPECT_EQ(Count(shot, 585, 972, 665, 1050, Green), 0);         // ... and not the opposite one
+    int ink = Count(shot, 25, 827, 725, 907, Light);
+    if (eng::FontLibrary().empty()) {
+        EXPECT_EQ(ink, 0);
+    } else {
+        EXPECT_GT(ink, 500);  // the label's letters on the blue
+    }
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
+    auto* view = Panel({200, 200}, {0, 0}, {0, 0, 1, 1});
+    view->gameObject()->AddComponent<eng::RectMask2D>();
+    auto* inner = eng::GameObject::Create("inner", view->gameObject());
+    inner->AddComponent<eng::RectTransform>()->sizeDelta = {600, 100};  // sticks out on both sides
+    inner->AddComponent<eng::Image>()->color = {1, 0, 0, 1};
+
+    auto& renderer = *platform->renderer();
+    auto target = renderer.CreateTarget(16, 16);
+    ASSERT_TRUE(target);
+    renderer.SetTarget(target.get());
+    renderer.DrawTexture(nullptr, {}, {0, 0, 16, 16}, {0, 1, 0, 1});
+    renderer.SetTarget(nullptr);
+    auto* rawObject = eng::GameObject::Create("raw", canvas);
+    rawObject->AddComponent<eng::RectTransform>()->sizeDelta = {100, 100};
+    rawObject->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0, 400});
+    rawObject->AddComponent<eng::RawImage>()->texture = target;
+
+    Frames(1);
+    fs::path file = dir / "clip.png";
+    ASSERT_TRUE(renderer.Screenshot(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    EXPECT_GT(Count(shot, 280, 620, 470, 710, Red), 15000);  // inside the view
+    EXPECT_EQ(Count(shot, 0, 600, 270, 730, Red), 0);        // cut off outside it
+    EXPECT_EQ(Count(shot, 480, 600, 750, 730, Red), 0);
+    EXPECT_GT(Count(shot, 330, 220, 420, 310, Green), 7000);  // the render target's content
+    SDL_FreeSurface(shot);
+}
+
+TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {
+    // The dummy driver's windows need no display and load no GL driver.
+    const char* previous = getenv("SDL_VIDEODRIVER");
+    std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    eng::Runtime runtime;
+    eng::Input* input = eng::Input::Install(runtime);
+    auto platform = eng::SdlPlatform::Create(false);
+    if (!platform) GTEST_SKIP() << "no SDL video driver here";
+    std::vector<bool> focus;
+    int closes = 0;
+    platform->SetFocusHandler([&](bool f) { focus.push_back(f); });
+    platform->SetCloseHandler([&] { ++closes; });
+    glm::ivec2 size = platform->renderer()->OutputSize();
+    glm::vec2 scale = platform->window().PixelScale();
+    Uint32 windowId = SDL_GetWindowID(platform->window().window());
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = windowId;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    SDL_Event m{};
+    m.type = SDL_MOUSEBUTTONDOWN;
+    m.button.button = SDL_BUTTON_LEFT;
+    m.button.x = 10;
+    m.button.y = 20;
+    SDL_PushEvent(&m);
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&k);
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+    platform->PumpEvents();
+    input->BeginFrame();
+    platform.reset();
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    if (previous) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(input->GetPointerDown());
+    EXPECT_TRUE(input->GetBackKeyDown());
+    // Screen positions count from the bottom-left corner.
+    EXPECT_FLOAT_EQ(input->pointerPosition().x, 10 * scale.x);
+    EXPECT_FLOAT_EQ(input->pointerPosition().y, size.y - 20 * scale.y);
+}
+
+TEST(FontChainTest, EachScriptTakesAFontThatHasIt) {
+    if (eng::FontLibrary().faceCount() < 4) {
+        GTEST_SKIP() << "fonts-noto-core, fonts-noto-cjk and fonts-dejavu-core are needed";
+    }
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        eng::FontLibrary fonts;
+        EXPECT_EQ(fonts.FaceFor(U'A'), 0);
+        EXPECT_EQ(fonts.FaceFor(U'Ж'), 0);
+        EXPECT_EQ(fonts.FaceFor(U'ệ'), 0);
+        EXPECT_EQ(fonts.FaceFor(U'ก'), 1);
+        EXPECT_EQ(fonts.FaceFor(U'你'), 2);
+        EXPECT_EQ(fonts.FaceFor(U'한'), 2);
+        EXPECT_EQ(fonts.FaceFor(U'の'), 2);
+
+        eng::TextRasterizer text(fonts);
+        eng::TextRequest request;
+        request.runs = {{"Xin chào สวัสดี 你好世界 Привет", eng::Color::White()}};
+        request.pixelSize = 32;
+        auto one = text.Rasterize(request);
+        ASSERT_TRUE(one.surface);
+        EXPECT_EQ(one.lineCount, 1);
+        request.maxWidth = one.surface->w / 2;  // wrapping breaks between words and CJK characters
+        auto wrapped = text.Rasterize(request);
+        EXPECT_GE(wrapped.lineCount, 2);
+        EXPECT_LE(wrapped.surface->w, request.maxWidth);
+    }
+    TTF_Quit();
+}
+
+TEST(FontChainTest, MissingFontsAreReportedAndTextIsSkipped) {
+    eng::LogCapture log;
+    eng::FontLibrary fonts(std::vector<std::string>{"/nonexistent"});
+    EXPECT_TRUE(fonts.empty());
+    EXPECT_TRUE(log.Contains("Font NotoSans-Regular.ttf not found (package fonts-noto-core)"));
+    EXPECT_TRUE(log.Contains("No font found"));
+    eng::TextRasterizer text(fonts);
+    eng::TextRequest request;
+    request.runs = {{"hi", eng::Color::White()}};
+    EXPECT_FALSE(text.Rasterize(request).surface);
+}
+
+}  // namespace
