@@ -93,6 +93,12 @@ TEST_F(GameBinaryTest, HeadlessStartUpLogsInOrderAndSavesTheFreshInstallKeys) {
     EXPECT_GT(initLogic, json);
     EXPECT_GE(complete, 3.0);
     EXPECT_GE(complete, initLogic);
+    // The two basic tables at once on the first frame, the other 23 after the wait, in order.
+    EXPECT_LT(LoggedAt(run.output, "LoadTable:<units> end !!! cnt:"), 0.1);
+    EXPECT_LT(LoggedAt(run.output, "LoadTable:<world> end"), LoggedAt(run.output, "LoadTable:<language> end"));
+    EXPECT_GT(LoggedAt(run.output, "LoadTable:<world> end"), json - 0.001);
+    EXPECT_EQ(run.output.find("解析错误"), std::string::npos);
+    EXPECT_EQ(run.output.find("数据填写错误"), std::string::npos);
 
     auto prefs = ReadPrefs(dir / "prefs.db");
     EXPECT_EQ(prefs["CountMinute"], "0");
