@@ -7,6 +7,14 @@
 
 namespace eng {
 
+namespace {
+template <typename T, typename Get, typename Set>
+std::shared_ptr<TweenCore> Property(Get get, Set set, const T& to) {
+    return std::make_shared<PropertyTween<T>>(std::function<T()>(std::move(get)),
+                                              std::function<void(const T&)>(std::move(set)), to);
+}
+}  // namespace
+
 Tween Tween::Start(std::shared_ptr<TweenCore> core, float duration) {
     core->duration = duration < 0 ? 0 : duration;
     TweenManager::Current().Add(core);
@@ -21,18 +29,14 @@ Tween Tween::ForTransform(Transform& transform, std::shared_ptr<TweenCore> core,
 
 Tween Tween::Move(Transform& transform, const Vec3& to, float duration) {
     Transform* t = &transform;
-    return ForTransform(transform,
-                        std::make_shared<PropertyTween<Vec3>>([t] { return t->position(); },
-                                                              [t](const Vec3& v) { t->SetPosition(v); }, to),
-                        duration);
+    auto core = Property<Vec3>([t] { return t->position(); }, [t](const Vec3& v) { t->SetPosition(v); }, to);
+    return ForTransform(transform, std::move(core), duration);
 }
 
 Tween Tween::LocalMove(Transform& transform, const Vec3& to, float duration) {
     Transform* t = &transform;
-    return ForTransform(transform,
-                        std::make_shared<PropertyTween<Vec3>>([t] { return t->localPosition; },
-                                                              [t](const Vec3& v) { t->localPosition = v; }, to),
-                        duration);
+    auto core = Property<Vec3>([t] { return t->localPosition; }, [t](const Vec3& v) { t->localPosition = v; }, to);
+    return ForTransform(transform, std::move(core), duration);
 }
 
 Tween Tween::Path(Transform& transform, std::vector<Vec3> waypoints, float duration, PathType type, int resolution) {
@@ -43,25 +47,24 @@ Tween Tween::Path(Transform& transform, std::vector<Vec3> waypoints, float durat
 Tween Tween::Rotate(Transform& transform, const Vec3& eulerDegrees, float duration) {
     Transform* t = &transform;
     Quat to = Quat(glm::radians(eulerDegrees));
-    return ForTransform(transform,
-                        std::make_shared<PropertyTween<Quat>>([t] { return t->rotation(); },
-                                                              [t](const Quat& q) { t->SetRotation(q); }, to),
-                        duration);
+    auto core = Property<Quat>([t] { return t->rotation(); }, [t](const Quat& q) { t->SetRotation(q); }, to);
+    return ForTransform(transform, std::move(core), duration);
 }
 
 Tween Tween::Scale(Transform& transform, const Vec3& to, float duration) {
     Transform* t = &transform;
-    return ForTransform(transform,
-                        std::make_shared<PropertyTween<Vec3>>([t] { return t->localScale; },
-                                                              [t](const Vec3& v) { t->localScale = v; }, to),
-                        duration);
+    auto core = Property<Vec3>([t] { return t->localScale; }, [t](const Vec3& v) { t->localScale = v; }, to);
+    return ForTransform(transform, std::move(core), duration);
 }
 
 Tween Tween::Scale(Transform& transform, float to, float duration) { return Scale(transform, Vec3(to), duration); }
 
 Tween Tween::Value(float from, float to, float duration, std::function<void(float)> onValue) {
-    auto core = std::make_shared<PropertyTween<float>>(
-        [from] { return from; }, [fn = std::move(onValue)](const float& v) { if (fn) fn(v); }, to);
+    auto core = std::make_shared<PropertyTween<float>>([from] { return from; },
+                                                       [fn = std::move(onValue)](const float& v) {
+                                                           if (fn) fn(v);
+                                                       },
+                                                       to);
     core->SetFrom(from);
     return Start(std::move(core), duration);
 }

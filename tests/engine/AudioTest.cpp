@@ -40,7 +40,8 @@ protected:
         u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
         out << "data";
         u32(bytes);
-        for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+        for (uint32_t i = 0; i < samples; ++i)
+            u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
     }
     eng::Audio::Options Options(std::string driver) { return {dir.string(), std::move(driver), 8}; }
 

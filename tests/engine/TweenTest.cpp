@@ -222,7 +222,7 @@ TEST(TweenPath, CatmullRomCurvesWhereLinearKeepsToTheChords) {
     eng::TweenPath curve(points, eng::PathType::CatmullRom, 10);
     EXPECT_NEAR(glm::distance(linear.At(0.25f), Vec3(0.5f, 0.5f, 0)), 0, 1e-5f);
     Vec3 c = curve.At(0.25f);
-    EXPECT_GT(std::abs(c.y - c.x), 0.02f);  // off the line y = x
+    EXPECT_GT(std::abs(c.y - c.x), 0.02f);                            // off the line y = x
     EXPECT_NEAR(glm::distance(curve.At(0.5f), points[1]), 0, 1e-4f);  // symmetric: the middle point
     EXPECT_GT(curve.length(), linear.length());
 }
@@ -244,8 +244,38 @@ TEST_F(TweenTest, RotateTakesTheShortestWay) {
     EXPECT_NEAR(forward.x, 0, 1e-4f);  // half way is 0 degrees, not 180
     EXPECT_GT(forward.z, 0.99f);
     Frames(1, 0.5);
-    EXPECT_NEAR(glm::degrees(glm::angle(t().rotation() * glm::inverse(eng::Quat(glm::radians(Vec3(0, 10, 0)))))),
-                0, 0.01f);
+    EXPECT_NEAR(glm::degrees(glm::angle(t().rotation() * glm::inverse(eng::Quat(glm::radians(Vec3(0, 10, 0)))))), 0,
+                0.01f);
+}
+
+// What a UI module does for fades, colours and fills: a getter and setter on its component,
+// the component as target and link.
+struct Tinted : eng::Component {
+    eng::Vec4 colour{1, 1, 1, 0};
+};
+
+eng::Tween Colour(Tinted& image, eng::Vec4 to, float duration) {
+    return Tween::To([&image] { return image.colour; }, [&image](const eng::Vec4& c) { image.colour = c; }, to,
+                     duration)
+        .SetTarget(&image)
+        .SetLink(&image);
+}
+
+TEST_F(TweenTest, ComponentTweensKillByTheirComponentAndStopWithIt) {
+    auto* image = object->AddComponent<Tinted>();
+    Colour(*image, {0, 0, 0, 0.6f}, 1.0f).SetEase(Ease::Linear);
+    Tween::Scale(t(), 2.0f, 1.0f);
+    Frames(1, 0.5);
+    EXPECT_NEAR(image->colour.a, 0.3f, 1e-5f);
+    EXPECT_NEAR(image->colour.r, 0.5f, 1e-5f);
+    EXPECT_EQ(Tween::KillTarget(image, true), 1);
+    EXPECT_FLOAT_EQ(image->colour.a, 0.6f);
+    EXPECT_EQ(eng::TweenManager::Current().activeCount(), 1);  // the transform's tween runs on
+
+    auto fade = Colour(*image, {0, 0, 0, 0}, 1.0f);
+    object->DestroyComponent(image);
+    Frames(1, 0.5);
+    EXPECT_FALSE(fade.active());
 }
 
 TEST_F(TweenTest, ValueTweenReportsEveryStep) {
