@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/routine/Routine.h"
-#include "framework/core/Singleton.h"
+#include "framework/refdata/BaseRefDataMgr.h"
 
-// Placeholder until its feature lands: the operations the start-up spine calls.
-class RefDataMgr : public Singleton<RefDataMgr> {
+// The game's reference tables, loaded at start-up in a fixed order.
+class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
 public:
-    void InitBasic() {}
-    eng::Routine Init() { co_return; }
+    // Shop and units, at once (before the loading window opens).
+    void InitBasic();
+    // The other 23 tables, one routine after another.
+    eng::Routine Init();
 };
