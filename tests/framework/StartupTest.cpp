@@ -40,7 +40,7 @@ TEST_F(StartupTest, StartsInOrderAndLeavesLoadingAfterItsMinimumTime) {
     Frames(1, 0.5);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("LoadingWindow"));
-    Seconds(8, 0.5);
+    Seconds(8, 0.1);  // the tables load one a frame
 
     double json = TimeOf(" Launch JsonCallback......");
     double initLogic = TimeOf(" Launch InitLogic......");
@@ -90,14 +90,14 @@ TEST_F(StartupTest, FocusLossDuringLoadingSavesNothingAndDoesNotCrash) {
     Frames(2, 0.5);
     runtime->SetFocus(false);
     runtime->SetFocus(true);
-    Seconds(6, 0.5);
+    Seconds(6, 0.1);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
 }
 
 TEST_F(StartupTest, FreshStartWritesThePlayClockKeys) {
     const int64_t start = eng::culture::UnixFromCivil({2026, 12, 17, 15, 30, 0});
     wall->Set(static_cast<double>(start));
-    Seconds(6, 0.5);
+    Seconds(6, 0.1);
     EXPECT_EQ(LocalSave::GetInt("CountMinute", -5), 0);
     // Stamped when play starts, after the loading screen.
     auto first = eng::culture::ParseInt64(LocalSave::GetString("FirstGameDate", ""));
@@ -112,7 +112,7 @@ TEST_F(StartupTest, FreshStartWritesThePlayClockKeys) {
 }
 
 TEST_F(StartupTest, SwitchingToTheCurrentStateIsReportedAndCarriedOut) {
-    Seconds(6, 0.5);
+    Seconds(6, 0.1);
     eng::LogCapture log;
     GameStateMgr::Instance().SwitchState(GameState::Main);
     EXPECT_TRUE(log.Contains("The Same State, Please Check Code"));
