@@ -9,7 +9,7 @@
 #include "framework/bus/Send.h"
 #include "framework/startup/GameStateMgr.h"
 #include "framework/startup/Launch.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/refdata/RefDataMgr.h"
 #include "framework/util/Util.h"
@@ -20,10 +20,13 @@ namespace {
 constexpr float kTableShare = 0.85f;
 // Bar fill per second when catching up.
 constexpr float kBarSpeed = 1.5f;
+// The bar's width and the fill's smallest width (its two rounded caps), in canvas units.
+constexpr float kBarWidth = 580;
+constexpr float kMinFill = 28;
 }  // namespace
 
 void LoadingWindow::InitCtrl() {
-    imgBar = Util::GetChildControl<eng::Image>(gameObject(), "Root/Bar/Fill");
+    barFill = Util::GetChildControl<eng::RectTransform>(gameObject(), "Root/Bar/Fill");
     txtProgress = Util::GetChildControl<eng::Text>(gameObject(), "Root/Bar/Percent");
 }
 
@@ -35,7 +38,11 @@ float LoadingWindow::LoadProgress() {
 
 void LoadingWindow::ShowProgress(float dt) {
     shownProgress = std::min(LoadProgress(), shownProgress + kBarSpeed * dt);
-    if (imgBar) imgBar->SetFillAmount(shownProgress);
+    // The sliced fill grows from the left edge; below the two caps' width it stays that wide.
+    if (barFill) {
+        barFill->anchorMax.x = shownProgress;
+        barFill->sizeDelta.x = std::max(-8.0f, kMinFill - shownProgress * kBarWidth);
+    }
     if (txtProgress) txtProgress->SetText(std::to_string(static_cast<int>(shownProgress * 100 + 0.5f)) + "%");
 }
 

@@ -3,7 +3,7 @@
 #include "framework/window/BaseWindowWrapper.h"
 
 namespace eng {
-class Image;
+class RectTransform;
 class Text;
 }  // namespace eng
 
@@ -21,7 +21,7 @@ public:
     float limitTime = 3;
     bool complete = false;
     bool outTime = false;
-    eng::Image* imgBar = nullptr;
+    eng::RectTransform* barFill = nullptr;
     eng::Text* txtProgress = nullptr;
     // What the bar shows; it moves towards the loading's progress.
     float shownProgress = 0;
