@@ -1,19 +1,29 @@
 #include "app/GameApp.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cmath>
 #include <thread>
 
-#include "app/DesktopWindow.h"
 #include "app/SaveStore.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlPlatform.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
 #include "framework/startup/FirstScene.h"
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    // The scene and its services go before SDL does.
+    runtime_.reset();
+    renderer_.reset();
+    platform_.reset();
+}
 
 bool GameApp::Setup() {
     if (!options_.scriptFile.empty()) {
@@ -32,7 +42,34 @@ bool GameApp::Setup() {
     auto store = OpenSaveStore(options_.saveDir);
     if (!store) return false;
     runtime_->SetStore(std::move(store));
+    if (!StartEngine()) return false;
     LoadFirstScene();
+    return true;
+}
+
+bool GameApp::StartEngine() {
+    eng::Resources& resources = eng::Resources::Of(*runtime_);
+    if (!options_.dataDir.empty()) resources.SetRoot(options_.dataDir);
+    std::string dataDir = resources.root().string();
+
+    platform_ = eng::SdlPlatform::Create(options_.headless, {750, 1334}, "Egg Factory");
+    if (platform_) {
+        renderer_ = platform_->renderer();
+        platform_->SetFocusHandler([this](bool focus) { SetFocus(focus); });
+        platform_->SetCloseHandler([this] { quit_ = true; });
+    } else if (options_.headless) {
+        eng::Log::Warning("no offscreen renderer: drawing nothing, screenshots are blank");
+        renderer_ = std::make_shared<eng::NullRenderer>(glm::ivec2(750, 1334));
+    } else {
+        return false;
+    }
+    eng::UISystem::Install(*runtime_, renderer_, dataDir);
+    scripted_ = eng::ScriptedInput::Install(*runtime_);
+    eng::TweenManager::Of(*runtime_);
+    eng::Audio::Options audio;
+    audio.dataDir = dataDir;
+    if (options_.headless) audio.driver = "dummy";
+    runtime_->Set<eng::Audio>(eng::Audio::Open(audio));
     return true;
 }
 
@@ -48,14 +85,44 @@ void GameApp::SetFocus(bool focus) {
     runtime_->SetFocus(focus);
 }
 
+bool GameApp::Screenshot(const std::string& file) {
+    if (!renderer_->Screenshot(file)) {
+        eng::Log::Error("screenshot " + file + " failed");
+        return false;
+    }
+    eng::Log::Info("screenshot " + file);
+    return true;
+}
+
 void GameApp::RunAction(const Script::Action& action) {
+    const auto& args = action.args;
+    std::string where = "script line " + std::to_string(action.line) + ": ";
+    auto number = [&](size_t i) { return eng::culture::ParseDouble(args[i], false); };
     if (action.verb == "focus") {
-        SetFocus(action.args[0] == "gained");
+        SetFocus(args[0] == "gained");
     } else if (action.verb == "quit") {
         quit_ = true;
+    } else if (action.verb == "click") {
+        scripted_->Click(args[0]);  // logs what stops it
+    } else if (action.verb == "tap" || action.verb == "drag") {
+        std::vector<float> v;
+        for (size_t i = 0; i < args.size(); ++i) {
+            auto n = number(i);
+            if (!n) {
+                eng::Log::Error(where + "'" + args[i] + "' is not a number");
+                return;
+            }
+            v.push_back(static_cast<float>(*n));
+        }
+        if (action.verb == "tap") {
+            scripted_->Tap(v[0], v[1]);
+        } else {
+            scripted_->Drag(v[0], v[1], v[2], v[3], v[4]);
+        }
+    } else if (action.verb == "screenshot") {
+        Screenshot(args[0]);
     } else {
-        eng::Log::Error("script line " + std::to_string(action.line) + ": '" + action.verb +
-                        "' has nothing to act on yet");
+        eng::Log::Error(where + "'" + action.verb + "' has nothing to act on");
     }
 }
 
@@ -65,6 +132,7 @@ void GameApp::RunDueActions() {
 }
 
 void GameApp::Finish() {
+    if (!options_.screenshot.empty()) Screenshot(options_.screenshot);
     if (focused_) SetFocus(false);
     runtime_->store().Flush();
 }
@@ -83,15 +151,10 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunWindowed() {
-    window_ = DesktopWindow::Open("Egg Factory");
-    if (!window_) return 1;
-    DesktopWindow::Events events;
-    events.onFocus = [this](bool focus) { SetFocus(focus); };
-    events.onClose = [this] { quit_ = true; };
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!quit_ && !BoundReached()) {
-        window_->PumpEvents(events);
+        platform_->PumpEvents();
         auto now = clock::now();
         double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
         last = now;
@@ -99,7 +162,6 @@ int GameApp::RunWindowed() {
         if (quit_) break;
         if (focused_) {
             runtime_->Frame(dt);
-            window_->Present();
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }

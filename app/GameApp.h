@@ -6,10 +6,14 @@
 #include "app/Script.h"
 #include "engine/runtime/Runtime.h"
 
-class DesktopWindow;
+namespace eng {
+class Renderer;
+class ScriptedInput;
+class SdlPlatform;
+}  // namespace eng
 
-// One run of the game: the engine runtime, the first scene, and the frame loop,
-// in a window or headless on a fixed step.
+// One run of the game: the engine runtime with its interface, input, tweens and audio, the
+// first scene, and the frame loop, in a window or headless on a fixed step.
 class GameApp {
 public:
     explicit GameApp(Options options);
@@ -19,11 +23,13 @@ public:
 
 private:
     bool Setup();
+    bool StartEngine();
     int RunHeadless();
     int RunWindowed();
     void RunDueActions();
     void RunAction(const Script::Action& action);
     void SetFocus(bool focus);
+    bool Screenshot(const std::string& file);
     // The focus-loss save of a quit or a closed window, then the final flush.
     void Finish();
     bool BoundReached() const;
@@ -31,7 +37,9 @@ private:
     Options options_;
     std::optional<Script> script_;
     std::unique_ptr<eng::Runtime> runtime_;
-    std::unique_ptr<DesktopWindow> window_;
+    std::unique_ptr<eng::SdlPlatform> platform_;
+    std::shared_ptr<eng::Renderer> renderer_;
+    eng::ScriptedInput* scripted_ = nullptr;
     bool focused_ = true;
     bool quit_ = false;
     int64_t frames_ = 0;

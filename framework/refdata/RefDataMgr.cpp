@@ -60,6 +60,9 @@ eng::Routine RefDataMgr::Init() {
     routines.push_back(Co_LoadGeneric<RefManagerCardSkill>());
     routines.push_back(Co_LoadGeneric<RefEggShotLevel>());
     routines.push_back(Co_LoadGeneric<RefLanguage>());
-    for (auto& routine : routines) co_await CoDelegator::StartRoutine(std::move(routine));
+    for (auto& routine : routines) {
+        co_await CoDelegator::StartRoutine(std::move(routine));
+        ++loadedTables;
+    }
     eng::Log::Info("RefDataMgr Init End!!!");
 }

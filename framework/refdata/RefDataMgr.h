@@ -9,4 +9,8 @@ public:
     void InitBasic();
     // The other 23 tables, one routine after another.
     eng::Routine Init();
+
+    // Tables of Init loaded so far, of kInitTableCount.
+    static constexpr int kInitTableCount = 23;
+    int loadedTables = 0;
 };

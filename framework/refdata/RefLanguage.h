@@ -1,12 +1,19 @@
 #pragma once
 #include <string>
 
+#include "framework/localization/LangArg.h"
+
 #include "framework/refdata/RefRow.h"
 
 class RefLanguage : public RefRow<RefLanguage, std::string> {
 public:
     std::string GetFirstKeyName() const override { return "Key"; }
     void LoadByLine(const TableRow& cells, int lineNumber) override;
+
+    // The key's text in the current language: the key itself when absent or untranslated.
+    static std::string GetValue(const std::string& key);
+    // GetValue with "{0}", "{1}", ... filled from args; no args leaves the text as it is.
+    static std::string GetValueParam(const std::string& key, const LangArgs& args);
 
     std::string Key;
     std::string CN;

@@ -5,12 +5,16 @@
 #include "framework/startup/LoadingWindow.h"
 #include "framework/startup/StateWindows.h"
 #include "framework/startup/TavoManager.h"
+#include "framework/localization/LanguageWindow.h"
+#include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
     WindowMgr::RegisterWindow<BattleWindow>();
     WindowMgr::RegisterWindow<GameOverWindow>();
+    WindowMgr::RegisterWindow<LanguageWindow>();
+    eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();
 }

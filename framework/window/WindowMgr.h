@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,21 +10,29 @@
 #include "framework/core/Singleton.h"
 
 class BaseWindow;
+class MaskItemView;
 
-// Opens and closes windows by class name. Each window is created on first request and kept.
+// Opens and closes windows by class name. A window is created from its template
+// "ui/Win_" + name on its first request and kept; windows of one group other than 0
+// exclude each other; each window sits on the canvas of its type.
 class WindowMgr : public Singleton<WindowMgr> {
 public:
-    // Builds a window's object tree and adds its window component; registered per class.
+    WindowMgr();
+    ~WindowMgr() override;
+
+    // Makes a window class known to templates under its class name: the builder adds the
+    // window component to the template's root.
     using Builder = std::function<BaseWindow*(eng::GameObject& root)>;
     static void RegisterWindow(const std::string& name, Builder builder);
     template <typename T>
     static void RegisterWindow() {
-        RegisterWindow(eng::TypeName<T>(), [](eng::GameObject& root) -> BaseWindow* { return root.template AddComponent<T>(); });
+        RegisterWindow(eng::TypeName<T>(), [](eng::GameObject& root) -> BaseWindow* { return root.template GetOrAddComponent<T>(); });
     }
 
     void Init() {}
     void Clear() {}
 
+    // The window, created on first request; nullptr when it cannot be made.
     BaseWindow* GetWindow(const std::string& name);
     void OpenWindow(const std::string& name);
     template <typename T>
@@ -40,10 +49,20 @@ public:
 
     std::map<std::string, BaseWindow*> allList;
     std::vector<std::string> openList;
+    std::vector<std::unique_ptr<MaskItemView>> maskItemViewList;
 
 private:
     BaseWindow* InstantiateWin(const std::string& name);
     void DoOpen(BaseWindow& window);
+    void ResetWindow(BaseWindow& window);
+    void PlayOpen(BaseWindow& window);
+    void OnOpened(BaseWindow& window);
     void DoClose(BaseWindow& window);
-    static std::map<std::string, Builder>& Builders();
+    void PlayClose(BaseWindow& window);
+    void OnClosed(BaseWindow& window);
+    // A close whose animation still runs ends now: mask released, window hidden, OnClose.
+    void FinishClosing(BaseWindow& window);
+    void AddMask(BaseWindow& window);
+    MaskItemView* FreeMask();
+
 };

@@ -3,8 +3,11 @@
 // A theme that is missing, malformed or names an unknown colour writes nothing.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <fstream>
 
 #include "tools/assetgen/FileWriters.h"
 #include "tools/assetgen/Sounds.h"
@@ -21,6 +24,26 @@ bool Fail(const std::string& message) {
     return false;
 }
 
+// Nine-slice borders of the sliced sprites, [left, bottom, right, top] in pixels, written
+// beside the PNG as <name>.json for the sprite store.
+std::string BorderOf(const std::string& name) {
+    if (name.rfind("btn_", 0) == 0 && name != "btn_close") return "[30, 36, 30, 30]";
+    if (name == "panel") return "[28, 28, 28, 28]";
+    if (name == "panel_inner") return "[16, 16, 16, 16]";
+    if (name == "progress_bg" || name == "progress_fill") return "[14, 14, 14, 14]";
+    return {};
+}
+
+bool WriteBorder(const fs::path& png, const std::string& name) {
+    std::string border = BorderOf(name);
+    if (border.empty()) return true;
+    fs::path side = png;
+    side.replace_extension(".json");
+    std::ofstream file(side);
+    file << "{\"border\": " << border << "}\n";
+    return static_cast<bool>(file);
+}
+
 bool WriteAll(const std::vector<Canvas>& canvases, const fs::path& out) {
     const auto& sprites = Sprites();
     for (size_t i = 0; i < sprites.size(); ++i) {
@@ -29,6 +52,7 @@ bool WriteAll(const std::vector<Canvas>& canvases, const fs::path& out) {
         fs::path file = dir / (sprites[i].name + ".png");
         const Canvas& c = canvases[i];
         if (!WritePng(file.string(), c.width(), c.height(), c.Rgba8())) return Fail("cannot write " + file.string());
+        if (!WriteBorder(file, sprites[i].name)) return Fail("cannot write the border of " + file.string());
     }
     fs::create_directories(out / "Sound");
     for (const Sound& s : MakeSounds()) {
