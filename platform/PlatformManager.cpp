@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "framework/core/PlatformHooks.h"
 #include "framework/save/LocalSave.h"
 #include "platform/PlatformView.h"
 #include "platform/PrivacyPolicy.h"
@@ -63,6 +64,10 @@ PlatformManager::~PlatformManager() {
 void PlatformManager::Awake() {
     if (!KeepFirst()) return;
     gameObject()->DontDestroyOnLoad();
+    // The framework's windows and buttons reach the ad points and vibration through these.
+    auto& hooks = PlatformHooks::Instance();
+    hooks.showAd = [](const std::string& scene) { PlatformManager::Instance().showAd(scene); };
+    hooks.vibrateShort = [] { PlatformManager::Instance().vibrateShort(); };
     canvas_ = eng::GameObject::Create("Canvas", gameObject());
     eng::Runtime* runtime = &eng::Runtime::Current();
     logSubscription_ = Log::Subscribe([this, runtime](eng::LogLevel, const std::string& text) {

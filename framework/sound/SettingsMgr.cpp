@@ -1,7 +1,7 @@
 #include "framework/sound/SettingsMgr.h"
 
 #include "framework/bus/Send.h"
-#include "framework/core/PlatformBridge.h"
+#include "framework/core/PlatformHooks.h"
 #include "framework/save/LocalSave.h"
 #include "framework/sound/SoundMgr.h"
 
@@ -69,7 +69,7 @@ void SettingsMgr::SetOpenVibrate(bool on) {
 }
 
 void SettingsMgr::Vibrate() const {
-    if (m_openVibrate) PlatformBridge::Instance().VibrateShort();
+    if (m_openVibrate) PlatformHooks::Instance().VibrateShort();
 }
 
 void SettingsMgr::SetCurLang(SystemLanguage language) {

@@ -9,7 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "framework/core/PlatformBridge.h"
+#include "framework/core/PlatformHooks.h"
 #include "framework/window/BaseWindow.h"
 #include "framework/window/MaskItemView.h"
 #include "framework/window/UIRootTwoD.h"
@@ -152,7 +152,7 @@ void WindowMgr::PlayOpen(BaseWindow& window) {
 }
 
 void WindowMgr::OnOpened(BaseWindow& window) {
-    if (IsAdPoint(window.windowInfo())) PlatformBridge::Instance().ShowAd("func_open");
+    if (IsAdPoint(window.windowInfo())) PlatformHooks::Instance().ShowAd("func_open");
     window.OnOpen();
 }
 
@@ -218,7 +218,7 @@ void WindowMgr::OnClosed(BaseWindow& window) {
         window.mask = nullptr;
     }
     window.gameObject()->SetActive(false);
-    if (IsAdPoint(window.windowInfo())) PlatformBridge::Instance().ShowAd("func_close");
+    if (IsAdPoint(window.windowInfo())) PlatformHooks::Instance().ShowAd("func_close");
     window.OnClose();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "framework/bus/Send.h"
-#include "framework/core/PlatformBridge.h"
+#include "framework/core/PlatformHooks.h"
 #include "framework/save/LocalSave.h"
 #include "framework/sound/SettingsMgr.h"
 #include "framework/sound/SoundMgr.h"
@@ -73,7 +73,7 @@ TEST_F(SoundSettingsTest, MusicOffStopsAndOnRestartsAtHalfVolume) {
 
 TEST_F(SoundSettingsTest, VibrationFollowsItsSwitch) {
     int vibrations = 0;
-    PlatformBridge::Instance().vibrateShort = [&] { ++vibrations; };
+    PlatformHooks::Instance().vibrateShort = [&] { ++vibrations; };
     SettingsMgr::Instance().Init();
     SettingsMgr::Instance().Vibrate();
     SettingsMgr::Instance().SetOpenVibrate(false);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
-#include "framework/core/PlatformBridge.h"
+#include "framework/core/PlatformHooks.h"
 #include "framework/sound/SettingsMgr.h"
 #include "framework/util/TimeMgr.h"
 #include "framework/util/ToolMgr.h"
@@ -62,7 +62,7 @@ TEST_F(UtilitiesTest, TimeStampsRoundHalfToEven) {
 
 TEST_F(UtilitiesTest, AButtonKeepsItsFirstBindingWhichAlsoVibrates) {
     int vibrations = 0, first = 0, second = 0;
-    PlatformBridge::Instance().vibrateShort = [&] { ++vibrations; };
+    PlatformHooks::Instance().vibrateShort = [&] { ++vibrations; };
     SettingsMgr::Instance().Init();
     auto* button = eng::GameObject::Create("Button")->AddComponent<eng::Button>();
     Util::AddListener(button, [&] { ++first; }, true);

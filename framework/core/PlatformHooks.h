@@ -6,7 +6,7 @@
 
 // The framework's calls into the platform layer (ad points, vibration), set by the platform
 // layer when it starts; until then they do nothing.
-class PlatformBridge : public Singleton<PlatformBridge> {
+class PlatformHooks : public Singleton<PlatformHooks> {
 public:
     std::function<void(const std::string& scene)> showAd;
     std::function<void()> vibrateShort;
