@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/SaveStore.h"
+#include "platform/PlatformOverlayView.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -70,6 +71,7 @@ bool GameApp::StartEngine() {
     audio.dataDir = dataDir;
     if (options_.headless) audio.driver = "dummy";
     runtime_->Set<eng::Audio>(eng::Audio::Open(audio));
+    runtime_->Set<PlatformView>(std::make_shared<PlatformOverlayView>());
     return true;
 }
 
