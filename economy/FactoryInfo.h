@@ -7,7 +7,7 @@
 #include "economy/FloorInfo.h"
 #include "framework/refdata/RefMap.h"
 
-struct RefFloor;
+class RefFloor;
 
 // One factory: ten floors, the coin piled up and not yet collected, its income,
 // its step, its conveyor skin and the timed gold machine.

@@ -11,7 +11,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/refdata/RefMap.h"
 
-struct RefFloor;
+class RefFloor;
 
 // Every factory of every world, the current factory, the total income, the production
 // tick, auto-collect, the speed boost, the conveyor-skin offer and the world level.

@@ -9,7 +9,7 @@
 
 class FactoryInfo;
 class FloorCardInfo;
-struct RefFloor;
+class RefFloor;
 
 // One production floor: level, prestige, building permit, bonus factors, prices,
 // its production timer, its conveyor and its tap acceleration.

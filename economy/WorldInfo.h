@@ -1,6 +1,6 @@
 #pragma once
 
-struct RefWorld;
+class RefWorld;
 
 // One world's unlock state and its cached unlock price.
 class WorldInfo {

@@ -7,7 +7,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/refdata/RefMap.h"
 
-struct RefWorld;
+class RefWorld;
 
 // The worlds and the current world.
 class WorldMgr : public Singleton<WorldMgr> {

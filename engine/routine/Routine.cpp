@@ -63,7 +63,7 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
+std::suspend_always Routine::promise_type::await_transform(const WaitSeconds& wait) {
     const Clock& clock = CurrentClock();
     ResumeCondition c;
     c.kind = wait.unscaled ? ResumeCondition::Kind::UnscaledTime : ResumeCondition::Kind::ScaledTime;
@@ -72,7 +72,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
+std::suspend_always Routine::promise_type::await_transform(WaitUntil&& wait) {
     ResumeCondition c;
     c.kind = ResumeCondition::Kind::Predicate;
     c.predicate = std::move(wait.condition);
@@ -80,20 +80,20 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitWhile wait) {
+std::suspend_always Routine::promise_type::await_transform(WaitWhile&& wait) {
     auto cond = std::move(wait.condition);
     return await_transform(WaitUntil{[cond] { return !cond(); }});
 }
 
-std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) {
+std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& other) {
     ResumeCondition c;
     c.kind = ResumeCondition::Kind::Routine;
-    c.waitFor = std::move(other);
+    c.waitFor = other;
     Suspend(state, std::move(c));
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Routine child) {
+std::suspend_always Routine::promise_type::await_transform(Routine&& child) {
     RoutineHandle h = host->StartRoutine(std::move(child), state->name + "/child");
     return await_transform(std::move(h));
 }

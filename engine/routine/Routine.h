@@ -30,6 +30,7 @@ struct WaitWhile {
 // A routine: a C++20 coroutine that resumes on its host's frame step.
 //   Routine Blink() { for (;;) { Toggle(); co_await WaitSeconds{0.5f}; } }
 // co_await another Routine to start it on the same host and wait for its end,
+// (awaitables are taken by reference: GCC 12 destroys a by-value operand twice)
 // or co_await a RoutineHandle to wait for a routine already running.
 class Routine {
 public:
@@ -76,11 +77,11 @@ struct Routine::promise_type {
     void unhandled_exception();
 
     std::suspend_always await_transform(NextFrame);
-    std::suspend_always await_transform(WaitSeconds wait);
-    std::suspend_always await_transform(WaitUntil wait);
-    std::suspend_always await_transform(WaitWhile wait);
-    std::suspend_always await_transform(RoutineHandle other);
-    std::suspend_always await_transform(Routine child);
+    std::suspend_always await_transform(const WaitSeconds& wait);
+    std::suspend_always await_transform(WaitUntil&& wait);
+    std::suspend_always await_transform(WaitWhile&& wait);
+    std::suspend_always await_transform(const RoutineHandle& other);
+    std::suspend_always await_transform(Routine&& child);
 };
 
 struct RoutineState {

@@ -34,8 +34,9 @@ public:
 
     void Invoke(Args... args) {
         auto snapshot = listeners_;
-        for (auto& [id, fn] : snapshot) {
-            if (!HasListener(id)) continue;
+        for (auto& entry : snapshot) {
+            if (!HasListener(entry.first)) continue;
+            Listener& fn = entry.second;
             Scene::Guard("UI event listener", [&] { fn(args...); });
         }
     }

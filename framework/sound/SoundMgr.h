@@ -7,7 +7,7 @@
 
 namespace eng {
 class Audio;
-class AudioClip;
+struct AudioClip;
 class GameObject;
 }  // namespace eng
 

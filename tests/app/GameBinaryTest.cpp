@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "support/AgreedSave.h"
 
 namespace fs = std::filesystem;
 
@@ -66,17 +67,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    // A save of a player who agreed to the privacy terms on an earlier run.
-    void SeedAgreement() {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db,
-                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
-                     "('int','float','string')), value NOT NULL);"
-                     "INSERT INTO prefs VALUES('agreeUserAgreement','int',1);",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    void SeedAgreement() { ASSERT_TRUE(WriteAgreedSave(dir)); }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };

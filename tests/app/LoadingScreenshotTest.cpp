@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "support/AgreedSave.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -34,6 +35,7 @@ double Share(SDL_Surface* s, SDL_Rect r, SDL_Color want, int tolerance = 40) {
 // The loading screen as drawn headless: sky, title panel, bar with its fill, text on the ground.
 TEST(LoadingScreenshotTest, HeadlessRunDrawsTheLoadingScreen) {
     TempFolder dir;
+    ASSERT_TRUE(WriteAgreedSave(dir.path()));
     auto shot = dir.path() / "shot.png";
     std::ofstream(dir.path() / "script.txt") << "at 2.5 screenshot " << shot.string() << "\n";
     std::string cmd = std::string(GAME_BINARY) + " --headless --seconds 2.6 --save-dir " + dir.path().string() +

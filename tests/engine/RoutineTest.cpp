@@ -107,3 +107,29 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+eng::Routine OwningWait(int& resumed) {
+    auto owned = std::make_shared<int>(7);
+    // A condition that owns what it reads: the awaited temporary must be destroyed exactly once.
+    co_await eng::WaitUntil{[owned] { return *owned == 7; }};
+    for (int i = 0; i < 2; ++i) {
+        std::string local = "step" + std::to_string(i);
+        co_await eng::NextFrame{};
+        resumed += static_cast<int>(local.size());
+    }
+}
+
+class RoutineOwnershipTest : public EngineFixture {};
+
+TEST_F(RoutineOwnershipTest, ConditionsAndLocalsThatOwnMemorySurviveTheirWaits) {
+    auto* host = eng::GameObject::Create("host")->AddComponent<eng::Component>();
+    int resumed = 0;
+    auto handle = host->StartRoutine(OwningWait(resumed));
+    Frames(5);
+    EXPECT_TRUE(handle->done);
+    EXPECT_EQ(resumed, 10);
+}
+
+}  // namespace

@@ -43,7 +43,8 @@ protected:
         std::filesystem::create_directories(data.path() / "ui" / "Prefab");
         Write("ui/Prefab/WindowMask", Node("WindowMask", {Fill(), {{"type", "Image"}, {"color", "#00000099"}}}));
         Write("ui/Prefab/WindowClose",
-              Node("WindowClose", {Fill(), {{"type", "Image"}, {"color", "#00000000"}}, {{"type", "Button"}}}));
+              Node("WindowClose", {Fill(), {{"type", "Image"}, {"color", "#00000000"}},
+                                    nlohmann::json::object({{"type", "Button"}})}));
         eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     }
     void TearDown() override {
@@ -66,10 +67,11 @@ protected:
             return root.GetOrAddComponent<RecordingWindow>();
         });
         info["type"] = "WindowInfo";
-        nlohmann::json panel = Node("Content", {{{"type", "RectTransform"}, {"sizeDelta", {400, 400}}},
-                                                {{"type", "Image"}},
-                                                {{"type", "Button"}}});
-        Write("ui/Win_" + name, Node("Win_" + name, {Fill(), {{"type", name}}, info}, {panel}));
+        using json = nlohmann::json;
+        json panel = Node("Content", json::array({json::object({{"type", "RectTransform"}, {"sizeDelta", {400, 400}}}),
+                                                  json::object({{"type", "Image"}}),
+                                                  json::object({{"type", "Button"}})}));
+        Write("ui/Win_" + name, Node("Win_" + name, json::array({Fill(), json::object({{"type", name}}), info}), json::array({panel})));
     }
     BaseWindow* Window(const std::string& name) { return WindowMgr::Instance().GetWindow(name); }
     std::vector<std::string> Hooks(const std::string& name) const {
