@@ -305,7 +305,10 @@ eng::Routine LevelManager::FallingDown() {
         if (!marked.empty()) {
             auto done = pipeline.DestroyItems(marked);
             if (instantAnimation) pipeline.Process();
-            if (!*done) co_await eng::WaitUntil{[done] { return *done; }};
+            if (!*done) {
+                bool* flag = done.get();  // keep the predicate trivially copyable
+                co_await eng::WaitUntil{[flag] { return *flag; }};
+            }
         }
         double destroyStart = eng::Runtime::Current().clock().time();
         while (BoardBusy() && board->AnyDestroying()) {
@@ -325,8 +328,8 @@ eng::Routine LevelManager::FallingDown() {
         auto combines = combineManager().GetCombines(*board, &found);
         bool anyMatch = std::any_of(combines.begin(), combines.end(), [](auto& c) { return !c->items.empty(); });
         if (!anyMatch && board->GetEmptySquares().empty() && !checkMatchesAgain) break;
+        bool markedAny = false;
         if (destLoopIterations >= 2) {
-            bool markedAny = false;
             for (auto& c : combines) {
                 if (c->items.empty()) continue;
                 if (std::any_of(c->items.begin(), c->items.end(), [](Item* p) { return p->dontDestroyForThisCombine; }))
@@ -340,13 +343,13 @@ eng::Routine LevelManager::FallingDown() {
             }
             if (animateItems == 0 && levelData)
                 for (auto& counter : levelData->TargetCounters) counter->GetCount(false);
-            // Nothing new to do this pass: let a frame of game time pass.
-            if (!markedAny && !checkMatchesAgain) {
-                if (++stalled > 600) break;
-                co_await eng::NextFrame{};
-            } else {
-                stalled = 0;
-            }
+        }
+        // Nothing new to destroy this pass: let a frame of game time pass before the next one.
+        if (!markedAny) {
+            if (++stalled > 600) break;
+            co_await eng::NextFrame{};
+        } else {
+            stalled = 0;
         }
         if (destLoopIterations > 100000) break;
     }
@@ -464,7 +467,10 @@ eng::Routine LevelManager::PreWinLoop(int limit) {
             extras.front()->DestroyItem(false, true, nullptr, false);
             dragBlocked_ = true;
             if (skipWin) co_return;
-            if (AnimScale() > 0) co_await eng::WaitSeconds{0.1f};
+            if (AnimScale() > 0)
+                co_await eng::WaitSeconds{0.1f};
+            else
+                co_await eng::NextFrame{};
             FindMatches();
             BoardBusy();
         }

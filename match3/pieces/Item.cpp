@@ -226,7 +226,10 @@ eng::Routine Item::Switching() {
             lm->FindMatches();
             auto done = lm->pipeline.DestroyItems(pieces);
             if (lm->instantAnimation) lm->pipeline.Process();
-            if (!*done) co_await eng::WaitUntil{[done] { return *done; }};
+            if (!*done) {
+                bool* flag = done.get();  // keep the predicate trivially copyable
+                co_await eng::WaitUntil{[flag] { return *flag; }};
+            }
             if (!pieces.empty() && std::none_of(pieces.begin(), pieces.end(), IsBonus)) {
                 glm::vec2 sum{0, 0};
                 for (Item* p : pieces) sum += p->position;
