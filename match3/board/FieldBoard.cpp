@@ -414,7 +414,7 @@ bool FieldBoard::FinishDestroys(float dt, bool instant) {
     for (Square* sq : squaresArray) {
         Item* p = sq ? sq->item() : nullptr;
         if (!p) continue;
-        if (p->protectTimer > 0) {
+        if (p->dontDestroyForThisCombine) {
             p->protectTimer -= instant ? p->protectTimer : dt;
             if (p->protectTimer <= 0) p->dontDestroyForThisCombine = false;
         }

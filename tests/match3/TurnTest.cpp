@@ -49,7 +49,9 @@ TEST_P(TurnTable, PlaysOut) {
         Drag(c.col, c.row, c.dx, c.dy);
     }
     EXPECT_TRUE(Matches(c.expect));
-    if (c.bonus != SSItemsTypes::NONE) EXPECT_EQ(Count(c.bonus), c.bonusCount) << Join(Text());
+    if (c.bonus != SSItemsTypes::NONE) {
+        EXPECT_EQ(Count(c.bonus), c.bonusCount) << Join(Text());
+    }
     bool swap = c.dx != 0 || c.dy != 0;
     EXPECT_EQ(lm->levelData->limit, limit - (swap && c.stands ? 1 : 0));
     EXPECT_EQ(lm->moveID, moveID + (swap && c.stands ? 1 : 0));
