@@ -88,6 +88,7 @@ bool AI::LineTries(Ctx& c, Square* t, Move& out) const {
             out.tipItem = c.pre.front();
             out.vDirection = {l.vx, l.vy};
             out.pieces = c.pre;
+            out.source = 1;
             return true;
         }
     }
@@ -120,6 +121,7 @@ bool AI::SquarePatterns(Ctx& c, Square* t, Move& out) const {
             out.tipItem = moving->item();
             out.vDirection = {static_cast<float>(-kDc[p.moving]), static_cast<float>(kDr[p.moving])};
             out.pieces = c.pre;
+            out.source = 2;
             return true;
         }
     }
@@ -155,6 +157,7 @@ bool AI::CrossTest(Ctx& c, Square* t, Move& out) const {
     out.tipItem = mover;
     out.vDirection = {static_cast<float>(col - mover->square->col), static_cast<float>(mover->square->row - row)};
     out.pieces = c.pre;
+    out.source = 3;
     return true;
 }
 
@@ -172,6 +175,7 @@ bool AI::BonusSwap(Ctx& c, Square* t, Move& out) const {
         out.tipItem = p;
         out.vDirection = {static_cast<float>(n[i]->col - t->col), static_cast<float>(t->row - n[i]->row)};
         out.pieces = {p, o};
+        out.source = 4;
         return true;
     }
     return false;
@@ -205,6 +209,7 @@ AI::Move AI::FindMove(FieldBoard& board, int colors, bool tutorial, bool skipCol
                 out.vDirection = {static_cast<float>(p->square->col - n[i]->col),
                                   static_cast<float>(n[i]->row - p->square->row)};
                 out.pieces = {n[i]->item(), p};
+                out.source = 5;
                 return out;
             }
         break;

@@ -19,6 +19,7 @@ public:
         Item* tipItem = nullptr;             // the piece that moves
         glm::vec2 vDirection{0, 0};          // world direction it moves in (y up)
         std::vector<Item*> pieces;           // the pieces of the move
+        int source = 0;  // 1 line, 2 square pattern, 3 cross, 4 bonus swap, 5 multicolour
         bool found() const { return tipItem != nullptr; }
     };
 

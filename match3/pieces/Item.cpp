@@ -39,8 +39,8 @@ void Item::ApplyKind(SSItemsTypes kind) {
         default:
             break;
     }
-    // A piece that does not match has a colour of its own.
-    if (!Combinable) color_ = 1000 + instanceID;
+    // A piece that does not match by colour has a colour of its own: it never lines up with another piece.
+    if (!Combinable || kind == SSItemsTypes::MULTICOLOR) color_ = 1000 + instanceID;
 }
 
 void Item::OnActivate() {
@@ -218,7 +218,10 @@ eng::Routine Item::Switching() {
         }
         bool bothBonus = currentType != SSItemsTypes::NONE && item2->currentType != SSItemsTypes::NONE &&
                          CombinableWithBonus && item2->CombinableWithBonus;
-        if (!bothBonus) {
+        if (bothBonus) {
+            // The pair's own combination is the kinds' behaviour; the turn still resolves the runs it made.
+            lm->FindMatches();
+        } else {
             std::vector<Item*> pieces;
             for (auto& c : combines)
                 for (Item* p : c->items)
