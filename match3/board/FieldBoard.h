@@ -1,0 +1,80 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "match3/level/FieldData.h"
+#include "match3/pool/PoolObject.h"
+
+class Square;
+class Item;
+class Combine;
+
+// One board of a level: the cell grid, its fall chains and every board query.
+class FieldBoard : public PoolObject {
+public:
+    float squareWidth = 1.2f;
+    float squareHeight = 1.2f;
+    glm::vec2 firstSquarePosition{0, 0};
+    glm::vec2 position{0, 0};
+    FieldData* fieldData = nullptr;
+    std::vector<Square*> squaresArray;
+    int enterPoints = 0;
+    bool IngredientsByEditor = false;
+    // Seconds a fall leg of one cell takes; 0 settles falls at once.
+    float fallTimePerCell = 0.1f;
+    float destroyTime = 0.25f;
+
+    int maxRows() const { return fieldData ? fieldData->maxRows : 0; }
+    int maxCols() const { return fieldData ? fieldData->maxCols : 0; }
+
+    void CreateField();
+    void Recycle();
+    glm::vec2 GetPosition() const { return position; }
+
+    Square* GetSquare(int col, int row, bool safe = false) const;
+    Square* GetSquare(glm::vec2 gridPos) const;
+    std::vector<Square*> GetEmptySquares() const;
+    std::vector<Square*> GetBottomRow() const;
+    const std::vector<std::vector<Square*>>& GetSquareSequence() const { return sequences_; }
+    int CountSquaresByType(SSSquareTypes type) const;
+
+    std::vector<Item*> GetItems(bool onlySimple = false, const std::vector<Item*>* exceptItems = nullptr,
+                                bool nonDestroying = false) const;
+    std::vector<Item*> GetRandomItems(int count) const;
+    std::vector<Item*> GetItemsByColor(int color) const;
+    std::vector<Item*> GetAllExtaItems() const;
+    Item* ItemAt(glm::vec2 worldPos) const;
+
+    void GenerateNewItems(bool falling);
+    Item* GenSimpleItem(bool falling, Square* square);
+    void RegenItems(bool falling);
+    // Re-colours the first fill until no ready match is left.
+    void DeleteMatches();
+    void ChangeFoundCombines(const std::vector<std::vector<Item*>>& lists);
+    void CreateMarmalade();
+
+    // Moves pieces on by dt seconds: falls, slides, refills, destroy animations.
+    // Returns whether anything is still moving.
+    bool Step(float dt);
+    // Plays falls, slides, refills and landings out at once.
+    void Settle();
+    bool AnyFalling() const;
+    bool AnyDestroying() const;
+    bool refillEnabled = true;
+
+private:
+    Square* CreateSquare(int col, int row);
+    Square* GetEnterPoint(Square* cell) const;
+    void BuildSequences();
+    void ComputeUpdateOrder();
+    bool MovePieces(bool instant);
+    bool Refill();
+    bool Slides();
+    void AdvanceMotion(float dt, bool instant);
+    bool FinishDestroys(float dt, bool instant);
+    bool RunLandings();
+
+    std::vector<std::vector<Square*>> sequences_;
+    std::vector<Square*> updateOrder_;
+};

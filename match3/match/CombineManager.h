@@ -1,0 +1,37 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "match3/match/BonusItemCombiner.h"
+#include "match3/match/Combine.h"
+
+class FieldBoard;
+class Item;
+
+// Finds runs of three or more, merges crossings and picks each group's bonus kind.
+class CombineManager {
+public:
+    using Map = std::unordered_map<const Item*, CombinePtr>;
+
+    CombineManager() = default;
+    explicit CombineManager(std::vector<ItemCombineBehaviour> patterns) : bonusItemCombiner(std::move(patterns)) {}
+
+    std::vector<CombinePtr> GetCombines(FieldBoard& field, std::vector<CombinePtr>* allFoundCombines,
+                                        SSItemsTypes prioritiseItem = SSItemsTypes::NONE);
+    std::vector<CombinePtr> CheckCombines(Map& d, const std::vector<CombinePtr>& foundCombines);
+    std::vector<std::vector<Item*>> GetCombinedItems(FieldBoard& field, bool setNextItemType);
+    CombinePtr MergeCombines(const Combine& comb1, const Combine& comb2);
+    SSItemsTypes SetNextItemType(Combine& combine, std::vector<ItemTemplate>& found);
+
+    BonusItemCombiner bonusItemCombiner;
+    SSItemsTypes prioritiseItem = SSItemsTypes::NONE;
+
+private:
+    void CheckMatches(Item* piece);
+    static bool CheckColor(const Item* piece, const Item* neighbour);
+    static void TrimToFullestLine(Combine& c);
+
+    std::vector<CombinePtr> match3Combines_;
+    Map dic_;
+    bool vChecking_ = false;
+};

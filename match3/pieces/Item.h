@@ -1,0 +1,104 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/routine/Routine.h"
+#include "match3/core/M3Types.h"
+#include "match3/level/LevelRecords.h"
+#include "match3/pool/PoolObject.h"
+
+class Square;
+class FieldBoard;
+class Combine;
+
+// A piece on a board. One class for every kind; the kinds' own behaviours come later.
+class Item : public PoolObject {
+public:
+    explicit Item(SSItemsTypes kind = SSItemsTypes::NONE);
+
+    // Template values of the kind.
+    int instanceID = 0;
+    bool Combinable = true;
+    bool CombinableWithBonus = true;
+    bool ActivateByExplosion = true;
+    int scoreForItem = 10;
+
+    Square* square = nullptr;
+    Square* previousSquare = nullptr;
+    FieldBoard* field = nullptr;
+    bool needFall = false;
+    bool falling = false;
+    SSItemsTypes currentType = SSItemsTypes::NONE;
+    SSItemsTypes nextType = SSItemsTypes::NONE;
+    bool justCreatedItem = false;
+    bool destroying = false;
+    bool destroyNext = false;
+    bool dontDestroyOnThisMove = false;
+    bool dontDestroyForThisCombine = false;
+    bool tutorialItem = false;
+    bool hidden = false;
+    bool targetMarked = false;
+    bool hasEditorItem = false;
+    ItemForEditor itemForEditor;
+
+    // Drag state.
+    bool dragThis = false;
+    glm::vec2 mousePos{0, 0};
+    glm::vec2 deltaPos{0, 0};
+    glm::vec2 switchDirection{0, 0};
+    Square* neighborSquare = nullptr;
+    Item* switchItem = nullptr;
+
+    // Motion: world position and the fall towards `square`.
+    glm::vec2 position{0, 0};
+    float destroyTimer = 0;   // seconds left of the destroy animation
+    float landTimer = -1;     // seconds until the landing match check; < 0 none
+    bool landed = false;      // landed in the current settle
+
+    int color() const { return color_; }
+    void SetColor(int c);
+    // Draws a colour for a new piece on its square and marks it for targets.
+    void GenColor();
+    std::string GetSprite() const;
+    bool Explodable() const { return ActivateByExplosion; }
+
+    Item* GetLeftItem() const;
+    Item* GetTopItem() const;
+
+    // Swap support.
+    void SwitchDirection(glm::vec2 delta);
+    void ResetDrag();
+    eng::Routine Switching();
+    bool IsSwitchBonus() const;
+    std::vector<std::shared_ptr<Combine>> GetMatchesAround();
+    void CheckAndChangeTypes();
+
+    // Type change and destruction.
+    void SetType(SSItemsTypes newType, bool destroyBlock);
+    Item* ChangeType(bool dontDestroyForThisCombine, bool destroyBlock);
+    void DestroyItem(bool showScore, bool particles, Item* explodedItem, bool explEffect);
+    void StopDestroy();
+    // Ends the destruction: pending kind change, then back to the pool.
+    void FinishDestroy();
+    void OnDestroyItem();
+    void ReturnToPool();
+
+    // Falling (driven by the board).
+    void ReplaceCurrentSquareToFalling(Square* target);
+    bool CheckNearEmptySquares();
+    bool GetBarrierBefore(const Square* c) const;
+    void LandingCheck();
+
+    float protectTimer = 0;  // seconds left of dontDestroyForThisCombine
+
+protected:
+    void OnActivate() override;
+
+private:
+    void ApplyKind(SSItemsTypes kind);
+    int color_ = 0;
+    static inline int nextId_ = 1;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+// An object the match-3 pool hands out and takes back; its name is its pool key.
+class PoolObject {
+public:
+    virtual ~PoolObject() = default;
+    const std::string& name() const { return name_; }
+    bool active() const { return active_; }
+    const std::string& holder() const { return holder_; }
+
+protected:
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+
+private:
+    friend class ObjectPooler;
+    std::string name_;
+    std::string holder_;
+    bool active_ = false;
+    int inUseIndex_ = -1;
+};
