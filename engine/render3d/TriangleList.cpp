@@ -114,7 +114,8 @@ void TriangleList::AddProjected(const CamVertex* poly, int count) {
     if (hi.x < 0 || hi.y < 0 || lo.x > size_.x || lo.y > size_.y) return;
     for (int i = 1; i + 1 < count; ++i) {
         Tri tri;
-        tri.depth = (poly[0].p.z + poly[i].p.z + poly[i + 1].p.z) / 3.0f;
+        // The farthest corner orders the triangle: wide ground faces go before what stands on them.
+        tri.depth = std::max({poly[0].p.z, poly[i].p.z, poly[i + 1].p.z});
         int k[3] = {0, i, i + 1};
         for (int j = 0; j < 3; ++j) tri.v[j] = {px[k[j]], poly[k[j]].color, {0, 0}};
         tris_.push_back(tri);

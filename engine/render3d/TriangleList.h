@@ -13,7 +13,8 @@ class Camera;
 class DirectionalLight;
 
 // The triangles of one camera's frame: transformed to camera space, lit, cut at the near
-// plane, projected to pixels and sorted back to front (painter's order per triangle).
+// plane, projected to pixels and sorted back to front by their farthest corner (painter's
+// order per triangle).
 class TriangleList {
 public:
     // light may be nullptr: colours are drawn unlit.

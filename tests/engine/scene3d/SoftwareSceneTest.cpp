@@ -21,16 +21,17 @@ protected:
         if (!platform) GTEST_SKIP() << "no software renderer";
         eng::Render3D::Install(*runtime, platform->renderer());
         auto* cam = eng::GameObject::Create("Camera");
-        cam->AddComponent<eng::Camera>()->fieldOfView = 40;
+        camera = cam->AddComponent<eng::Camera>();
+        camera->fieldOfView = 40;
         cam->transform().SetPosition({0, 0, -10});
         auto* light = eng::GameObject::Create("Directional Light");
         light->transform().SetEulerAngles({30, 20, 0});
         light->AddComponent<eng::DirectionalLight>();
     }
-    void Put(const char* model, glm::vec3 pos, float size, eng::Color color) {
+    void Put(const char* model, glm::vec3 pos, glm::vec3 size, eng::Color color) {
         auto* o = eng::GameObject::Create(model);
         o->transform().SetPosition(pos);
-        o->transform().localScale = glm::vec3(size);
+        o->transform().localScale = size;
         o->AddComponent<eng::MeshRenderer>(model, color);
     }
     // The channel that stands out in a small square around a point.
@@ -47,11 +48,12 @@ protected:
         return "rgb"[best];
     }
     std::unique_ptr<eng::SdlPlatform> platform;
+    eng::Camera* camera = nullptr;
 };
 
 TEST_F(SoftwareSceneTest, BoxAndSphereShowTheirColoursInTheirRegions) {
-    Put("Box", {-2, 0, 0}, 2.0f, {0.9f, 0.1f, 0.1f, 1});
-    Put("Sphere", {2, 0, 0}, 2.0f, {0.1f, 0.2f, 0.9f, 1});
+    Put("Box", {-2, 0, 0}, glm::vec3(2.0f), {0.9f, 0.1f, 0.1f, 1});
+    Put("Sphere", {2, 0, 0}, glm::vec3(2.0f), {0.1f, 0.2f, 0.9f, 1});
     runtime->Get<eng::Render3D>()->RenderFrame(eng::Color::Black());
     EXPECT_EQ(Dominant(150 - 75, 100), 'r');  // the box, left of centre
     EXPECT_EQ(Dominant(150 + 75, 100), 'b');  // the sphere, right
@@ -61,13 +63,28 @@ TEST_F(SoftwareSceneTest, BoxAndSphereShowTheirColoursInTheirRegions) {
 }
 
 TEST_F(SoftwareSceneTest, NearerShapeCoversTheFarther) {
-    Put("Box", {0, 0, 5}, 5.0f, {0.9f, 0.1f, 0.1f, 1});    // far, large
-    Put("Sphere", {0, 0, -2}, 1.5f, {0.1f, 0.9f, 0.1f, 1});  // near, small, added last
-    Put("Box", {0, -0.5f, 1}, 1.0f, {0.1f, 0.1f, 0.9f, 1});  // between, behind the sphere
+    Put("Box", {0, 0, 5}, glm::vec3(5.0f), {0.9f, 0.1f, 0.1f, 1});    // far, large
+    Put("Sphere", {0, 0, -2}, glm::vec3(1.5f), {0.1f, 0.9f, 0.1f, 1});  // near, small, added last
+    Put("Box", {0, -0.5f, 1}, glm::vec3(1.0f), {0.1f, 0.1f, 0.9f, 1});  // between, behind the sphere
     runtime->Get<eng::Render3D>()->RenderFrame(eng::Color::Black());
     EXPECT_EQ(Dominant(150, 100), 'g');
     EXPECT_EQ(Dominant(150 + 36, 100), 'r');  // the far box around the sphere
     EXPECT_EQ(Dominant(150, 118), 'g');       // the middle box stays hidden
+}
+
+TEST_F(SoftwareSceneTest, BeltOnAWideFloorStaysOnTop) {
+    // Seen from above at a slant, the floor's big top triangles reach nearer and farther than the belt.
+    camera->transform().SetPosition({0, 8.5f, -6.5f});
+    camera->transform().SetEulerAngles({48, 0, 0});
+    Put("Box", {0, -0.1f, 0}, {4, 0.2f, 2.2f}, {0.9f, 0.1f, 0.1f, 1});
+    Put("Box", {0.4f, 0.04f, 0.1f}, {3, 0.08f, 0.5f}, {0.1f, 0.9f, 0.1f, 1});
+    runtime->Get<eng::Render3D>()->RenderFrame(eng::Color::Black());
+    for (float x : {-1.0f, 0.4f, 1.8f}) {
+        glm::vec3 s = camera->WorldToScreenPoint({x, 0.08f, 0.1f});
+        EXPECT_EQ(Dominant(static_cast<int>(s.x), 200 - static_cast<int>(s.y)), 'g') << x;
+    }
+    glm::vec3 s = camera->WorldToScreenPoint({0, 0, -0.8f});
+    EXPECT_EQ(Dominant(static_cast<int>(s.x), 200 - static_cast<int>(s.y)), 'r');
 }
 
 }  // namespace
