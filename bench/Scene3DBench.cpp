@@ -12,6 +12,12 @@
 #include "engine/render3d/TriangleList.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -52,6 +58,37 @@ void BuildFactory() {
     auto* light = eng::GameObject::Create("Directional Light");
     light->transform().SetEulerAngles({50, -30, 0});
     light->AddComponent<eng::DirectionalLight>();
+}
+
+eng::GameObject* Node(eng::GameObject* parent, glm::vec2 size, glm::vec2 pos, eng::Color color, const char* text = "") {
+    auto* object = eng::GameObject::Create("node", parent);
+    auto* rt = object->AddComponent<eng::RectTransform>();
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(pos);
+    if (*text) {
+        auto* t = object->AddComponent<eng::Text>();
+        t->SetText(text);
+        t->fontSize = 30;
+        t->color = color;
+    } else {
+        object->AddComponent<eng::Image>()->color = color;
+    }
+    return object;
+}
+
+// A main-screen-like interface: a top bar with two counters, a collect button and a row of buttons.
+void BuildHud() {
+    auto* canvas = eng::GameObject::Create("MainWindow");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::CanvasScaler>();
+    Node(canvas, {750, 110}, {0, 612}, eng::Color::Rgba8(40, 60, 90, 220));
+    Node(canvas, {220, 60}, {-220, 612}, eng::Color::Rgba8(20, 30, 45));
+    Node(canvas, {200, 50}, {-210, 612}, eng::Color::White(), "1.25M");
+    Node(canvas, {220, 60}, {180, 612}, eng::Color::Rgba8(20, 30, 45));
+    Node(canvas, {200, 50}, {190, 612}, eng::Color::White(), "340");
+    Node(canvas, {300, 110}, {0, -450}, eng::Color::Rgba8(60, 180, 80));
+    Node(canvas, {260, 60}, {0, -450}, eng::Color::White(), "Collect");
+    for (int i = 0; i < 5; ++i) Node(canvas, {120, 120}, {-300 + 150 * i, -600}, eng::Color::Rgba8(240, 170, 40));
 }
 
 struct Headless {
@@ -121,3 +158,23 @@ static void BM_FactorySceneTriangles(benchmark::State& state) {
     eng::Log::SetEcho(true);
 }
 BENCHMARK(BM_FactorySceneTriangles)->Unit(benchmark::kMillisecond);
+
+// A whole frame of the run as the app builds it: the factory scene under a HUD, through
+// the runtime's frame (UI layout and drawing over the 3D pass) on the software renderer.
+static void BM_SoftwareFactorySceneWithHud(benchmark::State& state) {
+    Headless sdl;
+    if (!sdl.platform) return state.SkipWithError("no software renderer");
+    eng::Runtime runtime;
+    auto screen = eng::Render3D::Install(runtime, sdl.platform->renderer());
+    eng::UISystem::Install(runtime, screen, "/nonexistent-data");
+    BuildFactory();
+    BuildHud();
+    runtime.Frame(1.0 / 60);
+    if (const char* shot = std::getenv("SCENE3D_HUD_SHOT")) {
+        screen->Screenshot(shot);
+        runtime.Frame(1.0 / 60);
+    }
+    for (auto _ : state) runtime.Frame(1.0 / 60);
+    Fps(state);
+}
+BENCHMARK(BM_SoftwareFactorySceneWithHud)->Unit(benchmark::kMillisecond);
