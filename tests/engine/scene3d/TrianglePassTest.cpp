@@ -66,10 +66,15 @@ TEST_F(TrianglePassTest, TrianglesCrossingTheNearPlaneAreCut) {
         EXPECT_TRUE(std::isfinite(vert.pos.x) && std::isfinite(vert.pos.y));
         EXPECT_GT(vert.pos.y, 667);  // below the horizon
     }
-    // Wholly behind, beyond far, or on a layer the camera skips: nothing.
+    // Wholly behind the camera, or beyond its far plane: nothing.
     camera->transform().SetEulerAngles({0, 180, 0});
     camera->transform().SetPosition({0, 1, -20});
     EXPECT_TRUE(Frame().empty());
+    camera->transform().SetEulerAngles({0, 0, 0});
+    camera->transform().SetPosition({0, 0, -60});
+    EXPECT_TRUE(Frame().empty());
+    camera->farClipPlane = 100;
+    EXPECT_FALSE(Frame().empty());
 }
 
 TEST_F(TrianglePassTest, CullingMaskAndInactiveObjectsHide) {
@@ -112,6 +117,22 @@ TEST_F(TrianglePassTest, LayerDrawsTheSceneRightAfterTheClear) {
     screen->DrawTexture(nullptr, {}, {0, 0, 10, 10}, kGreen);  // the UI, over it
     EXPECT_EQ(null->calls().size(), 2u);
     EXPECT_EQ(runtime->Get<eng::Renderer>(), screen.get());
+}
+
+TEST_F(TrianglePassTest, TargetCamerasDrawInTheFrameAndScreenCamerasAtTheClear) {
+    Box("box", {0, 0, 5}, glm::vec3(1), kRed);
+    Frames(1);
+    EXPECT_TRUE(null->calls().empty());  // the screen camera waits for the UI's clear
+    camera->targetTexture = null->CreateTarget(64, 64);
+    camera->backgroundColor = kGreen;
+    Frames(1);
+    ASSERT_EQ(null->calls().size(), 2u);
+    EXPECT_EQ(null->calls()[0].dst, (eng::PixelRect{0, 0, 64, 64}));  // its background
+    EXPECT_EQ(null->calls()[1].vertexCount, 6);
+    camera->SetEnabled(false);
+    screen->BeginFrame(eng::Color::Black());
+    Frames(1);
+    EXPECT_TRUE(null->calls().empty());
 }
 
 TEST_F(TrianglePassTest, TemplatesNameModelsAndColours) {
