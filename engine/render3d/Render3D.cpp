@@ -113,12 +113,15 @@ void Render3D::Draw(const Camera& camera) {
     if (!vertices_.empty()) screen_->DrawGeometry(nullptr, vertices_, {});
 }
 
+void Render3D::RenderCamera(const Camera& camera) {
+    if (!camera.targetTexture) return Draw(camera);
+    screen_->SetTarget(camera.targetTexture.get());
+    Draw(camera);
+    screen_->SetTarget(nullptr);
+}
+
 void Render3D::DrawTargets() {
-    for (Camera* camera : Cameras(true)) {
-        screen_->SetTarget(camera->targetTexture.get());
-        Draw(*camera);
-        screen_->SetTarget(nullptr);
-    }
+    for (Camera* camera : Cameras(true)) RenderCamera(*camera);
 }
 
 void Render3D::DrawScreenCameras() {

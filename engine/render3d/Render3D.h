@@ -35,6 +35,8 @@ public:
     void DrawTargets();
     // Cameras drawing to the screen, in depth order.
     void DrawScreenCameras();
+    // One camera now, into its target texture when it has one, else onto the screen.
+    void RenderCamera(const Camera& camera);
     // A whole frame without a UI: clear, the 3D pass, present.
     void RenderFrame(Color clear);
 
