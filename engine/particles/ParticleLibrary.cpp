@@ -1,0 +1,57 @@
+#include "engine/particles/ParticleLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace eng {
+
+namespace {
+
+ParticlePreset Preset(std::string name, int count, std::vector<Color> colors, float speedMin, float speedMax,
+                      float lifetime, float size, float gravity, float spread) {
+    ParticlePreset p;
+    p.name = std::move(name);
+    p.count = count;
+    p.colors = std::move(colors);
+    p.speedMin = speedMin;
+    p.speedMax = speedMax;
+    p.lifetime = lifetime;
+    p.size = size;
+    p.gravity = gravity;
+    p.spread = spread;
+    return p;
+}
+
+const Color kGold = Color::Rgba8(255, 200, 40), kDeepGold = Color::Rgba8(230, 150, 20), kWhite = Color::White();
+
+}  // namespace
+
+ParticleLibrary::ParticleLibrary() {
+    ParticlePreset smoke = Preset("fx_SmokeBox", 10, {Color::Rgba8(235, 235, 235), Color::Rgba8(200, 200, 205)}, 0.3f,
+                                  0.9f, 0.9f, 0.35f, -0.4f, 0.8f);
+    smoke.endSize = 1.8f;
+    Register(smoke);
+    Register(Preset("fx_goldenCoinMake", 14, {kGold, kDeepGold, kWhite}, 1.2f, 2.4f, 0.7f, 0.1f, 4.0f, 0.6f));
+    Register(Preset("FX_money", 10, {kGold, kDeepGold}, 1.5f, 2.5f, 0.9f, 0.14f, 6.0f, 0.4f));
+    Register(Preset("FX_Change", 16, {kWhite, Color::Rgba8(150, 220, 255)}, 0.8f, 1.6f, 0.7f, 0.1f, 0.0f, 1.0f));
+    Register(Preset("fx_ProductUpgrade", 14, {kGold, kWhite}, 1.0f, 2.0f, 0.8f, 0.1f, 2.0f, 0.5f));
+    Register(Preset("fx_ProductUpgradeStar", 20, {kGold, Color::Rgba8(255, 240, 120), kWhite}, 1.2f, 2.6f, 1.0f, 0.14f,
+                    2.0f, 0.6f));
+}
+
+ParticleLibrary& ParticleLibrary::Current() {
+    Runtime& runtime = Runtime::Current();
+    if (auto* lib = runtime.Get<ParticleLibrary>()) return *lib;
+    return *runtime.Set(std::make_shared<ParticleLibrary>());
+}
+
+const ParticlePreset* ParticleLibrary::Get(const std::string& name) const {
+    auto it = presets_.find(name);
+    if (it == presets_.end()) {
+        Log::Error("ParticleLibrary: no effect \"" + name + "\"");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+}  // namespace eng

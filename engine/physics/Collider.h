@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render3d/Camera.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Rigidbody;
+
+// A box in world space, axis-aligned.
+struct Bounds {
+    glm::vec3 min{0.0f}, max{0.0f};
+    bool Overlaps(const Bounds& o) const {
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+               max.z >= o.min.z;
+    }
+};
+
+// A shape for ray casts, triggers and resting bodies. Switch it off and on with SetEnabled.
+// A trigger reports what enters it: its onTriggerEnter, and OnTriggerEnter of every
+// TriggerListener on its object (the entering collider's object hears of the trigger too).
+// Triggers only see pairs where one side has a Rigidbody.
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};
+    std::function<void(Collider& other)> onTriggerEnter;
+
+    const std::string& tag() const;
+    // The body on its object or the nearest ancestor; nullptr when none.
+    Rigidbody* attachedRigidbody() const;
+
+    // Distance along the ray to where it enters the shape, within maxDistance; a ray that
+    // starts inside does not hit.
+    virtual std::optional<float> Raycast(const Ray& ray, float maxDistance) const = 0;
+    virtual Bounds WorldBounds() const = 0;
+    virtual bool Overlaps(const Collider& other) const { return WorldBounds().Overlaps(other.WorldBounds()); }
+};
+
+// A component that hears of trigger entries on its object.
+class TriggerListener {
+public:
+    virtual ~TriggerListener() = default;
+    virtual void OnTriggerEnter(Collider& other) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+class GameObject;
+class Rigidbody;
+class Runtime;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0.0f};
+    float distance = 0;
+
+    GameObject* gameObject() const;
+    const std::string& tag() const { return collider->tag(); }
+    Rigidbody* rigidbody() const { return collider->attachedRigidbody(); }
+};
+
+// Ray and line casts against the enabled colliders of active objects, and the per-frame
+// step of bodies and triggers.
+class Physics {
+public:
+    // Sets the Physics service, registers the collider and body types for templates and
+    // steps every frame after the routines.
+    static Physics* Install(Runtime& runtime);
+    static void RegisterComponents();
+    // The bits of the named layers.
+    static uint32_t LayerMask(std::initializer_list<std::string> names);
+
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+
+    // The nearest hit within maxDistance on the layers of the mask; triggers are hit too.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1e30f, uint32_t layerMask = ~0u) const;
+    std::optional<RaycastHit> Linecast(const glm::vec3& from, const glm::vec3& to, uint32_t layerMask = ~0u) const;
+
+    // Moves the bodies, pushes them out of solid colliders, then reports new trigger entries.
+    void Step(float dt);
+
+private:
+    using Pair = std::pair<const Collider*, const Collider*>;
+    static std::vector<Collider*> LiveColliders();
+    void MoveBodies(float dt, const std::vector<Collider*>& colliders);
+    void Resolve(Rigidbody& body, const std::vector<Collider*>& colliders);
+    void FindTriggers(const std::vector<Collider*>& colliders);
+
+    std::set<Pair> inside_;
+};
+
+}  // namespace eng

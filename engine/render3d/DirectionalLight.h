@@ -1,0 +1,24 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+// Light from far away along its object's forward axis. Flat shades each triangle by its
+// face normal; Lambert shades each vertex by its own normal.
+class DirectionalLight : public Component {
+public:
+    enum class Shading { Flat, Lambert };
+
+    Color color = Color::White();
+    float intensity = 1.0f;
+    Color ambient = {0.45f, 0.45f, 0.5f, 1.0f};
+    Shading shading = Shading::Lambert;
+
+    // The factor a surface colour is multiplied by, for a world normal of length 1.
+    Color Shade(const glm::vec3& normal, const glm::vec3& towardsLight) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#include "engine/render3d/MeshRenderer.h"
+
+#include "engine/render3d/ModelLibrary.h"
+#include "engine/render3d/TriangleList.h"
+
+namespace eng {
+
+void MeshRenderer::SetModel(const std::string& name) {
+    model_ = name;
+    mesh_ = ModelLibrary::Current().Get(name);
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh, std::string name) {
+    mesh_ = std::move(mesh);
+    model_ = std::move(name);
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void MeshRenderer::Draw3D(TriangleList& out, const glm::mat4& world) const {
+    if (mesh_) out.AddMesh(*mesh_, world, color);
+}
+
+}  // namespace eng

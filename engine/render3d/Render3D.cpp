@@ -1,0 +1,137 @@
+#include "engine/render3d/Render3D.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/particles/ParticleBurst.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/DirectionalLight.h"
+#include "engine/render3d/Drawable3D.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Render3DLayer.h"
+#include "engine/render3d/TemplateProps.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Prefab.h"
+
+namespace eng {
+
+namespace {
+
+using json = nlohmann::json;
+
+void Collect(const GameObject& object, const glm::mat4& parentWorld, const Camera& camera, TriangleList& out) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    glm::mat4 world = parentWorld * object.transform().LocalMatrix();
+    if (camera.Sees(object.layer)) {
+        for (const auto& c : object.components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            if (const auto* d = dynamic_cast<const Drawable3D*>(c.get())) d->Draw3D(out, world);
+        }
+    }
+    for (int i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), world, camera, out);
+}
+
+void AddMeshRenderer(GameObject& object, const json& props) {
+    TemplateProps p(object, props, "MeshRenderer");
+    auto* r = object.AddComponent<MeshRenderer>();
+    std::string model = "Box";
+    p.Get("model", model);
+    r->SetModel(model);
+    p.Get("color", r->color);
+}
+
+void AddCamera(GameObject& object, const json& props) {
+    TemplateProps p(object, props, "Camera");
+    auto* c = object.AddComponent<Camera>();
+    p.Get("fov", c->fieldOfView);
+    p.Get("near", c->nearClipPlane);
+    p.Get("far", c->farClipPlane);
+    p.GetMask("cullingMask", c->cullingMask);
+    p.Get("backgroundColor", c->backgroundColor);
+    p.Get("depth", c->depth);
+}
+
+void AddLight(GameObject& object, const json& props) {
+    TemplateProps p(object, props, "DirectionalLight");
+    auto* l = object.AddComponent<DirectionalLight>();
+    p.Get("color", l->color);
+    p.Get("intensity", l->intensity);
+    p.Get("ambient", l->ambient);
+    std::string shading = "lambert";
+    p.Get("shading", shading);
+    if (shading == "flat") {
+        l->shading = DirectionalLight::Shading::Flat;
+    } else if (shading != "lambert") {
+        p.Bad("shading");
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Renderer> Render3D::Install(Runtime& runtime, std::shared_ptr<Renderer> screen) {
+    RegisterComponents();
+    auto pass = std::make_shared<Render3D>(screen);
+    Render3D* raw = runtime.Set(pass);
+    auto layer = std::make_shared<Render3DLayer>(std::move(screen), pass);
+    runtime.Set<Renderer>(layer);
+    runtime.AddFrameHook(Runtime::Phase::Render, [raw] { raw->DrawTargets(); });
+    return layer;
+}
+
+void Render3D::RegisterComponents() {
+    Prefab::RegisterComponent("MeshRenderer", AddMeshRenderer);
+    Prefab::RegisterComponent("Camera", AddCamera);
+    Prefab::RegisterComponent("DirectionalLight", AddLight);
+    Animator::RegisterTemplate();
+    ParticleBurst::RegisterTemplate();
+}
+
+std::vector<Camera*> Render3D::Cameras(bool withTarget) const {
+    std::vector<Camera*> all, picked;
+    for (auto& root : Runtime::Current().scene().roots()) root->GetComponentsInChildren<Camera>(all);
+    for (Camera* c : all) {
+        if (c->enabled() && static_cast<bool>(c->targetTexture) == withTarget) picked.push_back(c);
+    }
+    std::stable_sort(picked.begin(), picked.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return picked;
+}
+
+DirectionalLight* Render3D::Light() const { return Runtime::Current().scene().FindObjectOfType<DirectionalLight>(); }
+
+void Render3D::BuildFrame(const Camera& camera, TriangleList& out) const {
+    out.Begin(camera, Light());
+    for (auto& root : Runtime::Current().scene().roots()) Collect(*root, glm::mat4(1.0f), camera, out);
+}
+
+void Render3D::Draw(const Camera& camera) {
+    BuildFrame(camera, list_);
+    list_.Build(vertices_);
+    lastTriangles_ = list_.triangleCount();
+    glm::vec2 size = camera.pixelSize();
+    if (camera.backgroundColor.a > 0) screen_->DrawTexture(nullptr, {}, {0, 0, size.x, size.y}, camera.backgroundColor);
+    if (!vertices_.empty()) screen_->DrawGeometry(nullptr, vertices_, {});
+}
+
+void Render3D::RenderCamera(const Camera& camera) {
+    if (!camera.targetTexture) return Draw(camera);
+    screen_->SetTarget(camera.targetTexture.get());
+    Draw(camera);
+    screen_->SetTarget(nullptr);
+}
+
+void Render3D::DrawTargets() {
+    for (Camera* camera : Cameras(true)) RenderCamera(*camera);
+}
+
+void Render3D::DrawScreenCameras() {
+    for (Camera* camera : Cameras(false)) Draw(*camera);
+}
+
+void Render3D::RenderFrame(Color clear) {
+    screen_->BeginFrame(clear);
+    DrawScreenCameras();
+    screen_->Present();
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render3d/TriangleList.h"
+
+namespace eng {
+
+class Camera;
+class DirectionalLight;
+class GameObject;
+class Runtime;
+
+// The 3D pass: every enabled camera draws the meshes and effects on the layers it sees,
+// lit by the first active directional light. Cameras with a target texture draw in the
+// Render phase; the others draw onto the screen right after it is cleared, so the 2D
+// canvases drawn next lie over them.
+//
+//   auto screen = eng::Render3D::Install(runtime, platform->renderer());
+//   eng::UISystem::Install(runtime, screen, dataDir);   // the UI draws through it
+class Render3D {
+public:
+    // Sets the Render3D and Renderer services, registers the 3D component types for
+    // templates and adds the Render-phase hook. Returns the renderer the UI draws through.
+    static std::shared_ptr<Renderer> Install(Runtime& runtime, std::shared_ptr<Renderer> screen);
+    // Registers MeshRenderer, Camera, DirectionalLight, Animator and ParticleBurst for templates.
+    static void RegisterComponents();
+
+    explicit Render3D(std::shared_ptr<Renderer> screen) : screen_(std::move(screen)) {}
+
+    Renderer& screen() const { return *screen_; }
+
+    // Cameras with a target texture.
+    void DrawTargets();
+    // Cameras drawing to the screen, in depth order.
+    void DrawScreenCameras();
+    // One camera now, into its target texture when it has one, else onto the screen.
+    void RenderCamera(const Camera& camera);
+    // A whole frame without a UI: clear, the 3D pass, present.
+    void RenderFrame(Color clear);
+
+    // One camera's triangles, back to front.
+    void BuildFrame(const Camera& camera, TriangleList& out) const;
+    int lastTriangleCount() const { return lastTriangles_; }
+
+private:
+    std::vector<Camera*> Cameras(bool withTarget) const;
+    DirectionalLight* Light() const;
+    void Draw(const Camera& camera);
+
+    std::shared_ptr<Renderer> screen_;
+    TriangleList list_;
+    std::vector<Vertex> vertices_;
+    int lastTriangles_ = 0;
+};
+
+}  // namespace eng

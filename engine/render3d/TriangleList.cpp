@@ -1,0 +1,140 @@
+#include "engine/render3d/TriangleList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/DirectionalLight.h"
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+
+namespace {
+
+Color Lerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
+void TriangleList::Begin(const Camera& camera, const DirectionalLight* light) {
+    worldToCamera_ = camera.WorldToCamera();
+    size_ = camera.pixelSize();
+    focalY_ = 1.0f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    focalX_ = focalY_ / camera.aspect();
+    near_ = camera.nearClipPlane;
+    far_ = camera.farClipPlane;
+    light_ = light;
+    if (light_) {
+        towardsLight_ = -light_->transform().forward();
+        towardsLightCamera_ = glm::mat3(worldToCamera_) * towardsLight_;
+    }
+    tris_.clear();
+}
+
+Color TriangleList::Lit(const glm::vec3& cameraNormal, Color base) const {
+    if (!light_) return base;
+    Color shade = light_->Shade(cameraNormal, towardsLightCamera_);
+    return {base.r * shade.r, base.g * shade.g, base.b * shade.b, base.a};
+}
+
+void TriangleList::AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint) {
+    glm::mat4 toCamera = worldToCamera_ * modelToWorld;
+    glm::mat3 normalToCamera = glm::mat3(worldToCamera_) * glm::inverseTranspose(glm::mat3(modelToWorld));
+    bool flat = light_ && light_->shading == DirectionalLight::Shading::Flat;
+    scratch_.resize(mesh.vertices.size());
+    normals_.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        normals_[i] = glm::normalize(normalToCamera * v.normal);
+        Color base = v.color * tint;
+        scratch_[i] = {glm::vec3(toCamera * glm::vec4(v.position, 1.0f)), flat ? base : Lit(normals_[i], base)};
+    }
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        int i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
+        CamVertex a = scratch_[i0], b = scratch_[i1], c = scratch_[i2];
+        if (a.p.z < near_ && b.p.z < near_ && c.p.z < near_) continue;
+        if (a.p.z > far_ && b.p.z > far_ && c.p.z > far_) continue;
+        glm::vec3 face = normals_[i0] + normals_[i1] + normals_[i2];
+        if (glm::dot(face, a.p + b.p + c.p) >= 0) continue;
+        if (flat) {
+            glm::vec3 n = glm::normalize(face);
+            a.color = Lit(n, a.color);
+            b.color = Lit(n, b.color);
+            c.color = Lit(n, c.color);
+        }
+        AddCameraTriangle(a, b, c);
+    }
+}
+
+void TriangleList::AddBillboard(const glm::vec3& world, float size, Color color) {
+    glm::vec3 c(worldToCamera_ * glm::vec4(world, 1.0f));
+    if (c.z < near_ || c.z > far_) return;
+    float h = size * 0.5f;
+    CamVertex q[4] = {{c + glm::vec3(-h, -h, 0), color},
+                      {c + glm::vec3(h, -h, 0), color},
+                      {c + glm::vec3(h, h, 0), color},
+                      {c + glm::vec3(-h, h, 0), color}};
+    AddProjected(q, 4);
+}
+
+void TriangleList::AddCameraTriangle(const CamVertex& a, const CamVertex& b, const CamVertex& c) {
+    const CamVertex in[3] = {a, b, c};
+    if (a.p.z >= near_ && b.p.z >= near_ && c.p.z >= near_) {
+        AddProjected(in, 3);
+        return;
+    }
+    // Cut at the near plane: what stays in front is a triangle or a quad.
+    CamVertex out[4];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const CamVertex& p = in[i];
+        const CamVertex& q = in[(i + 1) % 3];
+        bool pIn = p.p.z >= near_, qIn = q.p.z >= near_;
+        if (pIn) out[n++] = p;
+        if (pIn != qIn) {
+            float t = (near_ - p.p.z) / (q.p.z - p.p.z);
+            out[n++] = {p.p + (q.p - p.p) * t, Lerp(p.color, q.color, t)};
+        }
+    }
+    if (n >= 3) AddProjected(out, n);
+}
+
+void TriangleList::AddProjected(const CamVertex* poly, int count) {
+    glm::vec2 px[4];
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3& p = poly[i].p;
+        px[i] = {(p.x / p.z * focalX_ * 0.5f + 0.5f) * size_.x, (0.5f - p.y / p.z * focalY_ * 0.5f) * size_.y};
+        lo = glm::min(lo, px[i]);
+        hi = glm::max(hi, px[i]);
+    }
+    if (hi.x < 0 || hi.y < 0 || lo.x > size_.x || lo.y > size_.y) return;
+    for (int i = 1; i + 1 < count; ++i) {
+        Tri tri;
+        // The farthest corner orders the triangle: wide ground faces go before what stands on them.
+        tri.depth = std::max({poly[0].p.z, poly[i].p.z, poly[i + 1].p.z});
+        int k[3] = {0, i, i + 1};
+        for (int j = 0; j < 3; ++j) tri.v[j] = {px[k[j]], poly[k[j]].color, {0, 0}};
+        tris_.push_back(tri);
+    }
+}
+
+void TriangleList::Build(std::vector<Vertex>& vertices) {
+    order_.clear();
+    order_.reserve(tris_.size());
+    for (size_t i = 0; i < tris_.size(); ++i) order_.push_back({tris_[i].depth, static_cast<int>(i)});
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    vertices.clear();
+    vertices.reserve(tris_.size() * 3);
+    for (const auto& [depth, index] : order_) {
+        const Tri& t = tris_[static_cast<size_t>(index)];
+        vertices.insert(vertices.end(), t.v, t.v + 3);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class PhysicsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        physics = eng::Physics::Install(*runtime);
+        ray = eng::Prefab::LayerFromName("Ray");
+    }
+    template <typename T = eng::BoxCollider>
+    T* Shape(const char* name, glm::vec3 pos, int layer = 0, const char* tag = "") {
+        auto* object = eng::GameObject::Create(name);
+        object->transform().SetPosition(pos);
+        object->layer = layer;
+        object->tag = tag;
+        return object->AddComponent<T>();
+    }
+
+    eng::Physics* physics = nullptr;
+    int ray = 0;
+};
+
+TEST_F(PhysicsTest, RayHitsTheNearestColliderOnTheAskedLayersOnly) {
+    Shape("default", {0, 0, 3});
+    auto* nearRay = Shape("near", {0, 0, 6}, ray, "Floor");
+    Shape<eng::SphereCollider>("farRay", {0, 0, 9}, ray);
+    auto* hidden = Shape("hidden", {0, 0, 5}, ray);
+    hidden->gameObject()->SetActive(false);
+    auto* off = Shape("off", {0, 0, 4.5f}, ray);
+    off->SetEnabled(false);
+
+    eng::Ray r{{0, 0, 0}, {0, 0, 1}};
+    auto hit = physics->Raycast(r, 50, eng::Physics::LayerMask({"Ray"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, nearRay);
+    EXPECT_EQ(hit->gameObject()->name(), "near");
+    EXPECT_EQ(hit->tag(), "Floor");
+    EXPECT_NEAR(hit->distance, 5.5f, 1e-4);
+    EXPECT_NEAR(hit->point.z, 5.5f, 1e-4);
+
+    // Every layer: the default box first; too short: nothing.
+    EXPECT_EQ(physics->Raycast(r, 50)->gameObject()->name(), "default");
+    EXPECT_FALSE(physics->Raycast(r, 5.0f, eng::Physics::LayerMask({"Ray"})));
+    // Behind the ray's start, nothing.
+    EXPECT_FALSE(physics->Raycast({{0, 0, 20}, {0, 0, 1}}, 50));
+
+    nearRay->gameObject()->SetActive(false);
+    hit = physics->Raycast(r, 50, eng::Physics::LayerMask({"Ray"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject()->name(), "farRay");
+    EXPECT_NEAR(hit->distance, 8.5f, 1e-4);
+}
+
+TEST_F(PhysicsTest, CastsFollowRotationAndScale) {
+    auto* box = Shape("box", {0, 0, 10});
+    box->transform().SetEulerAngles({0, 45, 0});
+    box->transform().localScale = {2, 2, 2};
+    auto hit = physics->Raycast({{0, 0, 0}, {0, 0, 1}}, 50);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 10 - std::sqrt(2.0f), 1e-3);  // a corner of the turned box
+    auto* ball = Shape<eng::SphereCollider>("ball", {5, 0, 0});
+    ball->transform().localScale = glm::vec3(4);
+    EXPECT_NEAR(physics->Linecast({0, 0, 0}, {10, 0, 0})->distance, 3.0f, 1e-4);
+    EXPECT_FALSE(physics->Linecast({0, 0, 0}, {2.5f, 0, 0}));
+}
+
+TEST_F(PhysicsTest, TriggerEnterFiresOncePerEntry) {
+    auto* trigger = Shape("Recycle", {0, 0, 0});
+    trigger->isTrigger = true;
+    std::vector<std::string> entered;
+    trigger->onTriggerEnter = [&](eng::Collider& other) { entered.push_back(other.gameObject()->name()); };
+
+    auto* egg = Shape<eng::SphereCollider>("egg", {0, 0, 3});
+    egg->radius = 0.3f;
+    auto* body = egg->gameObject()->AddComponent<eng::Rigidbody>();
+    body->useGravity = false;
+    body->velocity = {0, 0, -6};
+    Shape("rail", {0.55f, 0, 0})->size = {0.2f, 1, 1};  // static and overlapping: never reported
+    Seconds(1.0);  // passes through the trigger
+    EXPECT_EQ(entered, std::vector<std::string>{"egg"});
+
+    body->velocity = {0, 0, 6};  // back through it
+    Seconds(1.0);
+    EXPECT_EQ(entered.size(), 2u);
+
+    // Switched off inside and on again: a new entry.
+    body->velocity = glm::vec3(0);
+    body->MovePosition({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(entered.size(), 3u);
+    egg->SetEnabled(false);
+    Frames(2);
+    egg->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(entered.size(), 4u);
+}
+
+struct Hears : eng::Component, eng::TriggerListener {
+    void OnTriggerEnter(eng::Collider& other) override { heard.push_back(other.gameObject()->name()); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(PhysicsTest, ListenersOnBothSidesHearAndAHandlerMaySwitchTheOtherOff) {
+    auto* trigger = Shape("gate", {0, 0, 0});
+    trigger->isTrigger = true;
+    auto* gateEars = trigger->gameObject()->AddComponent<Hears>();
+    trigger->onTriggerEnter = [](eng::Collider& other) { other.SetEnabled(false); };
+    auto* box = Shape("box", {0, 0, 0});
+    box->gameObject()->AddComponent<eng::Rigidbody>()->isKinematic = true;
+    auto* boxEars = box->gameObject()->AddComponent<Hears>();
+    Frames(1);
+    EXPECT_EQ(gateEars->heard, std::vector<std::string>{"box"});
+    EXPECT_TRUE(boxEars->heard.empty());  // switched off before its turn
+    EXPECT_FALSE(box->enabled());
+    Frames(3);
+    EXPECT_EQ(gateEars->heard.size(), 1u);
+}
+
+TEST_F(PhysicsTest, FallingBodyFollowsGravityOverAFixedStep) {
+    auto* object = eng::GameObject::Create("egg");
+    object->transform().SetPosition({0, 10, 0});
+    auto* body = object->AddComponent<eng::Rigidbody>();
+    const double step = 0.02;
+    const int n = 50;
+    Frames(n, step);
+    // Semi-implicit Euler: v_n = g n dt, y_n = y0 + g dt^2 n (n + 1) / 2.
+    EXPECT_NEAR(body->velocity.y, -9.81 * n * step, 1e-3);
+    EXPECT_NEAR(body->position().y, 10 - 9.81 * step * step * n * (n + 1) / 2, 1e-3);
+    EXPECT_NEAR(body->position().y, 10 - 0.5 * 9.81 * 1.0 * 1.0, 0.1);
+
+    body->isKinematic = true;  // kinematic: left where it is
+    glm::vec3 at = body->position();
+    Frames(10, step);
+    EXPECT_EQ(body->position(), at);
+}
+
+TEST_F(PhysicsTest, BodyLandsOnTheBeltAndSlidesAlongIt) {
+    auto* belt = Shape("belt", {0, 0, 0});
+    belt->size = {1, 0.2f, 10};
+    auto* egg = Shape<eng::SphereCollider>("egg", {0, 2, 4});
+    egg->radius = 0.1f;
+    auto* body = egg->gameObject()->AddComponent<eng::Rigidbody>();
+    Seconds(1.5);
+    EXPECT_NEAR(body->position().y, 0.2f, 0.02f);  // resting on the top face
+    EXPECT_NEAR(body->velocity.y, 0, 0.2f);
+    for (int i = 0; i < 60; ++i) {
+        body->velocity.z = -1.75f;  // the belt's push, set every frame
+        runtime->Frame(1.0 / 60);
+    }
+    EXPECT_NEAR(body->position().z, 4 - 1.75f, 0.05f);
+    EXPECT_NEAR(body->position().y, 0.2f, 0.02f);
+}
+
+TEST_F(PhysicsTest, TemplatesMakeCollidersAndBodies) {
+    auto tree = nlohmann::json::parse(R"({"name": "Product", "tag": "Product", "layer": "Ray", "components": [
+        {"type": "SphereCollider", "radius": 0.2, "isTrigger": true},
+        {"type": "BoxCollider", "size": [1, 2, 3], "enabled": false},
+        {"type": "Rigidbody", "isKinematic": true, "useGravity": false}]})");
+    eng::GameObject* product = eng::Prefab::Instantiate(tree);
+    ASSERT_NE(product, nullptr);
+    auto* sphere = product->GetComponent<eng::SphereCollider>();
+    EXPECT_FLOAT_EQ(sphere->radius, 0.2f);
+    EXPECT_TRUE(sphere->isTrigger);
+    EXPECT_FALSE(product->GetComponent<eng::BoxCollider>()->enabled());
+    EXPECT_EQ(product->GetComponent<eng::BoxCollider>()->size, glm::vec3(1, 2, 3));
+    EXPECT_TRUE(product->GetComponent<eng::Rigidbody>()->isKinematic);
+    EXPECT_EQ(sphere->attachedRigidbody(), product->GetComponent<eng::Rigidbody>());
+}
+
+}  // namespace

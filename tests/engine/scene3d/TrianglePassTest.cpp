@@ -1,0 +1,176 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render3d/Camera.h"
+#include "engine/render3d/DirectionalLight.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/ModelLibrary.h"
+#include "engine/render3d/Render3D.h"
+#include "engine/render3d/TriangleList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+const eng::Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+
+class TrianglePassTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        null = std::make_shared<eng::NullRenderer>(glm::ivec2(750, 1334));
+        screen = eng::Render3D::Install(*runtime, null);
+        pass = runtime->Get<eng::Render3D>();
+        camera = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
+    }
+    eng::MeshRenderer* Box(const char* name, glm::vec3 pos, glm::vec3 scale, eng::Color color) {
+        auto* object = eng::GameObject::Create(name);
+        object->transform().SetPosition(pos);
+        object->transform().localScale = scale;
+        return object->AddComponent<eng::MeshRenderer>("Box", color);
+    }
+    std::vector<eng::Vertex> Frame() {
+        eng::TriangleList list;
+        pass->BuildFrame(*camera, list);
+        std::vector<eng::Vertex> v;
+        list.Build(v);
+        return v;
+    }
+
+    std::shared_ptr<eng::NullRenderer> null;
+    std::shared_ptr<eng::Renderer> screen;
+    eng::Render3D* pass = nullptr;
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(TrianglePassTest, NearerTrianglesComeLastWhateverTheOrderAdded) {
+    Box("near", {0, 0, 4}, {1, 1, 0.1f}, kGreen);
+    Box("far", {0.3f, 0.3f, 8}, {3, 3, 0.1f}, kRed);
+    auto v = Frame();
+    ASSERT_EQ(v.size(), 12u);  // only the face towards the camera of each box
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(v[static_cast<size_t>(i)].color, kRed);
+    for (int i = 6; i < 12; ++i) EXPECT_EQ(v[static_cast<size_t>(i)].color, kGreen);
+}
+
+TEST_F(TrianglePassTest, TrianglesCrossingTheNearPlaneAreCut) {
+    // A long floor from behind the camera to far ahead, seen from above.
+    camera->transform().SetPosition({0, 1, 0});
+    Box("floor", {0, 0, 5}, {4, 0.01f, 20}, kRed);
+    auto v = Frame();
+    ASSERT_FALSE(v.empty());
+    for (const auto& vert : v) {
+        EXPECT_TRUE(std::isfinite(vert.pos.x) && std::isfinite(vert.pos.y));
+        EXPECT_GT(vert.pos.y, 667);  // below the horizon
+    }
+    // Wholly behind the camera, or beyond its far plane: nothing.
+    camera->transform().SetEulerAngles({0, 180, 0});
+    camera->transform().SetPosition({0, 1, -20});
+    EXPECT_TRUE(Frame().empty());
+    camera->transform().SetEulerAngles({0, 0, 0});
+    camera->transform().SetPosition({0, 0, -60});
+    EXPECT_TRUE(Frame().empty());
+    camera->farClipPlane = 100;
+    EXPECT_FALSE(Frame().empty());
+}
+
+TEST_F(TrianglePassTest, CullingMaskAndInactiveObjectsHide) {
+    auto* a = Box("a", {0, 0, 5}, glm::vec3(1), kRed);
+    a->gameObject()->layer = eng::Prefab::LayerFromName("Ray");
+    EXPECT_FALSE(Frame().empty());
+    camera->cullingMask = ~(1u << a->gameObject()->layer);
+    EXPECT_TRUE(Frame().empty());
+    camera->cullingMask = ~0u;
+    a->gameObject()->SetActive(false);
+    EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(TrianglePassTest, LightShadesFacesByTheirAngle) {
+    // The light shines along +z, from behind the camera, onto the face towards it.
+    auto* lightObject = eng::GameObject::Create("Directional Light");
+    auto* light = lightObject->AddComponent<eng::DirectionalLight>();
+    light->ambient = {0.2f, 0.2f, 0.2f, 1};
+    light->shading = eng::DirectionalLight::Shading::Flat;
+    Box("box", {0, 0, 5}, glm::vec3(1), eng::Color{0.5f, 0.5f, 0.5f, 1});
+    auto v = Frame();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_NEAR(v[0].color.r, 0.6f, 1e-4);
+    // Turned round, it lights the back: the front gets the ambient part only.
+    lightObject->transform().SetEulerAngles({0, 180, 0});
+    v = Frame();
+    EXPECT_NEAR(v[0].color.r, 0.1f, 1e-4);
+    // At 60 degrees, half.
+    lightObject->transform().SetEulerAngles({0, 60, 0});
+    light->shading = eng::DirectionalLight::Shading::Lambert;
+    v = Frame();
+    EXPECT_NEAR(v[0].color.r, 0.5f * (0.2f + 0.5f), 1e-4);
+}
+
+TEST_F(TrianglePassTest, LayerDrawsTheSceneRightAfterTheClear) {
+    Box("box", {0, 0, 5}, glm::vec3(1), kRed);
+    screen->BeginFrame(eng::Color::Black());
+    ASSERT_EQ(null->calls().size(), 1u);
+    EXPECT_EQ(null->calls()[0].vertexCount, 6);
+    screen->DrawTexture(nullptr, {}, {0, 0, 10, 10}, kGreen);  // the UI, over it
+    EXPECT_EQ(null->calls().size(), 2u);
+    EXPECT_EQ(runtime->Get<eng::Renderer>(), screen.get());
+}
+
+TEST_F(TrianglePassTest, TargetCamerasDrawInTheFrameAndScreenCamerasAtTheClear) {
+    Box("box", {0, 0, 5}, glm::vec3(1), kRed);
+    Frames(1);
+    EXPECT_TRUE(null->calls().empty());  // the screen camera waits for the UI's clear
+    camera->targetTexture = null->CreateTarget(64, 64);
+    camera->backgroundColor = kGreen;
+    Frames(1);
+    ASSERT_EQ(null->calls().size(), 2u);
+    EXPECT_EQ(null->calls()[0].dst, (eng::PixelRect{0, 0, 64, 64}));  // its background
+    EXPECT_EQ(null->calls()[1].vertexCount, 6);
+    camera->SetEnabled(false);
+    screen->BeginFrame(eng::Color::Black());
+    Frames(1);
+    EXPECT_TRUE(null->calls().empty());
+}
+
+TEST_F(TrianglePassTest, TemplatesNameModelsAndColours) {
+    eng::LogCapture log;
+    auto tree = nlohmann::json::parse(R"({"name": "Hen", "components": [
+        {"type": "MeshRenderer", "model": "Chicken", "color": [1, 0.5, 0.5]}],
+      "children": [{"name": "Cam", "components": [{"type": "Camera", "fov": 35, "cullingMask": ["Default", "Ray"]}]},
+                   {"name": "Odd", "components": [{"type": "MeshRenderer", "model": "Dragon", "color": "pink?"}]}]})");
+    eng::GameObject* hen = eng::Prefab::Instantiate(tree);
+    ASSERT_NE(hen, nullptr);
+    auto* r = hen->GetComponent<eng::MeshRenderer>();
+    ASSERT_NE(r->mesh(), nullptr);
+    EXPECT_GT(r->mesh()->triangleCount(), 50);
+    EXPECT_EQ(r->color, (eng::Color{1, 0.5f, 0.5f, 1}));
+    auto* cam = hen->Find("Cam")->GetComponent<eng::Camera>();
+    EXPECT_FLOAT_EQ(cam->fieldOfView, 35);
+    EXPECT_EQ(cam->cullingMask, 1u | 1u << eng::Prefab::LayerFromName("Ray"));
+    EXPECT_EQ(hen->Find("Odd")->GetComponent<eng::MeshRenderer>()->mesh(), nullptr);
+    EXPECT_TRUE(log.Contains("no model \"Dragon\""));
+    EXPECT_TRUE(log.Contains("bad \"color\""));
+}
+
+TEST_F(TrianglePassTest, PrimitivesFaceOutwardsAndEveryModelBuilds) {
+    for (const char* name : {"Box", "Sphere", "Cylinder", "Capsule", "Cone", "Chicken", "Cow", "Sheep", "Duck", "Egg",
+                             "MilkBottle", "WoolBall", "Crate", "Car", "Floor", "Conveyor"}) {
+        auto mesh = eng::ModelLibrary::Current().Get(name);
+        ASSERT_NE(mesh, nullptr) << name;
+        for (const auto& v : mesh->vertices) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-4) << name;
+        glm::vec3 mid = (mesh->boundsMin() + mesh->boundsMax()) * 0.5f;
+        for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+            const auto& a = mesh->vertices[static_cast<size_t>(mesh->indices[t])];
+            glm::vec3 n = a.normal;
+            // Convex primitives: every face normal points away from the centre.
+            if (std::string(name) == "Box" || std::string(name) == "Sphere" || std::string(name) == "Cylinder") {
+                EXPECT_GT(glm::dot(n, a.position - mid), -1e-4) << name;
+            }
+        }
+    }
+}
+
+}  // namespace
