@@ -5,17 +5,20 @@
 #include <thread>
 
 #include "app/SaveStore.h"
-#include "platform/PlatformOverlayView.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlPlatform.h"
+#include "engine/render3d/Render3D.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "framework/startup/FirstScene.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformOverlayView.h"
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
@@ -64,7 +67,10 @@ bool GameApp::StartEngine() {
     } else {
         return false;
     }
-    eng::UISystem::Install(*runtime_, renderer_, dataDir);
+    // The 3D pass draws the scene cameras under the interface.
+    auto screen = eng::Render3D::Install(*runtime_, renderer_);
+    eng::Physics::Install(*runtime_);
+    eng::UISystem::Install(*runtime_, screen, dataDir);
     scripted_ = eng::ScriptedInput::Install(*runtime_);
     eng::TweenManager::Of(*runtime_);
     eng::Audio::Options audio;
@@ -133,18 +139,24 @@ void GameApp::RunDueActions() {
     for (const auto& action : script_->Due(elapsed_)) RunAction(action);
 }
 
+bool GameApp::Quitting() const { return quit_ || runtime_->quitRequested(); }
+
 void GameApp::Finish() {
     if (!options_.screenshot.empty()) Screenshot(options_.screenshot);
     if (focused_) SetFocus(false);
+    if (PlatformManager::HasInstance()) PlatformManager::Instance().OnApplicationQuit();
     runtime_->store().Flush();
 }
 
 int GameApp::RunHeadless() {
-    while (!quit_ && !BoundReached()) {
+    while (!Quitting() && !BoundReached()) {
         RunDueActions();
-        if (quit_) break;
+        if (Quitting()) break;
         // While unfocused the game's frames stand still, but script time goes on.
-        if (focused_) runtime_->Frame(options_.step);
+        if (focused_) {
+            runtime_->SetDrawing(ShotAfterThisFrame());
+            runtime_->Frame(options_.step);
+        }
         elapsed_ += options_.step;
         ++frames_;
     }
@@ -152,16 +164,24 @@ int GameApp::RunHeadless() {
     return 0;
 }
 
+bool GameApp::ShotAfterThisFrame() const {
+    double next = elapsed_ + options_.step;
+    if (script_ && (script_->Pending("screenshot", next) || script_->Pending("quit", next))) return true;
+    if (options_.screenshot.empty()) return false;
+    if (options_.frames && frames_ + 1 >= *options_.frames) return true;
+    return options_.seconds && next >= *options_.seconds - 1e-9;
+}
+
 int GameApp::RunWindowed() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    while (!quit_ && !BoundReached()) {
+    while (!Quitting() && !BoundReached()) {
         platform_->PumpEvents();
         auto now = clock::now();
         double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
         last = now;
         RunDueActions();
-        if (quit_) break;
+        if (Quitting()) break;
         if (focused_) {
             runtime_->Frame(dt);
         } else {

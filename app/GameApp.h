@@ -33,6 +33,10 @@ private:
     // The focus-loss save of a quit or a closed window, then the final flush.
     void Finish();
     bool BoundReached() const;
+    // A quit from the script, the window or the game itself (the privacy dialog's decline).
+    bool Quitting() const;
+    // Headless frames are drawn only when a screenshot reads them.
+    bool ShotAfterThisFrame() const;
 
     Options options_;
     std::optional<Script> script_;

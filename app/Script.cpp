@@ -67,3 +67,10 @@ std::vector<Script::Action> Script::Due(double time) {
     while (next_ < actions_.size() && actions_[next_].at <= time + 1e-9) due.push_back(actions_[next_++]);
     return due;
 }
+
+bool Script::Pending(const std::string& verb, double time) const {
+    for (size_t i = next_; i < actions_.size() && actions_[i].at <= time + 1e-9; ++i) {
+        if (actions_[i].verb == verb) return true;
+    }
+    return false;
+}

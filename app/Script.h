@@ -22,6 +22,8 @@ public:
     // Actions whose time has come, in file order; each is returned once.
     std::vector<Action> Due(double time);
     bool Finished() const { return next_ >= actions_.size(); }
+    // Whether an action of this verb is still to come at or before the time.
+    bool Pending(const std::string& verb, double time) const;
     const std::vector<Action>& actions() const { return actions_; }
 
 private:

@@ -67,7 +67,7 @@ void Runtime::Frame(double seconds) {
     RunHooks(Phase::AfterRoutines);
     scene_->LateUpdate();
     RunHooks(Phase::AfterLateUpdate);
-    RunHooks(Phase::Render);
+    if (drawing_) RunHooks(Phase::Render);
     scene_->EndFrame();
     RunHooks(Phase::EndOfFrame);
     Scene::Guard("store commit", [&] { store_->Commit(); });

@@ -60,6 +60,10 @@ public:
     void SetFocus(bool focus);
     bool focused() const { return focused_; }
 
+    // Whether frames run their Render phase (a headless run draws only the frames it shoots).
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
+
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -81,6 +85,7 @@ private:
     int nextHookId_ = 1;
     bool focused_ = true;
     bool quitRequested_ = false;
+    bool drawing_ = true;
     Runtime* previous_ = nullptr;
     std::unique_ptr<Scene> scene_;  // last member: its objects go before the services
 };
