@@ -9,6 +9,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/PlatformHooks.h"
@@ -397,13 +398,10 @@ void PlatformManager::ShowPrivacyPolicy() {
 }
 
 void PlatformManager::ShowUserAgreement() {
-    std::string path = std::string(GAME_DATA_DIR) + "/platform/UserAgreement.txt";
-    std::ifstream file(path);
-    std::stringstream text;
-    if (file) text << file.rdbuf();
-    else Log::Error("cannot read the user agreement " + path);
+    const std::string* text = eng::Resources::Current().LoadText("platform/UserAgreement.txt");
+    if (!text) Log::Error("cannot read the user agreement platform/UserAgreement.txt");
     const auto& config = adapter->config();
-    std::string filled = ReplaceAll(text.str(), "{OperatingCompany}", config.OperatingCompany);
+    std::string filled = ReplaceAll(text ? *text : std::string(), "{OperatingCompany}", config.OperatingCompany);
     filled = ReplaceAll(filled, "{OperatingCompanyEmail}", config.OperatingCompanyEmail);
     filled = ReplaceAll(filled, "{OperatingCompanyAddr}", config.OperatingCompanyAddr);
     auto* object = CreateOverlay("UserAgreement");

@@ -7,6 +7,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -50,7 +51,11 @@ std::unique_ptr<PlatformConfig>& PlatformConfig::Slot() {
     return record;
 }
 
-std::string PlatformConfig::DefaultPath() { return std::string(GAME_DATA_DIR) + "/platform/PlatformConfig.json"; }
+std::string PlatformConfig::DefaultPath() {
+    // The run's data root (--data-dir), else the shipped data.
+    if (eng::Runtime::TryCurrent()) return (eng::Resources::Current().root() / "platform/PlatformConfig.json").string();
+    return std::string(GAME_DATA_DIR) + "/platform/PlatformConfig.json";
+}
 
 PlatformConfig& PlatformConfig::Instance() {
     auto& slot = Slot();
