@@ -7,14 +7,7 @@
 template <typename T>
 class BaseWindowWrapper : public BaseWindow {
 public:
-    static T* Instance() {
-        T* window = instance_.get();
-        if (!window) {
-            window = dynamic_cast<T*>(WindowMgr::Instance().GetWindow(eng::TypeName<T>()));
-            instance_ = window;
-        }
-        return window;
-    }
+    static T* Instance() { return WindowMgr::InstanceOf(instance_); }
 
 private:
     static inline eng::Ref<T> instance_;

@@ -16,14 +16,7 @@ class TipInfo;
 template <typename T, typename Info = TipInfo>
 class TipInfoWindow : public BaseWindow {
 public:
-    static T* Instance() {
-        T* window = instance_.get();
-        if (!window) {
-            window = dynamic_cast<T*>(WindowMgr::Instance().GetWindow(eng::TypeName<T>()));
-            instance_ = window;
-        }
-        return window;
-    }
+    static T* Instance() { return WindowMgr::InstanceOf(instance_); }
 
     void InitCtrl() override {
         eng::GameObject* root = gameObject();

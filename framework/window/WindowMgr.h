@@ -45,6 +45,16 @@ public:
         CloseWindow(eng::TypeName<T>());
     }
     void CloseGroupWindow(int group);
+    // The window of class T, kept in the class's own slot; created (not opened) on first request.
+    template <typename T>
+    static T* InstanceOf(eng::Ref<T>& slot) {
+        T* window = slot.get();
+        if (!window) {
+            window = dynamic_cast<T*>(Instance().GetWindow(eng::TypeName<T>()));
+            slot = window;
+        }
+        return window;
+    }
     bool IsOpen(const std::string& name) const;
 
     std::map<std::string, BaseWindow*> allList;
