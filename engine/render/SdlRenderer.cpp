@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/OpaqueMap.h"
 
 namespace eng {
 
@@ -11,16 +12,18 @@ namespace {
 // SDL frees a renderer's textures with it, so a texture that outlives its renderer lets go.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive)
-        : Texture(w, h), texture_(texture), alive_(std::move(alive)) {}
+    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive, OpaqueMap opaque = {})
+        : Texture(w, h), texture_(texture), alive_(std::move(alive)), opaque_(std::move(opaque)) {}
     ~SdlTexture() override {
         if (*alive_) SDL_DestroyTexture(texture_);
     }
     SDL_Texture* get() const { return texture_; }
+    bool Opaque(const SDL_Rect& r) const { return opaque_.Opaque(r); }
 
 private:
     SDL_Texture* texture_;
     std::shared_ptr<bool> alive_;
+    OpaqueMap opaque_;
 };
 
 SDL_Texture* Native(const Texture* texture) {
@@ -86,22 +89,31 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
     SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(native, color.A8());
     SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
+    bool opaque = color.A8() == 255 && static_cast<const SdlTexture*>(texture)->Opaque(s);
+    if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, native, &s, &d);
+    if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (!renderer_) return;
     scratch_.clear();
+    bool opaque = true;
     for (const auto& v : vertices) {
         scratch_.push_back({{v.pos.x, v.pos.y}, {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()}, {v.uv.x, v.uv.y}});
+        opaque = opaque && v.color.A8() == 255;
     }
     SDL_Texture* native = Native(texture);
     if (native) {
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
     }
+    // Untextured opaque triangles (the 3D pass) need no blending.
+    opaque = opaque && !native;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, native, scratch_.data(), static_cast<int>(scratch_.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
@@ -117,17 +129,25 @@ void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture) {
+std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, OpaqueMap opaque) {
     if (!texture) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, w, h, alive_);
+    return std::make_shared<SdlTexture>(texture, w, h, alive_, std::move(opaque));
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
     if (!renderer_) return nullptr;
-    return Wrap(IMG_LoadTexture(renderer_, file.c_str()));
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+    OpaqueMap opaque(static_cast<const uint32_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch / 4);
+    SDL_FreeSurface(rgba);
+    return Wrap(texture, std::move(opaque));
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) {

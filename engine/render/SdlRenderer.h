@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/OpaqueMap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -38,7 +39,7 @@ public:
 
 private:
     bool SavePixels(const std::string& file);
-    std::shared_ptr<Texture> Wrap(SDL_Texture* texture);
+    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
 
     SDL_Renderer* renderer_;
     bool pixelsPersist_;
