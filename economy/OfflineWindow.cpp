@@ -49,10 +49,7 @@ void OfflineWindow::OnCloseClick() {
 }
 
 void OfflineWindow::OnADClick() {
-    // A video that ends after the reward was taken (a second tap, another button) pays nothing.
-    TavoAdMgr::Instance().ShowRewardAD(ADType::Offline, [] {
-        if (WindowMgr::Instance().IsOpen("OfflineWindow")) OfflineWindowModel::Instance().OnADSuccess();
-    });
+    TavoAdMgr::Instance().ShowRewardAD(ADType::Offline, [] { OfflineWindowModel::Instance().OnADSuccess(); });
 }
 
 void OfflineWindow::OnDiamondClick() {
