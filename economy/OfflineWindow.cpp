@@ -11,7 +11,11 @@
 #include "platform/ads/GameTip.h"
 #include "platform/ads/TavoAdMgr.h"
 
-void OfflineWindow::OpenWindow(int64_t _offlineTime) { OfflineWindowModel::Instance().OpenWindow(_offlineTime); }
+void OfflineWindow::OpenWindow(int64_t _offlineTime) {
+    OfflineWindowModel::Instance().OpenWindow(_offlineTime);
+    // Opening an open window changes nothing, so its labels follow the new reward here.
+    if (WindowMgr::Instance().IsOpen("OfflineWindow")) Instance()->Refresh();
+}
 
 void OfflineWindow::InitCtrl() {
     eng::GameObject* root = gameObject();
@@ -23,7 +27,9 @@ void OfflineWindow::InitCtrl() {
     txtCost = Util::GetChildControl<eng::Text>(root, "Root/BG/btnDiamond/txtCount");
 }
 
-void OfflineWindow::OnPreOpen() {
+void OfflineWindow::OnPreOpen() { Refresh(); }
+
+void OfflineWindow::Refresh() {
     const OfflineWindowModel& model = OfflineWindowModel::Instance();
     if (txtCount) txtCount->SetText(model.txtCount);
     if (txtCost) txtCost->SetText(model.txtCost);

@@ -30,6 +30,8 @@ public:
     eng::Text* txtCost = nullptr;
 
 private:
+    // The labels show the model's reward and price.
+    void Refresh();
     void OnCloseClick();
     void OnADClick();
     void OnDiamondClick();

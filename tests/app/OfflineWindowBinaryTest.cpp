@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "support/AgreedSave.h"
+#include "support/GameBinary.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempFolder.h"
 
@@ -20,17 +18,9 @@ protected:
     // A headless run of the game at the wall-clock time now on the test's save folder.
     std::string Run(long long now, double seconds, const std::string& script, int& exitCode) {
         std::ofstream(dir.path() / "script.txt") << script;
-        std::string cmd = std::string(GAME_BINARY) + " --headless --now " + std::to_string(now) + " --seconds " +
-                          std::to_string(seconds) + " --save-dir " + dir.path().string() + " --script " +
-                          (dir.path() / "script.txt").string() + " 2>&1";
-        std::string out;
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (!pipe) return out;
-        std::array<char, 4096> buf{};
-        while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-        int status = pclose(pipe);
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return out;
+        return RunBinary("--headless --now " + std::to_string(now) + " --seconds " + std::to_string(seconds) +
+                             " --save-dir " + dir.path().string() + " --script " + (dir.path() / "script.txt").string(),
+                         exitCode);
     }
     bool Exec(const std::string& sql) {
         sqlite3* db = nullptr;

@@ -79,6 +79,13 @@ TEST_F(OfflineWindowTest, OpensOnReturnFromFiveMinutesAwayWithTheCappedReward) {
     EXPECT_EQ(window->txtCost->text(), "50");
     EXPECT_NE(window->imgAD, nullptr);
     EXPECT_TRUE(window->gameObject()->activeInHierarchy());
+
+    // Away again with the window still open and a higher income: it shows what it now pays.
+    Floor(1).Upgrade(true, true, false);
+    ComeBackAfter(300);
+    double reward = OfflineWindowModel::Instance().reward;
+    EXPECT_GT(reward, Reward(300));
+    EXPECT_EQ(window->txtCount->text(), AcNumMgr::ACNum(reward, false, 3));
 }
 
 TEST_F(OfflineWindowTest, EachButtonPaysItsMultipleOrKeepsTheWindow) {
