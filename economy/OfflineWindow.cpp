@@ -14,7 +14,8 @@
 void OfflineWindow::OpenWindow(int64_t _offlineTime) {
     OfflineWindowModel::Instance().OpenWindow(_offlineTime);
     // Opening an open window changes nothing, so its labels follow the new reward here.
-    if (WindowMgr::Instance().IsOpen("OfflineWindow")) Instance()->Refresh();
+    if (!WindowMgr::Instance().IsOpen("OfflineWindow")) return;
+    if (OfflineWindow* window = Instance()) window->Refresh();
 }
 
 void OfflineWindow::InitCtrl() {
