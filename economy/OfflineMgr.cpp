@@ -6,7 +6,7 @@
 #include "economy/BoostMgr.h"
 #include "economy/CEOMgr.h"
 #include "economy/ManagerCardMgr.h"
-#include "economy/OfflineWindowModel.h"
+#include "economy/OfflineWindow.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/bus/Send.h"
@@ -36,7 +36,7 @@ void OfflineMgr::OnPause(bool pause) {
     eng::Log::Info("OffTime :" + std::to_string(t));
     SetOfflineDate(Now());
     Send::SendMsg(SendType::OfflineTimeGain, {t});
-    if (t >= showWindowTime) OfflineWindowModel::Instance().OpenWindow(t);
+    if (t >= showWindowTime) OfflineWindow::OpenWindow(t);
 }
 
 int64_t OfflineMgr::CountOffTime() const {

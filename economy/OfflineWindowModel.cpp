@@ -2,8 +2,12 @@
 
 #include "economy/AcNumMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/CurrencyType.h"
 #include "economy/FactoryMgr.h"
+#include "framework/bus/Send.h"
 #include "framework/flags/JsonMgr.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/window/BaseWindow.h"
 #include "framework/window/WindowMgr.h"
 
 namespace {
@@ -38,4 +42,10 @@ bool OfflineWindowModel::OnDiamondClick() {
     return true;
 }
 
-void OfflineWindowModel::Collect(int mul) { CurrencyMgr::Instance().AddCoin(reward * mul); }
+void OfflineWindowModel::Collect(int mul) {
+    SoundMgr::Instance().PlaySound("cost");
+    CurrencyMgr::Instance().AddCoin(reward * mul);
+    BaseWindow* window = WindowMgr::Instance().GetWindow(kWindow);
+    glm::vec3 from = window ? window->transform().position() : glm::vec3(0.0f);
+    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Cash, from, 5 * mul});
+}

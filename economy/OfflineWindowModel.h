@@ -16,6 +16,7 @@ public:
     void OnADSuccess();
     // False when diamonds are short: the window stays open and shows "Not much diamonds".
     bool OnDiamondClick();
+    // Sound "cost", the coins into the wallet and 5 x mul coin icons flying from the window.
     void Collect(int mul);
 
     double reward = 0;

@@ -1,5 +1,7 @@
 #include "framework/startup/FirstScene.h"
 
+#include "economy/GameClearWindow.h"
+#include "economy/OfflineWindow.h"
 #include "engine/scene/GameObject.h"
 #include "framework/startup/Launch.h"
 #include "framework/startup/LoadingWindow.h"
@@ -14,6 +16,8 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<BattleWindow>();
     WindowMgr::RegisterWindow<GameOverWindow>();
     WindowMgr::RegisterWindow<LanguageWindow>();
+    WindowMgr::RegisterWindow<OfflineWindow>();
+    WindowMgr::RegisterWindow<GameClearWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();
