@@ -159,6 +159,7 @@ size_t RoutineHost::RoutineCount() const {
 }
 
 void RoutineHost::StepRoutines(const Clock& clock) {
+    if (routines_.empty()) return;
     // Routines started during this step wait for the next one.
     auto snapshot = routines_;
     for (auto& r : snapshot) {

@@ -138,6 +138,8 @@ void Scene::EndFrame() {
             }
         }
     }
+    if (!compact_) return;
+    compact_ = false;
     std::erase_if(components_, [](const std::weak_ptr<Component>& w) {
         auto c = w.lock();
         return !c || c->destroyed();

@@ -57,8 +57,14 @@ private:
     void Register(const std::shared_ptr<Component>& c) { components_.push_back(c); }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
-    void ScheduleDestroy(GameObject* object) { pendingDestroy_.push_back(object->shared_from_this()); }
-    void ScheduleDestroy(Component* component) { pendingComponentDestroy_.push_back(component->shared_from_this()); }
+    void ScheduleDestroy(GameObject* object) {
+        pendingDestroy_.push_back(object->shared_from_this());
+        compact_ = true;
+    }
+    void ScheduleDestroy(Component* component) {
+        pendingComponentDestroy_.push_back(component->shared_from_this());
+        compact_ = true;
+    }
     template <typename Fn>
     void ForEachLive(Fn&& fn);
 
@@ -67,6 +73,7 @@ private:
     std::vector<std::weak_ptr<Component>> components_;
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroy_;
+    bool compact_ = false;  // something was destroyed: drop it from components_
 };
 
 }  // namespace eng
