@@ -8,12 +8,18 @@
 #include "framework/localization/LanguageWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/MainWindow.h"
+#include "mainui/MsgTipWindow.h"
+#include "mainui/TopDataWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
     WindowMgr::RegisterWindow<BattleWindow>();
     WindowMgr::RegisterWindow<GameOverWindow>();
     WindowMgr::RegisterWindow<LanguageWindow>();
+    WindowMgr::RegisterWindow<MainWindow>();
+    WindowMgr::RegisterWindow<TopDataWindow>();
+    WindowMgr::RegisterWindow<MsgTipWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();
