@@ -98,6 +98,8 @@ void MainWindow::InitCtrl() {
     btnCowboy = button("Root/Top/Right/BtnLasso");
     if (eng::GameObject* label = root->Find("Root/Top/Right/BtnLasso/txtTime")) {
         cowboyTime = label->GetOrAddComponent<BtnTimeProxy>();
+        // The lasso event's clock comes with the event.
+        cowboyTime->Init({}, ShowTimeType::Hour);
     }
     managerCardTr = root->Find("Root/Top/Right/managerCardTr");
     btnManagerCard = button("Root/Top/Right/managerCardTr/btnManagerCard");
