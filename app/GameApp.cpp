@@ -17,6 +17,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "framework/startup/FirstScene.h"
+#include "mainui/MsgGameTip.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformOverlayView.h"
 
@@ -78,6 +79,7 @@ bool GameApp::StartEngine() {
     if (options_.headless) audio.driver = "dummy";
     runtime_->Set<eng::Audio>(eng::Audio::Open(audio));
     runtime_->Set<PlatformView>(std::make_shared<PlatformOverlayView>());
+    runtime_->Set<GameTip>(std::make_shared<MsgGameTip>());
     return true;
 }
 

@@ -10,6 +10,9 @@
 #include "framework/localization/LanguageWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/MainWindow.h"
+#include "mainui/MsgTipWindow.h"
+#include "mainui/TopDataWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -18,6 +21,9 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<LanguageWindow>();
     WindowMgr::RegisterWindow<OfflineWindow>();
     WindowMgr::RegisterWindow<GameClearWindow>();
+    WindowMgr::RegisterWindow<MainWindow>();
+    WindowMgr::RegisterWindow<TopDataWindow>();
+    WindowMgr::RegisterWindow<MsgTipWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -1,0 +1,7 @@
+#include "mainui/MsgGameTip.h"
+
+#include "mainui/MsgTipWindow.h"
+
+void MsgGameTip::ShowTip(const std::string& key) {
+    if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip(key);
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/AgreedSave.h"
+#include "support/ScreenshotCheck.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::string RunBinary(const std::string& args, int& exitCode) {
+    std::string out;
+    FILE* pipe = popen((std::string(GAME_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    int status = pclose(pipe);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+// An agreed save with factory 1's first floor built and the features up to research open.
+bool WriteProgressSave(const std::filesystem::path& dir) {
+    if (!WriteAgreedSave(dir)) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open((dir / "prefs.db").c_str(), &db) != SQLITE_OK) return false;
+    int rc = sqlite3_exec(db,
+                          "INSERT OR REPLACE INTO prefs VALUES('1_Floor_1','int',3);"
+                          "INSERT OR REPLACE INTO prefs VALUES('FeaturesOpenID','int',8);"
+                          "INSERT OR REPLACE INTO prefs VALUES('Gold','string','12500');",
+                          nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+TEST(MainScreenBinaryTest, CollectFromTheBottomBarCountsAClickAndResearchShowsTheToast) {
+    TempFolder dir;
+    ASSERT_TRUE(WriteProgressSave(dir.path()));
+    auto shot = (dir.path() / "main.png").string();
+    std::ofstream(dir.path() / "script.txt") << "at 5 click MainWindow/Root/BG/Buttons/btnCollect\n"
+                                                "at 5.5 click MainWindow/Root/BG/Buttons/btnUpgrade\n"
+                                                "at 5.8 screenshot " + shot + "\n";
+    int code = -1;
+    std::string out = RunBinary("--headless --seconds 6 --save-dir " + dir.path().string() + " --script " +
+                                    (dir.path() / "script.txt").string(),
+                                code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("点击次数:1"), std::string::npos) << out;
+    EXPECT_EQ(out.find("click MainWindow"), std::string::npos) << out;  // both clicks resolved
+
+    // The toast's cream bubble in the middle; the Collect button green under its dimming mask.
+    Surface s = LoadRgba(shot.c_str());
+    ASSERT_TRUE(s);
+    EXPECT_GT(Share(s.get(), {120, 630, 500, 60}, {0xFF, 0xF4, 0xD6, 255}, 60), 0.4);
+    EXPECT_GT(Share(s.get(), {300, 1160, 150, 40}, {0x2B, 0x4E, 0x1E, 255}, 40), 0.3);
+}
+
+}  // namespace
