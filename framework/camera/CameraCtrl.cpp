@@ -110,7 +110,10 @@ void CameraCtrl::SetCameraToFloor(int floorID, std::function<void()> onArrive) {
     int index = floorID % FactoryMgr::maxFloorCount;
     if (index == 0) index = FactoryMgr::maxFloorCount;
     targetPos.z = m_defaultPos.z + ZOffset(index);
-    if (tweener.active()) tweener.Complete();
+    if (tweener.active()) {
+        eng::Tween running = tweener;  // its completion clears tweener
+        running.Complete();
+    }
     MoveToTarget(std::move(onArrive));
 }
 
