@@ -48,18 +48,18 @@ def write(path, tree):
 def floor(animal):
     levels = [node("level%d" % s, [node("eggLineUpgrade", [node("Dummy001", [
         node("eggLine 1", components=[mesh("Conveyor", tint(s, 5, 0.25))],
-             position=[0.45, 0, -0.35], rotation=[0, 90, 0], scale=[1, 1, 2.7])])])], active=(s == 1))
+             position=[0.45, 0, 0.2], rotation=[0, 90, 0], scale=[1, 1, 2.7])])])], active=(s == 1))
               for s in range(1, 6)]
-    road = node("road", levels + [node("productLineUI", position=[0, 0.4, -1.1])],
+    road = node("road", levels + [node("productLineUI", position=[0.2, 0.2, -1.2])],
                 components=[{"type": "Animator"}])
     return node("Floor_" + animal, [
         node("ground", components=[mesh("Floor"), {"type": "BoxCollider", "size": [4, 0.2, 2.2],
                                                    "center": [0, -0.1, 0]}], tag="Floor"),
         road,
         node("coinCount", position=[-1.3, 1.4, 0.3], active=False),
-        node("AnimalPoint", position=[-1.35, 0.0, 0.25], rotation=[0, 90, 0]),
-        node("StartPoint", position=[-0.85, 0.2, -0.35]),
-        node("TargetPoint", position=[1.75, 0.2, -0.35]),
+        node("AnimalPoint", position=[-1.35, 0.0, 0.55], rotation=[0, 90, 0]),
+        node("StartPoint", position=[-0.85, 0.2, 0.2]),
+        node("TargetPoint", position=[1.75, 0.2, 0.2]),
         node("Grade", [node("Square", active=False)], position=[-1.7, 1.2, 0.3]),
         node("ReplaceClick", position=[-1.35, 0.1, 0.25], active=False),
         node("FxProductSpeed", active=False),
@@ -91,7 +91,7 @@ def factory(fid, model):
         position=[2.55, -0.45, belt_len / 2 - 1.5])
     places = lambda n, dx: [node("p%d" % k, position=[(k % 3 - 1) * dx, 0.15, (k // 3 - 0.5) * dx])
                             for k in range(n)]
-    boxes = [node("box%d" % k, components=[mesh("Crate")], position=[1.3 - k * 0.7, -0.45, -2.0],
+    boxes = [node("box%d" % k, components=[mesh("Crate")], position=[1.3 - k * 0.7, -0.45, -1.7],
                   scale=[1.1, 1.1, 1.1]) for k in range(6)]
     car_points = [node("bp%d" % k, position=[0, 0.72, -0.8 + k * 0.5], scale=[0.8, 0.8, 0.8]) for k in range(4)]
     hue = "#%02x%02x%02x" % tuple(int(c * 255) for c in colorsys.hsv_to_rgb(((fid - 1) * 0.13 + model * 0.05) % 1,
@@ -104,14 +104,14 @@ def factory(fid, model):
         ground("ground"),
         node("ground (1)", [node("productLine"), node("productLine2")], position=[2.55, -0.45, 40], active=False),
         node("collectUI", [node("Canvas", [node("TextEfficiency"), node("Text"), node("stage", [node("Text")])])],
-             position=[-1.0, 0, -2.6]),
+             position=[-1.4, 0, -0.9]),
         node("Recycle", components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.6, 0.6]}],
              position=[2.55, 0.0, -1.2]),
         node("states", [node("EggBox", [node("carton", [node("EggPoint", places(6, 0.3))],
                                              components=[mesh("Crate", "#e8c48a"), {"type": "Animator"}],
-                                             scale=[1.3, 0.6, 1.3])])], position=[2.55, -0.45, -2.0]),
+                                             scale=[1.3, 0.6, 1.3])])], position=[2.55, -0.45, -1.8]),
         node("boxs", boxes),
-        node("car", [node("boxPoints", car_points)], components=[mesh("Car")], position=[-2.3, -0.55, -3.3],
+        node("car", [node("boxPoints", car_points)], components=[mesh("Car")], position=[-2.6, -0.55, -2.2],
              rotation=[0, 0, 0]),
         node("zoo", [node("fence%d" % k, components=[mesh("Box", "#a8794a")], position=[-3.4, -0.6, k * 2.0],
                           scale=[0.15, 0.5, 1.8]) for k in range(16)], active=False),

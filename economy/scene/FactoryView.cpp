@@ -66,11 +66,11 @@ void FactoryView::FindChildren() {
 void FactoryView::BuildLabels() {
     eng::GameObject* anchor = gameObject()->Find("collectUI/Canvas");
     if (!anchor) return;
-    eng::GameObject* panel = anchor->GetOrAddComponent<SceneLabel>()->Build("collectUI", {300, 110});
-    SceneWidgets::Panel(panel, "bg", {0, 0}, {300, 110}, "#1E2A3ACC");
-    txtCurCoin = SceneWidgets::Label(panel, "Text", {0, 20}, {280, 50}, 34, "#FFD54A");
-    txtEarn = SceneWidgets::Label(panel, "TextEfficiency", {0, -28}, {280, 40}, 24, "#9BE27A");
-    txtStep = SceneWidgets::Label(panel, "stage", {120, 40}, {40, 30}, 20, "#FFFFFF");
+    eng::GameObject* panel = anchor->GetOrAddComponent<SceneLabel>()->Build("collectUI", {240, 84});
+    SceneWidgets::Panel(panel, "bg", {0, 0}, {240, 84}, "#1E2A3ACC");
+    txtCurCoin = SceneWidgets::Label(panel, "Text", {0, 14}, {220, 40}, 28, "#FFD54A");
+    txtEarn = SceneWidgets::Label(panel, "TextEfficiency", {0, -22}, {220, 30}, 20, "#9BE27A");
+    txtStep = SceneWidgets::Label(panel, "stage", {100, 30}, {30, 24}, 18, "#FFFFFF");
 }
 
 void FactoryView::Init(FactoryInfo* info, bool zoo) {

@@ -13,25 +13,25 @@
 
 void FloorUI::Build() {
     auto* label = gameObject()->GetOrAddComponent<SceneLabel>();
-    eng::GameObject* panel = label->Build("Floor" + std::to_string(floorView->floorID), {420, 110});
-    eng::GameObject* canvas = SceneWidgets::Node(panel, "Canvas", {0, 0}, {420, 110});
-    SceneWidgets::Panel(canvas, "bg", {0, 0}, {420, 110}, "#1E2A3ACC");
-    txtLv = SceneWidgets::Label(canvas, "level", {-150, 28}, {110, 40}, 26, "#FFFFFF");
-    imgMedal = SceneWidgets::Panel(txtLv->gameObject(), "IconMedal", {-62, 0}, {22, 22}, "#FFD54A")->gameObject();
-    txtIncome = SceneWidgets::Label(canvas, "TextEfficiency", {-60, -28}, {220, 36}, 24, "#9BE27A");
-    fillBG = SceneWidgets::Panel(canvas, "fillBg", {-20, 28}, {150, 16}, "#0B111A")->gameObject();
-    imgFill = SceneWidgets::Panel(fillBG, "fill", {0, 0}, {150, 16}, "#FFC93C");
+    eng::GameObject* panel = label->Build("Floor" + std::to_string(floorView->floorID), {330, 70});
+    eng::GameObject* canvas = SceneWidgets::Node(panel, "Canvas", {0, 0}, {330, 70});
+    SceneWidgets::Panel(canvas, "bg", {0, 0}, {330, 70}, "#1E2A3ACC");
+    txtLv = SceneWidgets::Label(canvas, "level", {-122, 14}, {80, 30}, 22, "#FFFFFF");
+    imgMedal = SceneWidgets::Panel(txtLv->gameObject(), "IconMedal", {-44, 0}, {14, 14}, "#FFD54A")->gameObject();
+    txtIncome = SceneWidgets::Label(canvas, "TextEfficiency", {-65, -18}, {190, 26}, 20, "#9BE27A");
+    fillBG = SceneWidgets::Panel(canvas, "fillBg", {-22, 12}, {110, 10}, "#0B111A")->gameObject();
+    imgFill = SceneWidgets::Panel(fillBG, "fill", {0, 0}, {110, 10}, "#FFC93C");
     imgFill->type = eng::Image::Type::Filled;
-    starParent = SceneWidgets::Node(canvas, "stars", {-20, 50}, {150, 20});
+    starParent = SceneWidgets::Node(canvas, "stars", {-22, 26}, {110, 12});
     starList.clear();
     for (int i = 0; i < 5; ++i) {
-        eng::GameObject* holder = SceneWidgets::Node(starParent, "star" + std::to_string(i), {-60 + i * 30.0f, 0}, {20, 20});
-        starList.push_back(SceneWidgets::Panel(holder, "on", {0, 0}, {18, 18}, "#FFD54A")->gameObject());
+        eng::GameObject* holder = SceneWidgets::Node(starParent, "star" + std::to_string(i), {-44 + i * 22.0f, 0}, {12, 12});
+        starList.push_back(SceneWidgets::Panel(holder, "on", {0, 0}, {10, 10}, "#FFD54A")->gameObject());
     }
-    btnUpgrade = SceneWidgets::MakeButton(canvas, "btnUpgrade", {130, 0}, {140, 80}, "#00000000");
-    imgBtn = SceneWidgets::Panel(btnUpgrade->gameObject(), "bg", {0, 0}, {140, 80}, "#58C3FF");
-    txtCost = SceneWidgets::Label(imgBtn->gameObject(), "Text", {0, 0}, {140, 80}, 26, "#FFFFFF");
-    btnReset = SceneWidgets::MakeButton(canvas, "btnReset", {130, 0}, {140, 80}, "#E0559B");
+    btnUpgrade = SceneWidgets::MakeButton(canvas, "btnUpgrade", {105, 0}, {110, 56}, "#00000000");
+    imgBtn = SceneWidgets::Panel(btnUpgrade->gameObject(), "bg", {0, 0}, {110, 56}, "#58C3FF");
+    txtCost = SceneWidgets::Label(imgBtn->gameObject(), "Text", {0, 0}, {110, 56}, 22, "#FFFFFF");
+    btnReset = SceneWidgets::MakeButton(canvas, "btnReset", {105, 0}, {110, 56}, "#E0559B");
     if (auto* text = SceneWidgets::ButtonText(btnReset)) text->SetText("Reset");
     btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
     Util::AddListener(btnReset, [this] { OnResetClick(); }, true);

@@ -20,6 +20,7 @@ eng::Text* SceneWidgets::Label(eng::GameObject* parent, const std::string& name,
     text->fontSize = fontSize;
     text->alignment = eng::Anchor::MiddleCenter;
     text->horizontalOverflow = eng::Text::HorizontalOverflow::Overflow;
+    text->verticalOverflow = eng::Text::VerticalOverflow::Overflow;
     text->color = ToolMgr::HexToColor(hex);
     text->raycastTarget = false;
     return text;

@@ -24,7 +24,7 @@ void CameraCtrl::EnsureParts() {
         // A scene without a camera object of its own gets the factory camera's defaults.
         m_camera = gameObject()->AddComponent<eng::Camera>();
         gameObject()->tag = "MainCamera";
-        transform().SetPosition({0.4f, 21.0f, -12.0f});
+        transform().SetPosition({0.4f, 21.0f, -12.4f});
         transform().SetEulerAngles({52.0f, 0.0f, 0.0f});
         m_camera->backgroundColor = eng::Color{0.55f, 0.78f, 0.93f, 1.0f};
     }

@@ -109,6 +109,16 @@ TEST_F(FactorySceneTest, ProductsRideTheFloorConveyorThenTheBeltToTheCarton) {
         for (auto& [slot, product] : floor->productDic) seen = seen || !product->go.expired();
     }
     EXPECT_TRUE(seen) << "no product on the floor's conveyor";
+    for (auto& [slot, product] : floor->productDic) {
+        if (auto go = product->go.lock()) {
+            // It grows to full size on its way.
+            Tick(12, 0.05);
+            if (!product->go.expired()) {
+                EXPECT_TRUE(go->activeInHierarchy());
+                EXPECT_NEAR(go->GetChild(0)->transform().localScale.x, 1.0f, 1e-3);
+            }
+        }
+    }
     bool onBelt = false;
     for (int i = 0; i < 200 && !onBelt; ++i) {
         Tick(1, 0.05);
