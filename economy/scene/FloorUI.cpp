@@ -43,19 +43,13 @@ void FloorUI::InitCtrl(FloorView* view) {
         Build();
         hasInit = true;
     }
-    if (auto* label = gameObject()->GetComponent<SceneLabel>()) {
-        if (auto* panel = label->panel()) panel->SetActive(true);
-    }
+    gameObject()->SetActive(true);
     curLv = 0;
     isMax = false;
     RefreshUI();
 }
 
-void FloorUI::Hide() {
-    if (auto* label = gameObject()->GetComponent<SceneLabel>()) {
-        if (auto* panel = label->panel()) panel->SetActive(false);
-    }
-}
+void FloorUI::Hide() { gameObject()->SetActive(false); }
 
 void FloorUI::RefreshData() {
     if (!floorView || !hasInit) return;

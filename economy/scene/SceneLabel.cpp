@@ -39,7 +39,12 @@ void SceneLabel::Follow() {
         screen = camera->WorldToScreenPoint(transform().position());
         visible = screen.z > camera->nearClipPlane;
     }
-    if (object->activeSelf() != visible) object->SetActive(visible);
+    if (visible != shown_) {
+        shown_ = visible;
+        object->SetActive(visible);
+        // Panels of hidden factories keep their names: the shown one comes first for a path lookup.
+        if (visible) object->SetAsFirstSibling();
+    }
     if (!visible) return;
     auto* canvas = object->parent()->GetComponent<eng::Canvas>();
     auto* rect = object->GetComponent<eng::RectTransform>();
@@ -47,6 +52,7 @@ void SceneLabel::Follow() {
 }
 
 void SceneLabel::OnDisable() {
+    shown_ = false;
     if (auto* object = panel()) object->SetActive(false);
 }
 

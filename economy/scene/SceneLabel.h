@@ -25,4 +25,5 @@ protected:
 
 private:
     std::weak_ptr<eng::GameObject> panel_;
+    bool shown_ = false;
 };

@@ -211,3 +211,61 @@ TEST_F(FactorySceneTest, GainTextsShowTheAmountAndAreReusedAfterTwoSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FactorySceneTest, TheArrowsSlideToTheNeighbourAndIgnorePressesMeanwhile) {
+    FactoryCtrl& ctrl = FactoryCtrl::Instance();
+    ctrl.NextFactor(false);  // the world's first factory: nothing to the left
+    EXPECT_FALSE(ctrl.inChange);
+    EXPECT_EQ(Factories().CurFactoryID(), 1);
+    Build(1);
+    ctrl.NextFactor(true);
+    EXPECT_TRUE(ctrl.inChange);
+    EXPECT_EQ(Factories().CurFactoryID(), 2);
+    ctrl.NextFactor(true);  // during the slide
+    EXPECT_EQ(Factories().CurFactoryID(), 2);
+    Seconds(0.4);
+    EXPECT_FALSE(ctrl.inChange);
+    FactoryView* old = ctrl.GetBuiltView(1);
+    FactoryView* now = ctrl.GetBuiltView(2);
+    ASSERT_TRUE(old && now);
+    EXPECT_FALSE(old->gameObject()->activeSelf());
+    EXPECT_NEAR(now->transform().position().x, 0, 1e-4);
+    EXPECT_TRUE(old->finishList.empty());
+    ctrl.NextFactor(false);
+    Seconds(0.4);
+    EXPECT_EQ(Factories().CurFactoryID(), 1);
+    EXPECT_TRUE(old->gameObject()->activeSelf());
+}
+
+TEST_F(FactorySceneTest, ASideGameTakesTheViewAwayAndItsEndBuildsItAgain) {
+    Build(2);
+    Send::SendMsg(SendType::MGStart, {true});
+    EXPECT_EQ(FactoryCtrl::Instance().GetCurView(), nullptr);
+    Tick(4, 0.25);  // progress messages without a view do nothing
+    Send::SendMsg(SendType::MGStart, {false});
+    ASSERT_NE(FactoryCtrl::Instance().GetCurView(), nullptr);
+    EXPECT_EQ(CurView().floorViews.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FactorySceneTest, AClickPathReachesTheShownFactorysPanel) {
+    Build(1);
+    FactoryUI* first = CurView().factoryUI;
+    FactoryCtrl::Instance().NextFactor(true);
+    Seconds(0.5);
+    FactoryUI* second = CurView().factoryUI;
+    ASSERT_NE(first, second);
+    ui->Layout();
+    EXPECT_EQ(scripted->Resolve("FactoryScene/FactoryUI/Lock/btnUpgrade"), second->btnUnlock->gameObject());
+    FactoryCtrl::Instance().NextFactor(false);
+    Seconds(0.5);
+    ui->Layout();
+    EXPECT_EQ(scripted->Resolve("FactoryScene/FactoryUI/Lock/btnUpgrade"), first->btnUnlock->gameObject());
+}
+
+}  // namespace
