@@ -133,6 +133,17 @@ def main():
     for fid in range(1, FACTORIES + 1):
         for m in range(1, MODELS + 1):
             write("Factory/Factory_%d_%d" % (fid, m), factory(fid, m))
+    # A locked world's portal: an arch over the factory ground, in front of the camera's default view.
+    for index, color in ((100, "#7fd3ff"), (101, "#ffb35c")):
+        write("Portal/Portal_%d" % index, node("Portal_%d" % index, [
+            node("left", components=[mesh("Box", "#6b4f3a")], position=[-1.6, 1.2, 4], scale=[0.5, 2.8, 0.5]),
+            node("right", components=[mesh("Box", "#6b4f3a")], position=[1.6, 1.2, 4], scale=[0.5, 2.8, 0.5]),
+            node("top", components=[mesh("Box", "#6b4f3a")], position=[0, 2.8, 4], scale=[3.7, 0.5, 0.5]),
+            node("gate", components=[mesh("Box", color)], position=[0, 1.2, 4.05], scale=[2.7, 2.6, 0.1]),
+            node("fx", components=[{"type": "ParticleBurst", "preset": "FX_Change", "playOnEnable": True}],
+                 position=[0, 1.5, 3.8]),
+            node("Camera", components=[{"type": "Camera", "fov": 40, "backgroundColor": "#2b2d52"}],
+                 position=[0, 2.2, -4.5], rotation=[8, 0, 0])], position=[0, 0, -60]))
     write("Box/carton", node("carton", [node("EggPoint", [node("p%d" % k) for k in range(6)])],
                              components=[mesh("Crate", "#e8c48a"), {"type": "Animator"}], scale=[1.3, 0.6, 1.3]))
 

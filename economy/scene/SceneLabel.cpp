@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/camera/CameraCtrl.h"
 
 eng::GameObject* SceneLabel::OverlayCanvas() {
     eng::GameObject* found = eng::Runtime::Current().scene().Find("FactoryScene");
@@ -32,8 +33,9 @@ eng::GameObject* SceneLabel::Build(const std::string& name, glm::vec2 size) {
 void SceneLabel::Follow() {
     eng::GameObject* object = panel();
     if (!object) return;
-    eng::Camera* camera = eng::Camera::Main();
-    bool visible = camera && gameObject()->activeInHierarchy();
+    // The factory camera only: under a portal, the farm or a side game the labels hide.
+    eng::Camera* camera = CameraCtrl::HasInstance() ? CameraCtrl::Instance().m_camera : nullptr;
+    bool visible = camera && camera->isActiveAndEnabled() && gameObject()->activeInHierarchy();
     glm::vec3 screen{0.0f};
     if (visible) {
         screen = camera->WorldToScreenPoint(transform().position());

@@ -269,3 +269,25 @@ TEST_F(FactorySceneTest, AClickPathReachesTheShownFactorysPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FactorySceneTest, ALockedWorldShowsItsPortalUntilTheNextArrowPress) {
+    Build(1);
+    FactoryCtrl& ctrl = FactoryCtrl::Instance();
+    ctrl.ShowPortal(true);
+    ASSERT_TRUE(FactoryCtrl::inPortal);
+    ASSERT_EQ(ctrl.portalDic.count("Portal_101"), 1u);
+    EXPECT_TRUE(ctrl.portalDic["Portal_101"]->activeSelf());
+    EXPECT_FALSE(Camera().m_camera->enabled());
+    Frames(1);
+    EXPECT_FALSE(scripted->Resolve("FactoryScene/Floor1/Canvas/btnUpgrade")->activeInHierarchy());
+    ctrl.NextFactor(true);  // only closes the portal
+    EXPECT_FALSE(FactoryCtrl::inPortal);
+    EXPECT_FALSE(ctrl.portalDic["Portal_101"]->activeSelf());
+    EXPECT_TRUE(Camera().m_camera->enabled());
+    EXPECT_EQ(Factories().CurFactoryID(), 1);
+    EXPECT_FALSE(ctrl.inChange);
+}
+
+}  // namespace

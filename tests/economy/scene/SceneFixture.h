@@ -25,6 +25,7 @@ protected:
         scripted = eng::ScriptedInput::Install(*runtime);
         eng::TweenManager::Of(*runtime);
         ObjectPool::Instance().Init();
+        FactoryCtrl::inPortal = false;  // one for the whole run
         StartGame();
     }
 
