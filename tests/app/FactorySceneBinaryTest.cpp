@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "support/AgreedSave.h"
+#include "support/GameBinary.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempFolder.h"
 
@@ -14,17 +12,9 @@ namespace {
 
 std::string RunGame(const TempFolder& dir, const std::string& script, double seconds, int& exitCode) {
     std::ofstream(dir.path() / "script.txt") << script;
-    std::string command = std::string(GAME_BINARY) + " --headless --seconds " + std::to_string(seconds) +
-                          " --save-dir " + dir.path().string() + " --script " + (dir.path() / "script.txt").string() +
-                          " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
+    return RunBinary("--headless --seconds " + std::to_string(seconds) + " --save-dir " + dir.path().string() +
+                         " --script " + (dir.path() / "script.txt").string(),
+                     exitCode);
 }
 
 // The first line is built through the scene's own buttons: the free permit, then its
