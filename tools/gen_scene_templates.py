@@ -144,6 +144,16 @@ def main():
                  position=[0, 1.5, 3.8]),
             node("Camera", components=[{"type": "Camera", "fov": 40, "backgroundColor": "#2b2d52"}],
                  position=[0, 2.2, -4.5], rotation=[8, 0, 0])], position=[0, 0, -60]))
+    # The gold machine: placed at a floor's position moved by (-0.3, 0.25, 1.25), so its arch and
+    # trigger sit 2.85 to the right and 1.85 nearer, over the lower belt just below the floor's drop.
+    write("Factory/MachineLine", node("MachineLine", [
+        node("machineLine", [
+            node("left", components=[mesh("Box", "#d9a520")], position=[-0.75, 0.3, 0], scale=[0.2, 1.0, 0.6]),
+            node("right", components=[mesh("Box", "#d9a520")], position=[0.75, 0.3, 0], scale=[0.2, 1.0, 0.6]),
+            node("top", components=[mesh("Box", "#ffd54a")], position=[0, 0.85, 0], scale=[1.7, 0.25, 0.7])],
+             position=[2.85, -0.6, -1.85])],
+        components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.3, 1.2, 0.5],
+                     "center": [2.85, -0.3, -1.85]}]))
     write("Box/carton", node("carton", [node("EggPoint", [node("p%d" % k) for k in range(6)])],
                              components=[mesh("Crate", "#e8c48a"), {"type": "Animator"}], scale=[1.3, 0.6, 1.3]))
 

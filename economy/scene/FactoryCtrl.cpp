@@ -119,7 +119,10 @@ void FactoryCtrl::ShowFactory(bool show) {
         }
         return;
     }
-    if (FactoryView* view = GetView(cur)) view->RefreshFloor(true);
+    if (FactoryView* view = GetView(cur)) {
+        view->RefreshFloor(true);
+        view->ShowGoldMachine();
+    }
 }
 
 void FactoryCtrl::ResetAll() {
@@ -232,6 +235,20 @@ void FactoryCtrl::OnShowReplaceClick(const Payload& payload) {
     if (FactoryView* view = GetCurView()) view->ShowReplaceClick(PayloadAt<bool>(payload, 0));
 }
 
+void FactoryCtrl::OnGoldMachineOpen(const Payload& payload) {
+    FactoryView* view = GetCurView();
+    if (!view) return;
+    if (PayloadAt<bool>(payload, 0)) {
+        view->ShowGoldMachine();
+    } else {
+        view->HideGoldMachine(true);
+    }
+}
+
+void FactoryCtrl::OnGoldMachineIncome(const Payload&) {
+    if (FactoryView* view = GetCurView()) view->ShowGoldMachineIncome();
+}
+
 // Every handler with its message type, for subscribing and unsubscribing alike.
 #define FACTORY_HANDLERS(X)                                 \
     X(GoldChange, OnRefreshUI)                              \
@@ -250,7 +267,9 @@ void FactoryCtrl::OnShowReplaceClick(const Payload& payload) {
     X(MGStart, OnSideGame)                                  \
     X(CBStart, OnSideGame)                                  \
     X(MiniGameStart, OnSideGame)                            \
-    X(ShowReplaceClick, OnShowReplaceClick)
+    X(ShowReplaceClick, OnShowReplaceClick)                 \
+    X(GoldMachineOpen, OnGoldMachineOpen)                   \
+    X(GoldMachineIncome, OnGoldMachineIncome)
 
 void FactoryCtrl::InitMsg() {
     if (subscribed_) return;

@@ -57,6 +57,8 @@ private:
     void OnFactoryStepUpgrade(const Payload& payload);
     void OnSideGame(const Payload& payload);
     void OnShowReplaceClick(const Payload& payload);
+    void OnGoldMachineOpen(const Payload& payload);
+    void OnGoldMachineIncome(const Payload&);
 
     bool subscribed_ = false;
 };

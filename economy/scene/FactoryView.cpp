@@ -13,6 +13,7 @@
 #include "economy/scene/FactoryUI.h"
 #include "economy/scene/FinishedProductView.h"
 #include "economy/scene/FloorUI.h"
+#include "economy/scene/GoldMachineProxy.h"
 #include "economy/scene/FloorView.h"
 #include "economy/scene/SceneLabel.h"
 #include "economy/scene/SceneWidgets.h"
@@ -102,6 +103,7 @@ void FactoryView::Show(int preFactoryID, bool anim, std::function<void()> done) 
     factoryUI->Bind(this);
     RefreshFloor(true);
     RefreshCoin(true);
+    ShowGoldMachine();
 }
 
 void FactoryView::Hide(int nextFactoryID, bool anim) {
@@ -310,6 +312,33 @@ void FactoryView::Update() {
     if (curBoxEggTime > 0) curBoxEggTime -= dt;
 }
 
+void FactoryView::ShowGoldMachine() {
+    if (!factoryInfo->goldMachine || goldMachine) return;
+    eng::GameObject* object = ObjectPool::Instance().Get("Factory", "MachineLine", gameObject());
+    if (!object) return;
+    goldMachine = object->GetOrAddComponent<GoldMachineProxy>();
+    goldMachine->Show(GetFloorView(factoryInfo->GoldMachineFloorID, nullptr, true));
+}
+
+void FactoryView::HideGoldMachine(bool anim) {
+    if (!goldMachine) return;
+    goldMachine->Recycle(anim);
+    goldMachine = nullptr;
+}
+
+void FactoryView::ShowGoldMachineIncome() {
+    if (goldMachine) goldMachine->ShowIncome(FactoryMgr::Instance().secondIncome * FactoryMgr::goldMachineIncomeMul);
+}
+
+void FactoryView::SpawnGoldProduct(FinishedProductView* product) {
+    auto it = std::find(finishList.begin(), finishList.end(), product);
+    if (it == finishList.end()) return;
+    glm::vec3 pos = product->transform().position();
+    finishList.erase(it);
+    product->Recycle();
+    if (FinishedProductView* gold = GetFinishedProduct("Gold", pos, false, false, false)) finishList.push_back(gold);
+}
+
 void FactoryView::HideAll() {
     for (FinishedProductView* product : finishList) product->Recycle();
     finishList.clear();
@@ -319,6 +348,7 @@ void FactoryView::HideAll() {
     collectAnim = false;
     carTween.Kill();
     if (carModel) carModel->transform().localPosition = defaultCarPos + offsetCarPos;
+    HideGoldMachine(false);
 }
 
 void FactoryView::ResetAll(bool recycle) {

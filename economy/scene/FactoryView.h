@@ -17,6 +17,7 @@ class FactoryUI;
 class FinishedProductView;
 class FloorInfo;
 class FloorView;
+class GoldMachineProxy;
 
 // The 3D view of one factory: its floors, the lower belt to the packing station, the
 // carton, the crates that picture the uncollected coin, the delivery car and its labels.
@@ -42,6 +43,10 @@ public:
     void ShowBox(int count);
     void CleanBoxEgg();
     void BoxFlyComplete();
+    void ShowGoldMachine();
+    void HideGoldMachine(bool anim);
+    void ShowGoldMachineIncome();
+    void SpawnGoldProduct(FinishedProductView* product);
     void HideAll();
     void ResetAll(bool recycle);
     // Crates the coin pile stands for: one per boxShowTime seconds of income, at most one per place.
@@ -79,6 +84,7 @@ public:
     float curBoxEggTime = 0;
     eng::GameObject* zooTr = nullptr;
     bool showZoo = false;
+    GoldMachineProxy* goldMachine = nullptr;
     eng::Tween tweenerMove;
     eng::Tween carTween;
 

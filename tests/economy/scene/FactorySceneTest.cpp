@@ -291,3 +291,24 @@ TEST_F(FactorySceneTest, ALockedWorldShowsItsPortalUntilTheNextArrowPress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FactorySceneTest, TheGoldMachineTurnsPassingProductsIntoGold) {
+    Build(2);
+    Factory(1).OpenGoldMachine(2);
+    FactoryView& view = CurView();
+    ASSERT_NE(view.goldMachine, nullptr);
+    bool gold = false;
+    for (int i = 0; i < 400 && !gold; ++i) {
+        Tick(1, 0.05);
+        for (FinishedProductView* product : view.finishList) {
+            gold = gold || product->gameObject()->name().find("Gold") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(gold);
+    Send::SendMsg(SendType::GoldMachineOpen, {false});
+    EXPECT_EQ(view.goldMachine, nullptr);
+}
+
+}  // namespace
