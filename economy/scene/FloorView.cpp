@@ -71,21 +71,19 @@ void FloorView::PlayUnlockAnim(bool /*showNew*/) {
     if (animalPoint) animalPoint->SetActive(false);
     eng::Ref<FloorView> self(this);
     TimeDelayCtrl::Instance().AddDelay(unlockAnimTime + 0.25f, [self] {
-        if (!self) return;
-        eng::GameObject* point = self->animalPoint;
-        if (!point) return;
+        eng::GameObject* point = self ? self->animalPoint : nullptr;
+        if (!point) {
+            Send::SendMsg(SendType::ShowTouchMask, {false});  // never leave the input masked
+            return;
+        }
         point->transform().localScale = glm::vec3(0.0f);
         point->SetActive(true);
         self->PlayFx("FX_Change", point->transform().position());
         self->Refresh(false);
-        eng::Tween::Scale(point->transform(), 1.0f, 1.0f)
-            .SetEase(eng::Ease::OutBounce)
-            .SetLink(point)
-            .OnComplete([self] {
-                if (!self) return;
-                self->unlocking = false;
-                Send::SendMsg(SendType::ShowTouchMask, {false});
-            });
+        eng::Tween::Scale(point->transform(), 1.0f, 1.0f).SetEase(eng::Ease::OutBounce).OnComplete([self] {
+            if (self) self->unlocking = false;
+            Send::SendMsg(SendType::ShowTouchMask, {false});
+        });
     });
 }
 

@@ -312,3 +312,33 @@ TEST_F(FactorySceneTest, TheGoldMachineTurnsPassingProductsIntoGold) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MaskSpy {
+    std::vector<bool> seen;
+    void On(const Payload& payload) { seen.push_back(PayloadAt<bool>(payload, 0)); }
+};
+
+TEST_F(FactorySceneTest, ANewFloorWaitsForTheCameraThenBuildsWithTheInputMasked) {
+    Build(1);
+    MaskSpy spy;
+    Send::RegisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MaskSpy::On>(&spy));
+    Wallet().SetGold(1e12);
+    Floor(2).Upgrade(false, false, false);
+    FloorView* floor = CurView().GetFloorView(2, nullptr, true);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_FALSE(floor->gameObject()->activeSelf());  // until the camera is there
+    ASSERT_FALSE(spy.seen.empty());
+    EXPECT_TRUE(spy.seen.front());
+    EXPECT_NEAR(Camera().targetPos.z - Camera().m_defaultPos.z, 4.8f, 1e-4);
+    Seconds(0.3);
+    EXPECT_TRUE(floor->gameObject()->activeSelf());
+    EXPECT_FALSE(floor->animalPoint->activeSelf());  // the line is built first
+    Seconds(3.0);
+    EXPECT_TRUE(floor->animalPoint->activeSelf());
+    EXPECT_FALSE(spy.seen.back());
+    Send::UnregisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MaskSpy::On>(&spy));
+}
+
+}  // namespace
