@@ -1,19 +1,64 @@
 #pragma once
-#include "framework/core/SceneSingleton.h"
+#include <map>
+#include <string>
 
+#include "economy/scene/ProductView.h"
+#include "framework/bus/BroadcastCallBack.h"
+#include "framework/core/SceneSingleton.h"
+#include "framework/refdata/AnimalType.h"
+
+class FactoryInfo;
 class FactoryView;
 
-// Placeholder until its feature lands: the operations the start-up spine and the main
-// screen call.
+// The root of the 3D factory scene: one view per factory, built on first need and kept;
+// turns the factory model's messages into calls on the current factory's view, slides
+// between the factories of a world and shows the portal scene of a locked world.
 class FactoryCtrl : public SceneSingleton<FactoryCtrl> {
 public:
-    void Init() {}
-    void ResetAll() {}
-    // Moves to the next (true) or previous (false) factory.
-    void NextFactor(bool /*next*/) {}
-    // Shows the portal scene toward the next (true) or previous (false) world.
-    void ShowPortal(bool /*next*/) {}
-    FactoryView* GetView(int /*factoryID*/) { return nullptr; }
+    void Init();
+    void InitFactory();
+    FactoryView* GetView(int factoryID, FactoryInfo* info = nullptr);
+    FactoryView* GetCurView() const;
+    FactoryView* GetBuiltView(int factoryID) const;
+    void NextFactor(bool right);
+    void ShowPortal(bool right);
+    void MoveComplete();
+    void SetPortal(const std::string& nameKey);
+    void ShowFactory(bool show);
+    void ResetAll();
 
+    static ProductViewType GetProductViewType(AnimalType type);
+    static std::string GetProductGOStr(AnimalType type, int productID);
+
+    std::map<int, FactoryView*> viewDic;
+    std::map<std::string, eng::GameObject*> portalDic;
+    bool inChange = false;
     static inline bool inPortal = false;
+    bool changeWorldAnim = false;
+    int lastFactoryID = 0;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    FactoryView* View(const Payload& payload, size_t index = 0);
+    void InitMsg();
+    void ClearMsg();
+    void OnRefreshUI(const Payload&);
+    void OnFactoryCoinChange(const Payload& payload);
+    void OnFloorUpgrade(const Payload& payload);
+    void OnProductProgress(const Payload& payload);
+    void OnFloorAccChange(const Payload& payload);
+    void OnFloorEarn(const Payload& payload);
+    void OnFactoryCoinCollect(const Payload&);
+    void OnSpeedBoostOpen(const Payload&);
+    void OnWorldChange(const Payload&);
+    void OnFloorPrestigeUpgrade(const Payload& payload);
+    void OnFactoryStepUpgrade(const Payload& payload);
+    void OnSideGame(const Payload& payload);
+    void OnShowReplaceClick(const Payload& payload);
+    void OnGoldMachineOpen(const Payload& payload);
+    void OnGoldMachineIncome(const Payload&);
+
+    bool subscribed_ = false;
 };

@@ -1,0 +1,214 @@
+#include "economy/scene/FactoryUI.h"
+
+#include <cmath>
+
+#include "economy/AcNumMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/scene/FactoryView.h"
+#include "economy/scene/SceneLabel.h"
+#include "economy/scene/SceneWidgets.h"
+#include "framework/util/Util.h"
+#include "platform/ads/ADType.h"
+#include "platform/ads/TavoAdMgr.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+eng::Button* Btn(eng::GameObject* parent, const char* name, glm::vec2 pos, glm::vec2 size, const char* hex) {
+    return SceneWidgets::MakeButton(parent, name, pos, size, hex);
+}
+}  // namespace
+
+float FactoryUI::PermitTime(const FloorInfo& floor) { return floor.unlockTime; }
+
+std::string FactoryUI::TimeText(double seconds) {
+    auto total = static_cast<long long>(std::max(0.0, std::floor(seconds)));
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+    return buffer;
+}
+
+void FactoryUI::ShowToast(const std::string& key) { eng::Log::Info("toast: " + key); }
+
+void FactoryUI::Build() {
+    anchor_ = eng::GameObject::Create("anchor", gameObject());
+    auto* label = anchor_->AddComponent<SceneLabel>();
+    panel_ = label->Build("FactoryUI", {380, 120});
+    Lock = SceneWidgets::Node(panel_, "Lock", {0, 0}, {380, 120});
+    SceneWidgets::Panel(Lock, "bg", {0, 0}, {380, 110}, "#1E2A3ACC");
+    SceneWidgets::Label(Lock, "Title", {0, 32}, {360, 30}, 22, "#FFFFFF")->SetText("NEXT PRODUCTION LINE");
+    btnUnlock = Btn(Lock, "btnUpgrade", {0, -14}, {220, 56}, "#3FB950");
+    txtCost = SceneWidgets::ButtonText(btnUnlock);
+
+    TimeLock = SceneWidgets::Node(panel_, "TimeLock", {0, 0}, {380, 120});
+    BuildingPermit = SceneWidgets::Node(TimeLock, "BuildingPermit", {0, 0}, {380, 120});
+    SceneWidgets::Panel(BuildingPermit, "bg", {0, 0}, {380, 110}, "#1E2A3ACC");
+    txtBuildingPermit = SceneWidgets::Label(BuildingPermit, "TextEfficiency", {0, 32}, {360, 30}, 22, "#FFFFFF");
+    btnBuilding = Btn(BuildingPermit, "btnUpgrade", {0, -14}, {220, 56}, "#3FB950");
+    txtBuildingCost = SceneWidgets::ButtonText(btnBuilding);
+    fingerTr = SceneWidgets::Panel(BuildingPermit, "Click", {125, -30}, {28, 28}, "#FFFFFF")->gameObject();
+    BuildingPermitPending = SceneWidgets::Node(TimeLock, "BuildingPermitPending", {0, 0}, {380, 120});
+    SceneWidgets::Panel(BuildingPermitPending, "bg", {0, 0}, {380, 110}, "#1E2A3ACC");
+    txtTime = SceneWidgets::Label(BuildingPermitPending, "TextTime", {0, 32}, {360, 30}, 24, "#FFFFFF");
+    btnSkip = Btn(BuildingPermitPending, "btnDiamond", {-85, -14}, {150, 56}, "#9B59F5");
+    txtSkipCost = SceneWidgets::ButtonText(btnSkip);
+    btnAD = Btn(BuildingPermitPending, "btnSkip", {85, -14}, {150, 56}, "#F5A623");
+    SceneWidgets::SetPlain(SceneWidgets::ButtonText(btnAD), "AD");
+
+    stepUpgradeTr = SceneWidgets::Node(panel_, "StepUpgrade", {0, 0}, {380, 120});
+    btnStepUpgrade = Btn(stepUpgradeTr, "btnUpgrade", {0, 0}, {260, 66}, "#F5A623");
+    txtStepUpgradeCost = SceneWidgets::ButtonText(btnStepUpgrade);
+    txtStepMax = SceneWidgets::Label(btnStepUpgrade->gameObject(), "TextMax", {0, 0}, {260, 66}, 24, "#FFFFFF");
+    Util::SetText(txtStepMax, "Max");
+    fingerTr->SetActive(false);
+    stepUpgradeTr->SetActive(false);
+
+    Util::AddListener(btnUnlock, [this] { OnUnlockClick(); }, true);
+    Util::AddListener(btnBuilding, [this] { OnBuildingClick(); }, true);
+    Util::AddListener(btnAD, [this] { OnADClick(); }, true);
+    Util::AddListener(btnSkip, [this] { OnSkipClick(); }, true);
+    Util::AddListener(btnStepUpgrade, [this] { OnStepUpgradeClick(); }, true);
+}
+
+void FactoryUI::Bind(FactoryView* view) {
+    factoryView = view;
+    if (!panel_) Build();
+    anchor_->SetActive(true);
+    RefreshUI();
+}
+
+void FactoryUI::Hide() {
+    if (anchor_) anchor_->SetActive(false);
+}
+
+void FactoryUI::PlacePanels(const FloorInfo& floor) {
+    int i = floor.FloorID() % FactoryMgr::maxFloorCount;
+    if (i == 0) i = FactoryMgr::maxFloorCount;
+    float z = factoryView->floorHeight * static_cast<float>(i);
+    glm::vec3 pos = i < 6 ? glm::vec3(0, 0.3f, z) : glm::vec3(0, 0.9f, z + 1.75f);
+    anchor_->transform().localPosition = pos;
+}
+
+void FactoryUI::RefreshUI() {
+    if (!factoryView || !panel_) return;
+    lockFloor = factoryView->factoryInfo->GetLastFloor(false);
+    bool finished = factoryView->factoryInfo->IsFinished();
+    if (!lockFloor) {
+        Lock->SetActive(false);
+        TimeLock->SetActive(false);
+        anchor_->transform().localPosition = {0, 0.9f, factoryView->floorHeight * 11 + 1.75f};
+    } else {
+        PlacePanels(*lockFloor);
+        if (PermitTime(*lockFloor) > 0 && lockFloor->GetUnlockTimeProgress() < 1) {
+            RefreshUnlock();
+            Lock->SetActive(false);
+            TimeLock->SetActive(true);
+        } else {
+            double cost = lockFloor->GetUnlockCost(false);
+            if (cost > 0) {
+                SceneWidgets::SetPlain(txtCost, AcNumMgr::ACNum(cost, false, 3));
+                Lock->SetActive(true);
+                TimeLock->SetActive(false);
+                fingerTr->SetActive(false);
+            } else {
+                Util::SetText(txtCost, "Free");
+                BuildingPermit->SetActive(true);
+                BuildingPermitPending->SetActive(false);
+                Util::SetText(txtBuildingPermit, "NEW PRODUCTION LINE");
+                Util::SetText(txtBuildingCost, "Free");
+                TimeLock->SetActive(true);
+                Lock->SetActive(false);
+                fingerTr->SetActive(true);
+            }
+        }
+    }
+    if (stepUpgradeTr->activeSelf() != finished) {
+        stepUpgradeTr->SetActive(finished);
+        SceneWidgets::SetPlain(txtStepUpgradeCost,
+                               AcNumMgr::ACNum(factoryView->factoryInfo->GetStepUpgradeCost(), false, 3));
+        bool stepMax = factoryView->factoryInfo->IsStepMax();
+        txtStepMax->gameObject()->SetActive(stepMax);
+        txtStepUpgradeCost->gameObject()->SetActive(!stepMax);
+    }
+}
+
+void FactoryUI::RefreshUnlock() {
+    if (!factoryView) return;
+    lockFloor = factoryView->factoryInfo->GetLastFloor(false);
+    if (!lockFloor) return;
+    int64_t start = lockFloor->StartUnlockTime();
+    BuildingPermit->SetActive(start <= 0);
+    BuildingPermitPending->SetActive(start > 0);
+    if (start <= 0) {
+        Util::SetText(txtBuildingPermit, "GET BUILDING PERMIT");
+        double cost = lockFloor->GetUnlockCost(false);
+        if (cost > 0) {
+            SceneWidgets::SetPlain(txtBuildingCost, AcNumMgr::ACNum(cost, false, 3));
+        } else {
+            Util::SetText(txtBuildingCost, "Free");
+        }
+        return;
+    }
+    double left = (1.0 - lockFloor->GetUnlockTimeProgress()) * PermitTime(*lockFloor) * 60.0;
+    SceneWidgets::SetPlain(txtTime, TimeText(left));
+    SceneWidgets::SetPlain(txtSkipCost, AcNumMgr::ACNum(lockFloor->GetSkipCost(), false, 3));
+}
+
+void FactoryUI::Update() {
+    if (!BuildingPermitPending || !BuildingPermitPending->activeInHierarchy()) return;
+    curTime += eng::Runtime::Current().clock().deltaTime();
+    if (curTime < refreshTime) return;
+    curTime = 0;
+    RefreshUnlock();
+}
+
+void FactoryUI::OnBuildingClick() {
+    // The same permit time as the panel: a permit press exactly when the panel offers a permit.
+    bool building = lockFloor && PermitTime(*lockFloor) > 0 && !lockFloor->m_floorReset;
+    Unlock(building);
+}
+
+void FactoryUI::Unlock(bool /*building*/) {
+    if (!factoryView || !lockFloor) return;
+    if (!lockFloor->CanUnlock()) {
+        ShowToast("Not much cash");
+        return;
+    }
+    // The floor-card window belongs to the main screen; until it lands every press unlocks directly.
+    Upgrade(false);
+}
+
+void FactoryUI::Upgrade(bool adSelectCard) {
+    if (!lockFloor) return;
+    lockFloor->Upgrade(false, false, adSelectCard);
+    RefreshUI();
+}
+
+void FactoryUI::OnADClick() {
+    if (!lockFloor) return;
+    TavoAdMgr::Instance().ShowRewardAD(ADType::SkipBuildTime, [this] { SuccessAD(); });
+}
+
+void FactoryUI::SuccessAD() {
+    if (lockFloor) lockFloor->SkipUnlockTime(true);
+}
+
+void FactoryUI::OnSkipClick() {
+    if (!lockFloor) return;
+    if (!lockFloor->CanSkipUnlockTime()) {
+        ShowToast("Not much diamonds");
+        return;
+    }
+    lockFloor->SkipUnlockTime(false);
+}
+
+void FactoryUI::OnStepUpgradeClick() {
+    FactoryInfo* factory = factoryView ? factoryView->factoryInfo : nullptr;
+    if (!factory || factory->IsStepMax()) return;
+    if (factory->CanStepUpgrade()) {
+        factory->StepUpgrade();
+    } else {
+        ShowToast("Not much cash");
+    }
+}

@@ -1,0 +1,364 @@
+#include "economy/scene/FactoryView.h"
+
+#include <cmath>
+#include <limits>
+
+#include "economy/AcNumMgr.h"
+#include "economy/BoostMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/scene/EggBoxProxy.h"
+#include "economy/scene/EggRecycleProxy.h"
+#include "economy/scene/FactoryUI.h"
+#include "economy/scene/FinishedProductView.h"
+#include "economy/scene/FloorUI.h"
+#include "economy/scene/GoldMachineProxy.h"
+#include "economy/scene/FloorView.h"
+#include "economy/scene/SceneLabel.h"
+#include "economy/scene/SceneWidgets.h"
+#include "engine/tween/Ease.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/refdata/EnumText.h"
+#include "framework/refdata/RefMap.h"
+#include "framework/util/Util.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+std::vector<eng::GameObject*> Children(eng::GameObject* parent) {
+    std::vector<eng::GameObject*> list;
+    if (!parent) return list;
+    for (int i = 0; i < parent->childCount(); ++i) list.push_back(parent->GetChild(i));
+    return list;
+}
+}  // namespace
+
+void FactoryView::FindChildren() {
+    eng::GameObject* self = gameObject();
+    eng::GameObject* uiObject = self->Find("FactoryUI");
+    if (!uiObject) uiObject = eng::GameObject::Create("FactoryUI", self);
+    factoryUI = uiObject->GetOrAddComponent<FactoryUI>();
+    FloorParent = self->Find("Floors");
+    if (!FloorParent) FloorParent = eng::GameObject::Create("Floors", self);
+    if (eng::GameObject* recycle = self->Find("Recycle")) {
+        eggRecycle = recycle->GetOrAddComponent<EggRecycleProxy>();
+        eggRecycle->recycleAction = [this](eng::GameObject* object) { EggRecycleAction(object); };
+    }
+    baseBox = self->Find("states/EggBox/carton");
+    eggPointsParent = self->Find("states/EggBox/carton/EggPoint");
+    boxEggList = Children(eggPointsParent);
+    boxParent = self->Find("boxs");
+    for (eng::GameObject* crate : Children(boxParent)) {
+        auto* box = crate->GetOrAddComponent<EggBoxProxy>();
+        box->Init();
+        crate->SetActive(false);
+        boxList.push_back(box);
+    }
+    carModel = self->Find("car");
+    if (carModel) {
+        defaultCarPos = carModel->transform().localPosition;
+        carModel->transform().localPosition = defaultCarPos + offsetCarPos;
+    }
+    carBoxPoints = Children(self->Find("car/boxPoints"));
+    zooTr = self->Find("zoo");
+    BuildLabels();
+}
+
+void FactoryView::BuildLabels() {
+    eng::GameObject* anchor = gameObject()->Find("collectUI/Canvas");
+    if (!anchor) return;
+    eng::GameObject* panel = anchor->GetOrAddComponent<SceneLabel>()->Build("collectUI", {240, 84});
+    SceneWidgets::Panel(panel, "bg", {0, 0}, {240, 84}, "#1E2A3ACC");
+    txtCurCoin = SceneWidgets::Label(panel, "Text", {0, 14}, {220, 40}, 28, "#FFD54A");
+    txtEarn = SceneWidgets::Label(panel, "TextEfficiency", {0, -22}, {220, 30}, 20, "#9BE27A");
+    txtStep = SceneWidgets::Label(panel, "stage", {100, 30}, {30, 24}, 18, "#FFFFFF");
+}
+
+void FactoryView::Init(FactoryInfo* info, bool zoo) {
+    factoryInfo = info;
+    showZoo = zoo;
+    if (!hasInit_) {
+        hasInit_ = true;
+        FindChildren();
+    }
+    factoryUI->Bind(this);
+    if (zooTr) zooTr->SetActive(showZoo);
+    RefreshFloor(true);
+    RefreshCoin(true);
+}
+
+void FactoryView::Show(int preFactoryID, bool anim, std::function<void()> done) {
+    if (anim) {
+        tweenerMove.Kill();
+        float x = preFactoryID < factoryInfo->factoryID ? offsetPosX : -offsetPosX;
+        transform().SetPosition({x, 0, 0});
+        tweenerMove = eng::Tween::LocalMove(transform(), {0, 0, 0}, time).SetLink(this).OnComplete([done] {
+            if (done) done();
+        });
+    } else {
+        transform().SetPosition({0, 0, 0});
+    }
+    if (zooTr) zooTr->SetActive(showZoo);
+    gameObject()->SetActive(true);
+    factoryUI->Bind(this);
+    RefreshFloor(true);
+    RefreshCoin(true);
+    ShowGoldMachine();
+}
+
+void FactoryView::Hide(int nextFactoryID, bool anim) {
+    if (gameObject()->activeSelf()) {
+        if (anim) {
+            tweenerMove.Kill();
+            float x = nextFactoryID < factoryInfo->factoryID ? offsetPosX : -offsetPosX;
+            tweenerMove = eng::Tween::LocalMove(transform(), {x, 0, 0}, time).SetLink(this).OnComplete([this] {
+                gameObject()->SetActive(false);
+            });
+        } else {
+            gameObject()->SetActive(false);
+        }
+    }
+    HideAll();
+}
+
+void FactoryView::RefreshUI() {
+    if (factoryUI) factoryUI->RefreshUI();
+    for (auto& [id, floor] : floorViews) {
+        if (floor->floorUI) floor->floorUI->RefreshUI();
+    }
+}
+
+void FactoryView::RefreshFloor(bool init) {
+    if (factoryUI) factoryUI->RefreshUI();
+    for (FloorInfo* floor : factoryInfo->floorList) {
+        if (floor->Lv() <= 0) break;
+        if (FloorView* view = GetFloorView(floor->FloorID(), floor, init)) view->Refresh(false);
+    }
+    RefreshIncome();
+}
+
+FloorView* FactoryView::GetFloorView(int floorID, FloorInfo* info, bool init) {
+    if (auto it = floorViews.find(floorID); it != floorViews.end()) return it->second;
+    if (!info) return nullptr;
+    const RefMap* map = factoryInfo->refMap;
+    std::string animal = EnumName(map ? map->AnimalType : AnimalType::Chicken);
+    eng::GameObject* object = ObjectPool::Instance().Get("Floor", "Floor_" + animal, FloorParent);
+    if (!object) return nullptr;
+    int i = floorID % FactoryMgr::maxFloorCount;
+    if (i == 0) i = FactoryMgr::maxFloorCount;
+    glm::vec3 pos{0, 0, floorHeight * static_cast<float>(i)};
+    if (i > 5) pos += glm::vec3(0, 0.6f, 1.75f);
+    object->transform().localPosition = pos;
+    auto* view = object->GetOrAddComponent<FloorView>();
+    floorViews[floorID] = view;
+    view->Init(this, info, init);
+    return view;
+}
+
+int FactoryView::BoxCountForCoin() const {
+    double income = factoryInfo->secondIncome;
+    if (income <= 0 || boxShowTime <= 0) return 0;
+    double quotient = std::trunc(factoryInfo->m_coin / income / boxShowTime);
+    if (!std::isfinite(quotient) || quotient < 0) return 0;
+    int places = static_cast<int>(boxList.size());
+    // A pile worth more crates than there are places fills every place.
+    return quotient >= places ? places : static_cast<int>(quotient);
+}
+
+void FactoryView::RefreshCoin(bool refreshBox) {
+    SceneWidgets::SetPlain(txtCurCoin, AcNumMgr::ACNum(factoryInfo->m_coin, false, 3));
+    if (refreshBox) {
+        int n = BoxCountForCoin();
+        if (curBoxCount < n) {
+            curBoxCount = n;
+            ShowBox(n);
+        }
+    }
+    if (!showCar && curBoxCount > 0 && carModel) {
+        showCar = true;
+        carTween.Kill();
+        carTween = eng::Tween::LocalMove(carModel->transform(), defaultCarPos, carMoveTime)
+                       .SetEase(eng::Ease::OutSine)
+                       .SetLink(carModel);
+    }
+}
+
+void FactoryView::RefreshIncome() {
+    FactoryMgr& mgr = FactoryMgr::Instance();
+    double boost = mgr.boostOpen ? FactoryMgr::boostMul : 1;
+    float total = BoostMgr::Instance().totalMul;
+    double mul = total > 0 ? total : 1;
+    Util::SetText(txtEarn, "{0}/s", {AcNumMgr::ACNum(factoryInfo->secondIncome * boost * mul, false, 3)});
+    int step = factoryInfo->GetTotalStep();
+    if (txtStep) {
+        txtStep->gameObject()->SetActive(step > 0);
+        SceneWidgets::SetPlain(txtStep, std::to_string(step));
+    }
+}
+
+void FactoryView::CoinCollect() {
+    eggCount = 0;
+    CleanBoxEgg();
+    if (!showCar || curBoxCount < 1) return;
+    collectAnim = true;
+    int k = 0;
+    for (int index = curBoxCount - 1; index >= 0; --index, ++k) {
+        if (index >= static_cast<int>(boxList.size()) || k >= static_cast<int>(carBoxPoints.size())) continue;
+        boxList[index]->MoveToCar(carBoxPoints[k], 1.0f, k * 0.25f, [this] { BoxFlyComplete(); });
+    }
+    curBoxCount = 0;
+}
+
+void FactoryView::BoxFlyComplete() {
+    for (EggBoxProxy* box : boxList) {
+        if (box->inFly) return;
+    }
+    if (!carModel) return;
+    carTween.Kill();
+    carTween = eng::Tween::LocalMove(carModel->transform(), defaultCarPos + offsetCarPos, carMoveTime)
+                   .SetEase(eng::Ease::InSine)
+                   .SetLink(carModel)
+                   .OnComplete([this] {
+                       showCar = false;
+                       collectAnim = false;
+                       ShowBox(0);
+                   });
+}
+
+void FactoryView::ShowReplaceClick(bool show) {
+    for (auto& [id, floor] : floorViews) floor->ShowReplaceClick(show);
+}
+
+void FactoryView::RecycleProduct(const std::string& name, glm::vec3 pos, bool isBigProduct, bool isRandomEgg) {
+    FinishedProductView* view = GetFinishedProduct(isRandomEgg ? "RandomEgg" : name, pos, isBigProduct, isRandomEgg, true);
+    // A missing template gives nothing to keep: the list holds only live products.
+    if (view) finishList.push_back(view);
+}
+
+FinishedProductView* FactoryView::GetFinishedProduct(const std::string& name, glm::vec3 pos, bool isBigProduct,
+                                                     bool isRandomEgg, bool isNew) {
+    eng::GameObject* object = ObjectPool::Instance().Get("Product", name);
+    if (!object) return nullptr;
+    auto* view = object->GetOrAddComponent<FinishedProductView>();
+    view->SetEnabled(true);
+    view->isRandomEgg = isRandomEgg;
+    view->Init(this, pos, isBigProduct, isNew);
+    return view;
+}
+
+void FactoryView::RecycleFinishedProduct(FinishedProductView* view) { std::erase(finishList, view); }
+
+void FactoryView::EggRecycleAction(eng::GameObject* object) {
+    auto* product = object->GetComponent<FinishedProductView>();
+    if (!product) return;
+    RecycleFinishedProduct(product);
+    if (curBoxEggTime <= 0 && !product->isRandomEgg && !boxEggList.empty()) {
+        curBoxEggTime = boxShowTime / static_cast<float>(boxEggList.size());
+        ++eggCount;
+        product->Reset();
+        ShowBoxEgg(object);
+        if (eggCount >= static_cast<int>(boxEggList.size())) {
+            eggCount = 0;
+            BaleBox();
+        }
+    } else {
+        product->Recycle();
+    }
+    if (curFxTime <= 0 && eggPointsParent) {
+        curFxTime = maxFxTime;
+        ObjectPool::Instance().PlayFx("FX_money", 1.0f, eggPointsParent->transform().position() + glm::vec3(0, 1, 0),
+                                      glm::vec3(1.0f));
+    }
+}
+
+void FactoryView::ShowBoxEgg(eng::GameObject* object) {
+    for (eng::GameObject* place : boxEggList) {
+        if (place->childCount() > 0) continue;
+        object->SetParent(place, false);
+        object->transform().localPosition = glm::vec3(0.0f);
+        bool wool = object->name().find("Wool") != std::string::npos;
+        object->transform().localScale = glm::vec3(wool ? 0.65f : 1.0f);
+        return;
+    }
+    ObjectPool::Instance().Recycle(object, false);
+}
+
+void FactoryView::BaleBox() {
+    CleanBoxEgg();
+    int slot = curBoxCount++;
+    if (baseBox) {
+        eng::GameObject* pop = baseBox->parent();
+        glm::vec3 scale = pop->transform().localScale;
+        pop->transform().localScale = glm::vec3(0.0f);
+        eng::Tween::Scale(pop->transform(), scale, 0.25f).SetLink(pop);
+    }
+    if (slot < static_cast<int>(boxList.size())) ShowBox(curBoxCount);
+}
+
+void FactoryView::ShowBox(int count) {
+    if (collectAnim) return;
+    for (size_t i = 0; i < boxList.size(); ++i) boxList[i]->Show(static_cast<int>(i) < count);
+}
+
+void FactoryView::CleanBoxEgg() {
+    for (eng::GameObject* place : boxEggList) {
+        if (place->childCount() > 0) ObjectPool::Instance().Recycle(place->GetChild(0), true);
+    }
+}
+
+void FactoryView::Update() {
+    float dt = eng::Runtime::Current().clock().deltaTime();
+    if (curFxTime > 0) curFxTime -= dt;
+    if (curBoxEggTime > 0) curBoxEggTime -= dt;
+}
+
+void FactoryView::ShowGoldMachine() {
+    if (!factoryInfo->goldMachine || goldMachine) return;
+    eng::GameObject* object = ObjectPool::Instance().Get("Factory", "MachineLine", gameObject());
+    if (!object) return;
+    goldMachine = object->GetOrAddComponent<GoldMachineProxy>();
+    goldMachine->Show(GetFloorView(factoryInfo->GoldMachineFloorID, nullptr, true));
+}
+
+void FactoryView::HideGoldMachine(bool anim) {
+    if (!goldMachine) return;
+    goldMachine->Recycle(anim);
+    goldMachine = nullptr;
+}
+
+void FactoryView::ShowGoldMachineIncome() {
+    if (goldMachine) goldMachine->ShowIncome(FactoryMgr::Instance().secondIncome * FactoryMgr::goldMachineIncomeMul);
+}
+
+void FactoryView::SpawnGoldProduct(FinishedProductView* product) {
+    auto it = std::find(finishList.begin(), finishList.end(), product);
+    if (it == finishList.end()) return;
+    glm::vec3 pos = product->transform().position();
+    finishList.erase(it);
+    product->Recycle();
+    if (FinishedProductView* gold = GetFinishedProduct("Gold", pos, false, false, false)) finishList.push_back(gold);
+}
+
+void FactoryView::HideAll() {
+    for (FinishedProductView* product : finishList) product->Recycle();
+    finishList.clear();
+    for (auto& [id, floor] : floorViews) floor->HideAll();
+    for (EggBoxProxy* box : boxList) box->Recycle();
+    showCar = false;
+    collectAnim = false;
+    carTween.Kill();
+    if (carModel) carModel->transform().localPosition = defaultCarPos + offsetCarPos;
+    HideGoldMachine(false);
+}
+
+void FactoryView::ResetAll(bool recycle) {
+    eggCount = 0;
+    curBoxCount = 0;
+    CleanBoxEgg();
+    ShowBox(0);
+    HideAll();
+    for (auto& [id, floor] : floorViews) floor->ResetAll();
+    floorViews.clear();
+    if (factoryUI) factoryUI->Hide();
+    if (recycle) ObjectPool::Instance().Recycle(gameObject(), false);
+}

@@ -1,0 +1,98 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+
+class EggBoxProxy;
+class EggRecycleProxy;
+class FactoryInfo;
+class FactoryUI;
+class FinishedProductView;
+class FloorInfo;
+class FloorView;
+class GoldMachineProxy;
+
+// The 3D view of one factory: its floors, the lower belt to the packing station, the
+// carton, the crates that picture the uncollected coin, the delivery car and its labels.
+class FactoryView : public eng::Component {
+public:
+    void Init(FactoryInfo* info, bool showZoo);
+    void Show(int preFactoryID, bool anim, std::function<void()> done);
+    void Hide(int nextFactoryID, bool anim);
+    void RefreshUI();
+    void RefreshFloor(bool init);
+    FloorView* GetFloorView(int floorID, FloorInfo* info, bool init);
+    void RefreshCoin(bool refreshBox);
+    void RefreshIncome();
+    void CoinCollect();
+    void ShowReplaceClick(bool show);
+    void RecycleProduct(const std::string& name, glm::vec3 pos, bool isBigProduct, bool isRandomEgg);
+    FinishedProductView* GetFinishedProduct(const std::string& name, glm::vec3 pos, bool isBigProduct,
+                                            bool isRandomEgg, bool isNew);
+    void RecycleFinishedProduct(FinishedProductView* view);
+    void EggRecycleAction(eng::GameObject* object);
+    void ShowBoxEgg(eng::GameObject* object);
+    void BaleBox();
+    void ShowBox(int count);
+    void CleanBoxEgg();
+    void BoxFlyComplete();
+    void ShowGoldMachine();
+    void HideGoldMachine(bool anim);
+    void ShowGoldMachineIncome();
+    void SpawnGoldProduct(FinishedProductView* product);
+    void HideAll();
+    void ResetAll(bool recycle);
+    // Crates the coin pile stands for: one per boxShowTime seconds of income, at most one per place.
+    int BoxCountForCoin() const;
+
+    FactoryInfo* factoryInfo = nullptr;
+    float offsetPosX = 25;
+    float time = 0.25f;
+    FactoryUI* factoryUI = nullptr;
+    float floorHeight = 2.4f;
+    eng::GameObject* FloorParent = nullptr;
+    eng::Text* txtEarn = nullptr;
+    eng::Text* txtCurCoin = nullptr;
+    eng::Text* txtStep = nullptr;
+    std::map<int, FloorView*> floorViews;
+    std::vector<FinishedProductView*> finishList;
+    EggRecycleProxy* eggRecycle = nullptr;
+    eng::GameObject* baseBox = nullptr;
+    eng::GameObject* eggPointsParent = nullptr;
+    std::vector<eng::GameObject*> boxEggList;
+    int eggCount = 0;
+    float curFxTime = 0;
+    float maxFxTime = 0.25f;
+    float boxShowTime = 20;
+    eng::GameObject* boxParent = nullptr;
+    std::vector<EggBoxProxy*> boxList;
+    int curBoxCount = 0;
+    bool showCar = false;
+    bool collectAnim = false;
+    eng::GameObject* carModel = nullptr;
+    glm::vec3 defaultCarPos{0.0f};
+    glm::vec3 offsetCarPos{-5, 0, 0};
+    float carMoveTime = 2;
+    std::vector<eng::GameObject*> carBoxPoints;
+    float curBoxEggTime = 0;
+    eng::GameObject* zooTr = nullptr;
+    bool showZoo = false;
+    GoldMachineProxy* goldMachine = nullptr;
+    eng::Tween tweenerMove;
+    eng::Tween carTween;
+
+protected:
+    void Update() override;
+
+private:
+    void FindChildren();
+    void BuildLabels();
+    bool hasInit_ = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+
+class FactoryView;
+
+// A product on the lower belt: steps off its floor's conveyor, falls onto the belt and is
+// pushed along -z to the recycle trigger.
+class FinishedProductView : public eng::Component {
+public:
+    void Init(FactoryView* view, glm::vec3 pos, bool isBigProduct, bool isNew);
+    void Reset();
+    void Recycle();
+
+    FactoryView* factoryView = nullptr;
+    eng::GameObject* eggModel = nullptr;
+    eng::Rigidbody* m_rig = nullptr;
+    eng::Collider* m_collider = nullptr;
+    float moveTime = 1;
+    bool run = false;
+    float speed = 1.75f;
+    bool isRandomEgg = false;
+
+protected:
+    void Update() override;
+
+private:
+    eng::Tween step_;
+};

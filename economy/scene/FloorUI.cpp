@@ -1,0 +1,111 @@
+#include "economy/scene/FloorUI.h"
+
+#include "economy/AcNumMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/scene/FloorView.h"
+#include "economy/scene/SceneLabel.h"
+#include "economy/scene/SceneWidgets.h"
+#include "engine/core/Culture.h"
+#include "framework/util/ToolMgr.h"
+#include "framework/util/Util.h"
+#include "platform/PlatformManager.h"
+
+void FloorUI::Build() {
+    auto* label = gameObject()->GetOrAddComponent<SceneLabel>();
+    eng::GameObject* panel = label->Build("Floor" + std::to_string(floorView->floorID), {330, 70});
+    eng::GameObject* canvas = SceneWidgets::Node(panel, "Canvas", {0, 0}, {330, 70});
+    SceneWidgets::Panel(canvas, "bg", {0, 0}, {330, 70}, "#1E2A3ACC");
+    txtLv = SceneWidgets::Label(canvas, "level", {-122, 14}, {80, 30}, 22, "#FFFFFF");
+    imgMedal = SceneWidgets::Panel(txtLv->gameObject(), "IconMedal", {-44, 0}, {14, 14}, "#FFD54A")->gameObject();
+    txtIncome = SceneWidgets::Label(canvas, "TextEfficiency", {-65, -18}, {190, 26}, 20, "#9BE27A");
+    fillBG = SceneWidgets::Panel(canvas, "fillBg", {-22, 12}, {110, 10}, "#0B111A")->gameObject();
+    imgFill = SceneWidgets::Panel(fillBG, "fill", {0, 0}, {110, 10}, "#FFC93C");
+    imgFill->type = eng::Image::Type::Filled;
+    starParent = SceneWidgets::Node(canvas, "stars", {-22, 26}, {110, 12});
+    starList.clear();
+    for (int i = 0; i < 5; ++i) {
+        eng::GameObject* holder = SceneWidgets::Node(starParent, "star" + std::to_string(i), {-44 + i * 22.0f, 0}, {12, 12});
+        starList.push_back(SceneWidgets::Panel(holder, "on", {0, 0}, {10, 10}, "#FFD54A")->gameObject());
+    }
+    btnUpgrade = SceneWidgets::MakeButton(canvas, "btnUpgrade", {105, 0}, {110, 56}, "#00000000");
+    imgBtn = SceneWidgets::Panel(btnUpgrade->gameObject(), "bg", {0, 0}, {110, 56}, "#58C3FF");
+    txtCost = SceneWidgets::Label(imgBtn->gameObject(), "Text", {0, 0}, {110, 56}, 22, "#FFFFFF");
+    btnReset = SceneWidgets::MakeButton(canvas, "btnReset", {105, 0}, {110, 56}, "#E0559B");
+    if (auto* text = SceneWidgets::ButtonText(btnReset)) text->SetText("Reset");
+    btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
+    Util::AddListener(btnReset, [this] { OnResetClick(); }, true);
+}
+
+void FloorUI::InitCtrl(FloorView* view) {
+    floorView = view;
+    if (!hasInit) {
+        Build();
+        hasInit = true;
+    }
+    gameObject()->SetActive(true);
+    curLv = 0;
+    isMax = false;
+    RefreshUI();
+}
+
+void FloorUI::Hide() { gameObject()->SetActive(false); }
+
+void FloorUI::RefreshData() {
+    if (!floorView || !hasInit) return;
+    FloorInfo* floor = floorView->floorInfo;
+    int lv = floor->Lv();
+    bool max = floor->IsMax();
+    bool prestigeOn = floor->CanShowPrestige();
+    Util::SetText(txtIncome, "{0}/s", {AcNumMgr::ACNum(floor->GetSecondIncome(), false, 3)});
+    if (lv != curLv) {
+        curLv = lv;
+        Util::SetText(txtLv, "LV {0}", {lv});
+    }
+    if (!max) {
+        SceneWidgets::SetPlain(txtCost, AcNumMgr::ACNum(floor->GetUpgradeCost(), false, 3));
+    } else if (!isMax) {
+        isMax = true;
+        Util::SetText(txtCost, "Max");
+    }
+    int pre = 0, next = 0;
+    int step = FactoryMgr::GetStepLv(lv, pre, next);
+    ShowStar(step);
+    float fill = pre == next ? 1.0f : static_cast<float>(lv - pre + 1) / static_cast<float>(next - pre + 1);
+    imgFill->SetFillAmount(fill);
+    bool reset = max && prestigeOn && !floor->IsPrestigeMax();
+    starParent->SetActive(!reset);
+    fillBG->SetActive(!reset);
+    btnUpgrade->gameObject()->SetActive(!reset);
+    btnReset->gameObject()->SetActive(reset);
+    imgMedal->SetActive(floor->PrestigeLv() > 0 && prestigeOn);
+}
+
+void FloorUI::RefreshUI() {
+    if (!floorView || !hasInit) return;
+    FloorInfo* floor = floorView->floorInfo;
+    bool bright = floor->CanUpgrade() && !floor->IsMax();
+    imgBtn->color = ToolMgr::HexToColor(bright ? "#58C3FF" : "#0080C8");
+}
+
+void FloorUI::ShowStar(int lvStep) {
+    for (size_t i = 0; i < starList.size(); ++i) starList[i]->SetActive(static_cast<int>(i) < lvStep);
+}
+
+void FloorUI::OnUpgradeClick() {
+    if (!floorView) return;
+    FloorInfo* floor = floorView->floorInfo;
+    if (floor->CanUpgrade() && !floor->IsMax()) {
+        floor->Upgrade(false, false, false);
+        RefreshUI();
+    }
+    PlatformManager::Instance().addClickTimes();
+}
+
+void FloorUI::OnResetClick() {
+    // The prestige window belongs to the main screen; until it opens here the press prestiges at once.
+    if (!floorView) return;
+    floorView->floorInfo->PrestigeUpgrade();
+    isMax = false;
+    PlatformManager::Instance().addClickTimes();
+}

@@ -1,0 +1,218 @@
+#include "economy/scene/FloorView.h"
+
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/scene/FactoryCtrl.h"
+#include "economy/scene/FactoryView.h"
+#include "economy/scene/FloorUI.h"
+#include "economy/scene/FxEarnProxy.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "framework/bus/Send.h"
+#include "framework/camera/CameraCtrl.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/refdata/EnumText.h"
+#include "framework/refdata/RefMap.h"
+#include "framework/timers/TimeDelayCtrl.h"
+
+void FloorView::FindChildren() {
+    if (hasInit_) return;
+    hasInit_ = true;
+    eng::GameObject* self = gameObject();
+    animalPoint = self->Find("AnimalPoint");
+    animEarn = self->Find("coinCount");
+    if (animEarn) animEarn->SetActive(false);
+    startPoint = self->Find("StartPoint");
+    targetPoint = self->Find("TargetPoint");
+    replaceClickTr = self->Find("ReplaceClick");
+    if (replaceClickTr) replaceClickTr->SetActive(false);
+    stepModelList.clear();
+    if (eng::GameObject* road = self->Find("road")) {
+        for (int i = 0; i < road->childCount(); ++i) {
+            eng::GameObject* child = road->GetChild(i);
+            if (child->name().find("level") != std::string::npos) stepModelList.push_back(child);
+        }
+    }
+    if (eng::GameObject* ui = self->Find("road/productLineUI")) floorUI = ui->GetOrAddComponent<FloorUI>();
+}
+
+void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
+    factoryView = view;
+    floorInfo = info;
+    floorID = info->FloorID() % FactoryMgr::maxFloorCount;
+    if (floorID == 0) floorID = FactoryMgr::maxFloorCount;
+    const RefMap* map = info->factoryInfo->refMap;
+    animalType = map ? map->AnimalType : AnimalType::Chicken;
+    productID = info->GetProductID();
+    curLv = info->Lv();
+    FindChildren();
+    if (floorUI) floorUI->InitCtrl(this);
+    RefreshAnimal(init, false);
+    ShowStepModel(true);
+    gameObject()->SetActive(true);
+    if (init) return;
+    // A newly unlocked floor: the camera goes there first, then the line is built.
+    unlocking = true;
+    gameObject()->SetActive(false);
+    Send::SendMsg(SendType::ShowTouchMask, {true});
+    eng::Ref<FloorView> self(this);
+    CameraCtrl::Instance().SetCameraToFloor(info->FloorID(), [self] {
+        if (!self) return;
+        self->gameObject()->SetActive(true);
+        self->PlayUnlockAnim(true);
+    });
+}
+
+void FloorView::PlayUnlockAnim(bool /*showNew*/) {
+    Send::SendMsg(SendType::ShowTouchMask, {true});
+    unlocking = true;
+    if (animalPoint) animalPoint->SetActive(false);
+    eng::Ref<FloorView> self(this);
+    TimeDelayCtrl::Instance().AddDelay(unlockAnimTime + 0.25f, [self] {
+        eng::GameObject* point = self ? self->animalPoint : nullptr;
+        if (!point) {
+            Send::SendMsg(SendType::ShowTouchMask, {false});  // never leave the input masked
+            return;
+        }
+        point->transform().localScale = glm::vec3(0.0f);
+        point->SetActive(true);
+        self->PlayFx("FX_Change", point->transform().position());
+        self->Refresh(false);
+        eng::Tween::Scale(point->transform(), 1.0f, 1.0f).SetEase(eng::Ease::OutBounce).OnComplete([self] {
+            if (self) self->unlocking = false;
+            Send::SendMsg(SendType::ShowTouchMask, {false});
+        });
+    });
+}
+
+void FloorView::ReleaseAnimal() {
+    if (!animal) return;
+    ObjectPool::Instance().Recycle(animal, false);
+    animal = nullptr;
+}
+
+void FloorView::RefreshAnimal(bool init, bool change) {
+    int id = floorInfo->GetProductID();
+    if (id != productID) {
+        productID = id;
+        ReleaseAnimal();
+    }
+    if (!animal && animalPoint) {
+        std::string type = EnumName(animalType);
+        animal = ObjectPool::Instance().Get(type, type + "_" + std::to_string(productID), animalPoint);
+    }
+    if (animalPoint) animalPoint->SetActive(init || !unlocking);
+    if (change && animal) {
+        floorInfo->StopProduct(2);
+        PlayFx("FX_Change", animal->transform().position());
+    }
+    Refresh(init);
+}
+
+void FloorView::Refresh(bool init) {
+    if (floorUI) {
+        floorUI->RefreshData();
+        floorUI->RefreshUI();
+    }
+    ShowStepModel(init);
+}
+
+void FloorView::ShowStepModel(bool isInit) {
+    int pre = 0, next = 0;
+    int step = FactoryMgr::GetStepLv(floorInfo->Lv(), pre, next);
+    eng::GameObject* shown = nullptr;
+    for (size_t i = 0; i < stepModelList.size(); ++i) {
+        bool on = step == static_cast<int>(i) + 1;
+        stepModelList[i]->SetActive(on);
+        if (on) shown = stepModelList[i];
+    }
+    if (shown == curStepModel) return;
+    curStepModel = shown;
+    if (isInit || floorInfo->Lv() < 2) return;
+    isStepUp = true;
+    floorInfo->StopProduct(2);
+}
+
+void FloorView::PlayUpgradeFx() {
+    int lv = floorInfo->Lv();
+    if (lv == curLv) return;
+    curLv = lv;
+    if (lv <= 1 || !animalPoint) return;
+    PlayFx(isStepUp ? "fx_ProductUpgradeStar" : "fx_ProductUpgrade",
+           animalPoint->transform().position() + glm::vec3(0, 1, 0));
+    isStepUp = false;
+}
+
+void FloorView::Produce() {}
+
+void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
+    if (!animal) return;
+    ProductView* view = GetProductView(index);
+    if (progress == 0) {
+        Produce();
+        if (canSpawnRandomEgg) {
+            canSpawnRandomEgg = false;
+            view->isRandomEgg = true;
+        }
+    }
+    view->SetProgress(productID, progress, isBigProduct);
+}
+
+ProductView* FloorView::GetProductView(int index) {
+    auto& slot = productDic[index];
+    if (!slot) slot = std::make_unique<ProductView>(index, this);
+    return slot.get();
+}
+
+void FloorView::ShowEarn(double gain) {
+    if (FactoryCtrl::HasInstance() && FactoryCtrl::Instance().inChange) return;
+    if (FxEarnProxy* fx = GetFxEarn()) fx->Use(gain, false);
+}
+
+FxEarnProxy* FloorView::GetFxEarn() {
+    if (!fxWaitUsePool.empty()) {
+        FxEarnProxy* fx = fxWaitUsePool.front();
+        fxWaitUsePool.erase(fxWaitUsePool.begin());
+        return fx;
+    }
+    if (!animEarn) return nullptr;
+    auto* object = eng::GameObject::Create("coinCount", gameObject());
+    float dx = eng::Runtime::Current().random().Range(-0.25f, 0.25f);
+    object->transform().SetPosition(animEarn->transform().position() + glm::vec3(dx, 0, 0));
+    auto* fx = object->AddComponent<FxEarnProxy>();
+    fx->Init([this](FxEarnProxy* done) { RecycleFxEarn(done); }, 1);
+    fxEarnPool.push_back(fx);
+    return fx;
+}
+
+void FloorView::PlayFx(const std::string& fxName, glm::vec3 pos) {
+    ObjectPool::Instance().PlayFx(fxName, 1.0f, pos, glm::vec3(1.0f));
+}
+
+glm::vec3 FloorView::GetPathPos(float progress) const {
+    if (!startPoint || !targetPoint) return transform().position();
+    float p = std::clamp(progress, 0.0f, 1.0f);
+    glm::vec3 a = startPoint->transform().position();
+    return a + p * (targetPoint->transform().position() - a);
+}
+
+void FloorView::ShowReplaceClick(bool show) {
+    if (replaceClickTr && replaceClickTr->activeSelf() != show) replaceClickTr->SetActive(show);
+}
+
+void FloorView::HideAll() {
+    for (FxEarnProxy* fx : fxEarnPool) fx->Recycle();
+    fxWaitUsePool = fxEarnPool;
+    for (FxEarnProxy* fx : fxWaitUsePool) fx->recycleAction = [this](FxEarnProxy* done) { RecycleFxEarn(done); };
+    for (auto& [index, view] : productDic) view->HideAll();
+    canSpawnRandomEgg = false;
+}
+
+void FloorView::ResetAll() {
+    HideAll();
+    ReleaseAnimal();
+    if (floorUI) floorUI->Hide();
+    ObjectPool::Instance().Recycle(gameObject(), false);
+}

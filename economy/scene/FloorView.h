@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "economy/scene/ProductView.h"
+#include "engine/scene/GameObject.h"
+#include "framework/refdata/AnimalType.h"
+
+class FactoryView;
+class FloorInfo;
+class FloorUI;
+class FxEarnProxy;
+
+// The 3D view of one production floor: its conveyor, its animal, the products riding
+// to the lower belt, the floating gains and its label.
+class FloorView : public eng::Component {
+public:
+    virtual void Init(FactoryView* view, FloorInfo* info, bool init);
+    virtual void Refresh(bool init);
+    virtual void Produce();
+    virtual void HideAll();
+    void ResetAll();
+
+    void RefreshAnimal(bool init, bool change);
+    void ShowStepModel(bool isInit);
+    void PlayUpgradeFx();
+    void PlayUnlockAnim(bool showNew);
+    void ProductProgress(int index, float progress, bool isBigProduct);
+    ProductView* GetProductView(int index);
+    void ShowEarn(double gain);
+    FxEarnProxy* GetFxEarn();
+    void RecycleFxEarn(FxEarnProxy* fx) { fxWaitUsePool.push_back(fx); }
+    void PlayFx(const std::string& fxName, glm::vec3 pos);
+    glm::vec3 GetPathPos(float progress) const;
+    void ShowReplaceClick(bool show);
+
+    FactoryView* factoryView = nullptr;
+    int floorID = 0;
+    FloorInfo* floorInfo = nullptr;
+    FloorUI* floorUI = nullptr;
+    std::map<int, std::unique_ptr<ProductView>> productDic;
+    AnimalType animalType = AnimalType::Chicken;
+    eng::GameObject* animalPoint = nullptr;
+    eng::GameObject* animal = nullptr;
+    bool isStepUp = false;
+    eng::GameObject* curStepModel = nullptr;
+    std::vector<eng::GameObject*> stepModelList;
+    eng::GameObject* animEarn = nullptr;
+    std::vector<FxEarnProxy*> fxEarnPool;
+    std::vector<FxEarnProxy*> fxWaitUsePool;
+    eng::GameObject* startPoint = nullptr;
+    eng::GameObject* targetPoint = nullptr;
+    eng::GameObject* replaceClickTr = nullptr;
+    int productID = 0;
+    float unlockAnimTime = 1;
+    int curLv = 0;
+    bool canSpawnRandomEgg = false;
+    bool unlocking = false;
+
+private:
+    void FindChildren();
+    void ReleaseAnimal();
+    bool hasInit_ = false;
+};

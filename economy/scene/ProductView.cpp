@@ -1,0 +1,54 @@
+#include "economy/scene/ProductView.h"
+
+#include "economy/scene/FactoryCtrl.h"
+#include "economy/scene/FactoryView.h"
+#include "economy/scene/FinishedProductView.h"
+#include "economy/scene/FloorView.h"
+#include "engine/scene/Prefab.h"
+#include "framework/pool/ObjectPool.h"
+
+eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
+    std::string name = isRandomEgg ? "RandomEgg" : FactoryCtrl::GetProductGOStr(floorView->animalType, productID);
+    eng::GameObject* object = ObjectPool::Instance().Get("Product", name, floorView->gameObject());
+    // A missing template leaves the slot empty; nothing is stored for a later clean-up.
+    if (!object) return nullptr;
+    go = object->shared_from_this();
+    if (isRandomEgg) object->layer = eng::Prefab::LayerFromName("Ray");
+    model = object->childCount() > 0 ? object->GetChild(0) : nullptr;
+    ProductViewType type = FactoryCtrl::GetProductViewType(floorView->animalType);
+    bool turned = floorView->animalType == AnimalType::Chicken && type == ProductViewType::Egg;
+    object->transform().SetLocalEulerAngles(turned ? glm::vec3(0, 180, 0) : glm::vec3(0.0f));
+    if (auto* finished = object->GetComponent<FinishedProductView>()) finished->SetEnabled(false);
+    if (auto* body = object->GetComponent<eng::Rigidbody>()) body->isKinematic = true;
+    if (model) {
+        float size = type == ProductViewType::Wool ? 0.9f : 1.0f;
+        if (isBigProduct) size *= 1.5f;
+        if (isRandomEgg) size *= 2.0f;
+        model->transform().localScale = glm::vec3(0.0f);
+        eng::Tween::Scale(model->transform(), size, 0.5f).SetLink(model);
+    }
+    return object;
+}
+
+void ProductView::SetProgress(int productID, float progress, bool isBigProduct) {
+    eng::GameObject* object = go.lock().get();
+    if (!object || object->destroyed()) object = Create(productID, isBigProduct);
+    if (!object) return;
+    object->transform().SetPosition(floorView->GetPathPos(progress));
+    if (progress < 1) return;
+    std::string name = FactoryCtrl::GetProductGOStr(floorView->animalType, productID);
+    floorView->factoryView->RecycleProduct(name, object->transform().position(), isBigProduct, isRandomEgg);
+    HideAll();
+}
+
+void ProductView::HideAll() {
+    auto object = go.lock();
+    go.reset();
+    model = nullptr;
+    if (!object || object->destroyed()) return;
+    if (isRandomEgg) {
+        object->layer = 0;
+        isRandomEgg = false;
+    }
+    ObjectPool::Instance().Recycle(object.get(), true);
+}

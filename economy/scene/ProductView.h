@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/scene/GameObject.h"
+#include "framework/refdata/AnimalType.h"
+
+class FloorView;
+
+enum class ProductViewType { Egg = 1, Milk = 2, Wool = 3 };
+
+// One conveyor slot of a floor: the product riding from the animal to the lower belt.
+class ProductView {
+public:
+    ProductView(int index, FloorView* floorView) : index(index), floorView(floorView) {}
+
+    void SetProgress(int productID, float progress, bool isBigProduct);
+    void HideAll();
+
+    int index;
+    FloorView* floorView;
+    std::weak_ptr<eng::GameObject> go;
+    eng::GameObject* model = nullptr;
+    bool isRandomEgg = false;
+
+private:
+    eng::GameObject* Create(int productID, bool isBigProduct);
+};

@@ -1,0 +1,63 @@
+#include "economy/scene/SceneLabel.h"
+
+#include "engine/render3d/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/camera/CameraCtrl.h"
+
+eng::GameObject* SceneLabel::OverlayCanvas() {
+    eng::GameObject* found = eng::Runtime::Current().scene().Find("FactoryScene");
+    if (found && !found->destroyed()) return found;
+    auto* object = eng::GameObject::Create("FactoryScene");
+    object->layer = eng::Prefab::LayerFromName("UI");
+    object->AddComponent<eng::Canvas>()->sortingOrder = -10;  // under every window
+    object->AddComponent<eng::CanvasScaler>();
+    return object;
+}
+
+eng::GameObject* SceneLabel::Build(const std::string& name, glm::vec2 size) {
+    if (auto* existing = panel()) return existing;
+    auto* object = eng::GameObject::Create(name, OverlayCanvas());
+    object->layer = eng::Prefab::LayerFromName("UI");
+    auto* rect = object->AddComponent<eng::RectTransform>();
+    rect->sizeDelta = size;
+    panel_ = object->shared_from_this();
+    Follow();
+    return object;
+}
+
+void SceneLabel::Follow() {
+    eng::GameObject* object = panel();
+    if (!object) return;
+    // The factory camera only: under a portal, the farm or a side game the labels hide.
+    eng::Camera* camera = CameraCtrl::HasInstance() ? CameraCtrl::Instance().m_camera : nullptr;
+    bool visible = camera && camera->isActiveAndEnabled() && gameObject()->activeInHierarchy();
+    glm::vec3 screen{0.0f};
+    if (visible) {
+        screen = camera->WorldToScreenPoint(transform().position());
+        visible = screen.z > camera->nearClipPlane;
+    }
+    if (visible != shown_) {
+        shown_ = visible;
+        object->SetActive(visible);
+        // Panels of hidden factories keep their names: the shown one comes first for a path lookup.
+        if (visible) object->SetAsFirstSibling();
+    }
+    if (!visible) return;
+    auto* canvas = object->parent()->GetComponent<eng::Canvas>();
+    auto* rect = object->GetComponent<eng::RectTransform>();
+    if (canvas && rect) rect->SetAnchoredPosition(canvas->ScreenToCanvas({screen.x, screen.y}));
+}
+
+void SceneLabel::OnDisable() {
+    shown_ = false;
+    if (auto* object = panel()) object->SetActive(false);
+}
+
+void SceneLabel::OnDestroy() {
+    if (auto* object = panel()) eng::GameObject::Destroy(object);
+}

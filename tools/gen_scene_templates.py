@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Writes the factory scene's templates under data/Prefab/ from the registered models.
+
+Run from the repository root: python3 tools/gen_scene_templates.py
+"""
+import colorsys
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "data", "Prefab")
+ANIMALS = {"Chicken": ("Egg", "Egg", 32), "Cow": ("Milk", "MilkBottle", 30),
+           "Sheep": ("Wool", "WoolBall", 20), "Duck": ("DuckEgg", "Egg", 30)}
+FACTORIES = 8
+MODELS = 3
+
+
+def node(name, children=(), components=(), position=None, rotation=None, scale=None, **extra):
+    n = {"name": name}
+    if position: n["position"] = position
+    if rotation: n["rotation"] = rotation
+    if scale: n["scale"] = scale
+    n.update(extra)
+    if components: n["components"] = list(components)
+    if children: n["children"] = list(children)
+    return n
+
+
+def mesh(model, color=None):
+    c = {"type": "MeshRenderer", "model": model}
+    if color: c["color"] = color
+    return c
+
+
+def tint(i, count, sat=0.35, val=1.0):
+    if i <= 1: return "#ffffff"
+    r, g, b = colorsys.hsv_to_rgb((i - 1) / count, sat, val)
+    return "#%02x%02x%02x" % (int(r * 255), int(g * 255), int(b * 255))
+
+
+def write(path, tree):
+    full = os.path.join(ROOT, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(tree, f, indent=1)
+        f.write("\n")
+
+
+def floor(animal):
+    levels = [node("level%d" % s, [node("eggLineUpgrade", [node("Dummy001", [
+        node("eggLine 1", components=[mesh("Conveyor", tint(s, 5, 0.25))],
+             position=[0.45, 0, 0.2], rotation=[0, 90, 0], scale=[1, 1, 2.7])])])], active=(s == 1))
+              for s in range(1, 6)]
+    road = node("road", levels + [node("productLineUI", position=[0.2, 0.2, -1.2])],
+                components=[{"type": "Animator"}])
+    return node("Floor_" + animal, [
+        node("ground", components=[mesh("Floor"), {"type": "BoxCollider", "size": [4, 0.2, 2.2],
+                                                   "center": [0, -0.1, 0]}], tag="Floor"),
+        road,
+        node("coinCount", position=[-1.3, 1.4, 0.3], active=False),
+        node("AnimalPoint", position=[-1.35, 0.0, 0.55], rotation=[0, 90, 0]),
+        node("StartPoint", position=[-0.85, 0.2, 0.2]),
+        node("TargetPoint", position=[1.75, 0.2, 0.2]),
+        node("Grade", [node("Square", active=False)], position=[-1.7, 1.2, 0.3]),
+        node("ReplaceClick", position=[-1.35, 0.1, 0.25], active=False),
+        node("FxProductSpeed", active=False),
+        node("FxConveyorSpeed", active=False),
+    ])
+
+
+def animal(kind, i, count):
+    return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count))])],
+                                           scale=[0.9, 0.9, 0.9])])
+
+
+def product(name, model, color="#ffffff", scale=1.0):
+    return node(name, [node("model", components=[mesh(model, color)], scale=[scale] * 3)],
+                components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                            {"type": "BoxCollider", "size": [0.3, 0.3, 0.3], "center": [0, 0.1, 0]}],
+                tag="Product")
+
+
+def factory(fid, model):
+    belt_len = 34
+    ground = lambda name: node(name, [
+        node("productLine", [node("Cylinder050", [node("seg%d" % k, components=[mesh("Conveyor")],
+                                                       position=[0, 0, k * 1.0 - belt_len / 2 + 0.5])
+                                             for k in range(belt_len)],
+                                  scale=[1.6, 1, 1])]),
+        node("productLine2", position=[0, -0.2, 0])],
+        components=[{"type": "BoxCollider", "size": [1.2, 0.3, belt_len], "center": [0, -0.05, 0]}],
+        position=[2.55, -0.45, belt_len / 2 - 1.5])
+    places = lambda n, dx: [node("p%d" % k, position=[(k % 3 - 1) * dx, 0.15, (k // 3 - 0.5) * dx])
+                            for k in range(n)]
+    boxes = [node("box%d" % k, components=[mesh("Crate")], position=[1.3 - k * 0.7, -0.45, -1.7],
+                  scale=[1.1, 1.1, 1.1]) for k in range(6)]
+    car_points = [node("bp%d" % k, position=[0, 0.72, -0.8 + k * 0.5], scale=[0.8, 0.8, 0.8]) for k in range(4)]
+    hue = "#%02x%02x%02x" % tuple(int(c * 255) for c in colorsys.hsv_to_rgb(((fid - 1) * 0.13 + model * 0.05) % 1,
+                                                                            0.3, 0.9))
+    return node("Factory_%d_%d" % (fid, model), [
+        node("FactoryUI"),
+        node("Floors"),
+        node("base", [node("tile%d" % k, components=[mesh("Box", hue)], position=[0, 0, k * 2.0 - 2], scale=[1, 1, 2.02])
+                      for k in range(18)], position=[-0.3, -1.0, 0], scale=[6.5, 0.4, 1.0]),
+        ground("ground"),
+        node("ground (1)", [node("productLine"), node("productLine2")], position=[2.55, -0.45, 40], active=False),
+        node("collectUI", [node("Canvas", [node("TextEfficiency"), node("Text"), node("stage", [node("Text")])])],
+             position=[-1.4, 0, -0.9]),
+        node("Recycle", components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.6, 0.6]}],
+             position=[2.55, 0.0, -1.2]),
+        node("states", [node("EggBox", [node("carton", [node("EggPoint", places(6, 0.3))],
+                                             components=[mesh("Crate", "#e8c48a"), {"type": "Animator"}],
+                                             scale=[1.3, 0.6, 1.3])])], position=[2.55, -0.45, -1.8]),
+        node("boxs", boxes),
+        node("car", [node("boxPoints", car_points)], components=[mesh("Car")], position=[-2.6, -0.55, -2.2],
+             rotation=[0, 0, 0]),
+        node("zoo", [node("fence%d" % k, components=[mesh("Box", "#a8794a")], position=[-3.4, -0.6, k * 2.0],
+                          scale=[0.15, 0.5, 1.8]) for k in range(16)], active=False),
+        node("RandomItemPoint", position=[2.55, 0.6, 24]),
+    ])
+
+
+def main():
+    for kind, (prod, model, count) in ANIMALS.items():
+        write("Floor/Floor_" + kind, floor(kind))
+        for i in range(1, count + 1):
+            write("%s/%s_%d" % (kind, kind, i), animal(kind, i, count))
+            write("Product/%s_%d" % (prod, i), product("%s_%d" % (prod, i), model, tint(i, count, 0.3)))
+    write("Product/RandomEgg", product("RandomEgg", "Egg", "#ff7ad9"))
+    write("Product/Gold", product("Gold", "Egg", "#ffcc22"))
+    for fx in ("FX_Change", "FX_money", "fx_ProductUpgrade", "fx_ProductUpgradeStar", "fx_SmokeBox",
+               "fx_goldenCoinMake"):
+        write("Particle/" + fx, node(fx, components=[{"type": "ParticleBurst", "preset": fx, "playOnEnable": True}]))
+    for fid in range(1, FACTORIES + 1):
+        for m in range(1, MODELS + 1):
+            write("Factory/Factory_%d_%d" % (fid, m), factory(fid, m))
+    # A locked world's portal: an arch over the factory ground, in front of the camera's default view.
+    for index, color in ((100, "#7fd3ff"), (101, "#ffb35c")):
+        write("Portal/Portal_%d" % index, node("Portal_%d" % index, [
+            node("left", components=[mesh("Box", "#6b4f3a")], position=[-1.6, 1.2, 4], scale=[0.5, 2.8, 0.5]),
+            node("right", components=[mesh("Box", "#6b4f3a")], position=[1.6, 1.2, 4], scale=[0.5, 2.8, 0.5]),
+            node("top", components=[mesh("Box", "#6b4f3a")], position=[0, 2.8, 4], scale=[3.7, 0.5, 0.5]),
+            node("gate", components=[mesh("Box", color)], position=[0, 1.2, 4.05], scale=[2.7, 2.6, 0.1]),
+            node("fx", components=[{"type": "ParticleBurst", "preset": "FX_Change", "playOnEnable": True}],
+                 position=[0, 1.5, 3.8]),
+            node("Camera", components=[{"type": "Camera", "fov": 40, "backgroundColor": "#2b2d52"}],
+                 position=[0, 2.2, -4.5], rotation=[8, 0, 0])], position=[0, 0, -60]))
+    # The gold machine: placed at a floor's position moved by (-0.3, 0.25, 1.25), so its arch and
+    # trigger sit 2.85 to the right and 1.85 nearer, over the lower belt just below the floor's drop.
+    write("Factory/MachineLine", node("MachineLine", [
+        node("machineLine", [
+            node("left", components=[mesh("Box", "#d9a520")], position=[-0.75, 0.3, 0], scale=[0.2, 1.0, 0.6]),
+            node("right", components=[mesh("Box", "#d9a520")], position=[0.75, 0.3, 0], scale=[0.2, 1.0, 0.6]),
+            node("top", components=[mesh("Box", "#ffd54a")], position=[0, 0.85, 0], scale=[1.7, 0.25, 0.7])],
+             position=[2.85, -0.6, -1.85])],
+        components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.3, 1.2, 0.5],
+                     "center": [2.85, -0.3, -1.85]}]))
+    write("Box/carton", node("carton", [node("EggPoint", [node("p%d" % k) for k in range(6)])],
+                             components=[mesh("Crate", "#e8c48a"), {"type": "Animator"}], scale=[1.3, 0.6, 1.3]))
+
+
+if __name__ == "__main__":
+    main()
