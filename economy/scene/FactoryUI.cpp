@@ -13,6 +13,7 @@
 #include "platform/ads/ADType.h"
 #include "platform/ads/TavoAdMgr.h"
 #include "engine/runtime/Runtime.h"
+#include "mainui/MsgTipWindow.h"
 
 namespace {
 eng::Button* Btn(eng::GameObject* parent, const char* name, glm::vec2 pos, glm::vec2 size, const char* hex) {
@@ -29,7 +30,9 @@ std::string FactoryUI::TimeText(double seconds) {
     return buffer;
 }
 
-void FactoryUI::ShowToast(const std::string& key) { eng::Log::Info("toast: " + key); }
+void FactoryUI::ShowToast(const std::string& key) {
+    if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip(key);
+}
 
 void FactoryUI::Build() {
     anchor_ = eng::GameObject::Create("anchor", gameObject());
