@@ -10,6 +10,7 @@
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
 #include "platform/PlatformManager.h"
+#include "framework/window/WindowMgr.h"
 
 void FloorUI::Build() {
     auto* label = gameObject()->GetOrAddComponent<SceneLabel>();
@@ -103,9 +104,9 @@ void FloorUI::OnUpgradeClick() {
 }
 
 void FloorUI::OnResetClick() {
-    // The prestige window belongs to the main screen; until it opens here the press prestiges at once.
+    // The prestige is paid by a rewarded video in the prestige window; while that window does not
+    // exist the manager logs its absence and nothing is granted.
     if (!floorView) return;
-    floorView->floorInfo->PrestigeUpgrade();
-    isMax = false;
+    WindowMgr::Instance().OpenWindow("ResetFloorWindow");
     PlatformManager::Instance().addClickTimes();
 }
