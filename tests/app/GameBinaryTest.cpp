@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/Script.h"
-#include "support/AgreedSave.h"
+#include "support/SaveFile.h"
 
 namespace fs = std::filesystem;
 
@@ -33,20 +33,6 @@ RunResult RunGame(const std::string& args) {
     return result;
 }
 
-std::map<std::string, std::string> ReadPrefs(const fs::path& db) {
-    std::map<std::string, std::string> values;
-    sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return values;
-    sqlite3_exec(
-        handle, "SELECT key, value FROM prefs",
-        [](void* out, int, char** cols, char**) {
-            (*static_cast<std::map<std::string, std::string>*>(out))[cols[0]] = cols[1] ? cols[1] : "";
-            return 0;
-        },
-        &values, nullptr);
-    sqlite3_close(handle);
-    return values;
-}
 
 // The game time printed on the first log line containing the text; -1 when absent.
 double LoggedAt(const std::string& output, const std::string& text) {

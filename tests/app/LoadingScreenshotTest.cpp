@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "support/AgreedSave.h"
+#include "support/SaveFile.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempFolder.h"
 

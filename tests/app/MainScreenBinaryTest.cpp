@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/AgreedSave.h"
+#include "support/SaveFile.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempFolder.h"
 

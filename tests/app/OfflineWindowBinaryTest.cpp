@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/AgreedSave.h"
+#include "support/SaveFile.h"
 #include "support/GameBinary.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempFolder.h"

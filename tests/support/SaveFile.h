@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 // Writes a save folder's prefs.db as a player who agreed to the privacy terms on an earlier run.
 inline bool WriteAgreedSave(const std::filesystem::path& dir) {
@@ -15,4 +17,23 @@ inline bool WriteAgreedSave(const std::filesystem::path& dir) {
                           nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return rc == SQLITE_OK;
+}
+
+// Every key and its value text in a save folder's prefs.db; empty when it cannot be read.
+inline std::map<std::string, std::string> ReadPrefs(const std::filesystem::path& db) {
+    std::map<std::string, std::string> values;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        return values;
+    }
+    sqlite3_exec(
+        handle, "SELECT key, value FROM prefs",
+        [](void* out, int, char** cols, char**) {
+            (*static_cast<std::map<std::string, std::string>*>(out))[cols[0]] = cols[1] ? cols[1] : "";
+            return 0;
+        },
+        &values, nullptr);
+    sqlite3_close(handle);
+    return values;
 }
