@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "support/GameBinary.h"
 #include "support/SaveFile.h"
 
 namespace fs = std::filesystem;
@@ -22,14 +21,8 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(GAME_BINARY) + " " + args + " 2>&1";
     RunResult result;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) result.output.append(buf.data(), n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.output = RunBinary(args, result.exitCode);
     return result;
 }
 

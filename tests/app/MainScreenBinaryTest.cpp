@@ -1,41 +1,23 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "support/GameBinary.h"
 #include "support/SaveFile.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-std::string RunBinary(const std::string& args, int& exitCode) {
-    std::string out;
-    FILE* pipe = popen((std::string(GAME_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
 // An agreed save with factory 1's first floor built and the features up to research open.
 bool WriteProgressSave(const std::filesystem::path& dir) {
-    if (!WriteAgreedSave(dir)) return false;
-    sqlite3* db = nullptr;
-    if (sqlite3_open((dir / "prefs.db").c_str(), &db) != SQLITE_OK) return false;
-    int rc = sqlite3_exec(db,
-                          "INSERT OR REPLACE INTO prefs VALUES('1_Floor_1','int',3);"
-                          "INSERT OR REPLACE INTO prefs VALUES('FeaturesOpenID','int',8);"
-                          "INSERT OR REPLACE INTO prefs VALUES('Gold','string','12500');",
-                          nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return rc == SQLITE_OK;
+    return WriteAgreedSave(dir) && ExecOnSave(dir,
+                                              "INSERT OR REPLACE INTO prefs VALUES('1_Floor_1','int',3);"
+                                              "INSERT OR REPLACE INTO prefs VALUES('FeaturesOpenID','int',8);"
+                                              "INSERT OR REPLACE INTO prefs VALUES('Gold','string','12500');");
 }
 
 TEST(MainScreenBinaryTest, CollectFromTheBottomBarCountsAClickAndResearchShowsTheToast) {

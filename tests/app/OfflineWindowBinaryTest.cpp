@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/SaveFile.h"
 #include "support/GameBinary.h"
+#include "support/SaveFile.h"
 #include "support/ScreenshotCheck.h"
 #include "support/TempFolder.h"
 
@@ -22,26 +22,8 @@ protected:
                              " --save-dir " + dir.path().string() + " --script " + (dir.path() / "script.txt").string(),
                          exitCode);
     }
-    bool Exec(const std::string& sql) {
-        sqlite3* db = nullptr;
-        bool ok = sqlite3_open((dir.path() / "prefs.db").c_str(), &db) == SQLITE_OK &&
-                  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
-        return ok;
-    }
-    std::string Pref(const std::string& key) {
-        sqlite3* db = nullptr;
-        sqlite3_stmt* stmt = nullptr;
-        std::string value;
-        if (sqlite3_open((dir.path() / "prefs.db").c_str(), &db) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return value;
-    }
+    bool Exec(const std::string& sql) { return ExecOnSave(dir.path(), sql); }
+    std::string Pref(const std::string& key) { return ReadPrefs(dir.path() / "prefs.db")[key]; }
     TempFolder dir;
 };
 

@@ -5,18 +5,24 @@
 #include <map>
 #include <string>
 
-// Writes a save folder's prefs.db as a player who agreed to the privacy terms on an earlier run.
-inline bool WriteAgreedSave(const std::filesystem::path& dir) {
+// Runs SQL on a save folder's prefs.db, creating the store's table first.
+inline bool ExecOnSave(const std::filesystem::path& dir, const std::string& sql) {
     std::filesystem::create_directories(dir);
     sqlite3* db = nullptr;
-    if (sqlite3_open((dir / "prefs.db").c_str(), &db) != SQLITE_OK) return false;
-    int rc = sqlite3_exec(db,
-                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
-                          "('int','float','string')), value NOT NULL);"
-                          "INSERT OR REPLACE INTO prefs VALUES('agreeUserAgreement','int',1);",
-                          nullptr, nullptr, nullptr);
+    if (sqlite3_open((dir / "prefs.db").c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    std::string all = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
+                      "('int','float','string')), value NOT NULL);" + sql;
+    int rc = sqlite3_exec(db, all.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return rc == SQLITE_OK;
+}
+
+// Writes a save folder's prefs.db as a player who agreed to the privacy terms on an earlier run.
+inline bool WriteAgreedSave(const std::filesystem::path& dir) {
+    return ExecOnSave(dir, "INSERT OR REPLACE INTO prefs VALUES('agreeUserAgreement','int',1);");
 }
 
 // Every key and its value text in a save folder's prefs.db; empty when it cannot be read.
