@@ -245,6 +245,10 @@ void FactoryCtrl::OnGoldMachineOpen(const Payload& payload) {
     }
 }
 
+void FactoryCtrl::OnConveyorSkinChange(const Payload&) {
+    if (FactoryView* view = GetCurView()) view->RefreshConveyorSkin();
+}
+
 void FactoryCtrl::OnGoldMachineIncome(const Payload&) {
     if (FactoryView* view = GetCurView()) view->ShowGoldMachineIncome();
 }
@@ -269,7 +273,8 @@ void FactoryCtrl::OnGoldMachineIncome(const Payload&) {
     X(MiniGameStart, OnSideGame)                            \
     X(ShowReplaceClick, OnShowReplaceClick)                 \
     X(GoldMachineOpen, OnGoldMachineOpen)                   \
-    X(GoldMachineIncome, OnGoldMachineIncome)
+    X(GoldMachineIncome, OnGoldMachineIncome)               \
+    X(ConveyorSkinChange, OnConveyorSkinChange)
 
 void FactoryCtrl::InitMsg() {
     if (subscribed_) return;

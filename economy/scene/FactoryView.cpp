@@ -61,6 +61,10 @@ void FactoryView::FindChildren() {
     }
     carBoxPoints = Children(self->Find("car/boxPoints"));
     zooTr = self->Find("zoo");
+    conveyorMrList.Collect(self->Find("ground/productLine/Cylinder050"));
+    conveyorMrList.Collect(self->Find("ground (1)/productLine/Cylinder050"));
+    extraConveyorMrList.Collect(self->Find("ground/productLine2"));
+    extraConveyorMrList.Collect(self->Find("ground (1)/productLine2"));
     BuildLabels();
 }
 
@@ -85,6 +89,14 @@ void FactoryView::Init(FactoryInfo* info, bool zoo) {
     if (zooTr) zooTr->SetActive(showZoo);
     RefreshFloor(true);
     RefreshCoin(true);
+    RefreshConveyorSkin();
+}
+
+void FactoryView::RefreshConveyorSkin() {
+    int skin = factoryInfo->ConveyorSkinID();
+    conveyorMrList.Apply(skin, ConveyorSkin::Belt);
+    extraConveyorMrList.Apply(skin, ConveyorSkin::BeltExtra);
+    for (auto& [id, floor] : floorViews) floor->RefreshConveyorSkin();
 }
 
 void FactoryView::Show(int preFactoryID, bool anim, std::function<void()> done) {

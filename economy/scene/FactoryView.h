@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/scene/ConveyorSkin.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@ public:
     void RefreshIncome();
     void CoinCollect();
     void ShowReplaceClick(bool show);
+    void RefreshConveyorSkin();
     void RecycleProduct(const std::string& name, glm::vec3 pos, bool isBigProduct, bool isRandomEgg);
     FinishedProductView* GetFinishedProduct(const std::string& name, glm::vec3 pos, bool isBigProduct,
                                             bool isRandomEgg, bool isNew);
@@ -84,6 +86,8 @@ public:
     float curBoxEggTime = 0;
     eng::GameObject* zooTr = nullptr;
     bool showZoo = false;
+    ConveyorSkin conveyorMrList;
+    ConveyorSkin extraConveyorMrList;
     GoldMachineProxy* goldMachine = nullptr;
     eng::Tween tweenerMove;
     eng::Tween carTween;

@@ -32,7 +32,9 @@ void FloorView::FindChildren() {
     if (eng::GameObject* road = self->Find("road")) {
         for (int i = 0; i < road->childCount(); ++i) {
             eng::GameObject* child = road->GetChild(i);
-            if (child->name().find("level") != std::string::npos) stepModelList.push_back(child);
+            if (child->name().find("level") == std::string::npos) continue;
+            stepModelList.push_back(child);
+            conveyorMrList.Collect(child->Find("eggLineUpgrade/Dummy001/eggLine 1"));
         }
     }
     if (eng::GameObject* ui = self->Find("road/productLineUI")) floorUI = ui->GetOrAddComponent<FloorUI>();
@@ -51,6 +53,7 @@ void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
     if (floorUI) floorUI->InitCtrl(this);
     RefreshAnimal(init, false);
     ShowStepModel(true);
+    RefreshConveyorSkin();  // a pooled floor may come from a factory with another skin
     gameObject()->SetActive(true);
     if (init) return;
     // A newly unlocked floor: the camera goes there first, then the line is built.
@@ -200,6 +203,10 @@ glm::vec3 FloorView::GetPathPos(float progress) const {
 
 void FloorView::ShowReplaceClick(bool show) {
     if (replaceClickTr && replaceClickTr->activeSelf() != show) replaceClickTr->SetActive(show);
+}
+
+void FloorView::RefreshConveyorSkin() {
+    conveyorMrList.Apply(floorInfo->factoryInfo->ConveyorSkinID(), ConveyorSkin::FloorLine);
 }
 
 void FloorView::HideAll() {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/scene/ConveyorSkin.h"
 #include "economy/scene/ProductView.h"
 #include "engine/scene/GameObject.h"
 #include "framework/refdata/AnimalType.h"
@@ -36,6 +37,7 @@ public:
     void PlayFx(const std::string& fxName, glm::vec3 pos);
     glm::vec3 GetPathPos(float progress) const;
     void ShowReplaceClick(bool show);
+    void RefreshConveyorSkin();
 
     FactoryView* factoryView = nullptr;
     int floorID = 0;
@@ -54,6 +56,7 @@ public:
     eng::GameObject* startPoint = nullptr;
     eng::GameObject* targetPoint = nullptr;
     eng::GameObject* replaceClickTr = nullptr;
+    ConveyorSkin conveyorMrList;
     int productID = 0;
     float unlockAnimTime = 1;
     int curLv = 0;
