@@ -50,8 +50,14 @@ def floor(animal):
         node("eggLine 1", components=[mesh("Conveyor", tint(s, 5, 0.25))],
              position=[0.45, 0, 0.2], rotation=[0, 90, 0], scale=[1, 1, 2.7])])])], active=(s == 1))
               for s in range(1, 6)]
-    road = node("road", levels + [node("productLineUI", position=[0.2, 0.2, -1.2])],
-                components=[{"type": "Animator"}])
+    # The line's build clip: each event puffs smoke over the next item along the line.
+    items = node("items", [node("item%d" % k, position=[-0.9 + 0.8 * (k - 1), 0.2, 0.2]) for k in range(1, 5)])
+    clip = "milkLineBirth" if animal in ("Cow", "Sheep") else "eggLineBirth"
+    length = 1.2 if clip == "milkLineBirth" else 1.0
+    build = {"name": clip, "motion": "none", "length": length, "hold": True,
+             "events": [[round(length * k / 5, 2), k] for k in range(1, 5)]}
+    road = node("road", levels + [items, node("productLineUI", position=[0.2, 0.2, -1.2])],
+                components=[{"type": "Animator", "clips": [build], "default": clip}])
     return node("Floor_" + animal, [
         node("ground", components=[mesh("Floor"), {"type": "BoxCollider", "size": [4, 0.2, 2.2],
                                                    "center": [0, -0.1, 0]}], tag="Floor"),

@@ -11,9 +11,14 @@
 #include "framework/refdata/AnimalType.h"
 
 class FactoryView;
+class FloorUnlockAnimProxy;
 class FloorInfo;
 class FloorUI;
 class FxEarnProxy;
+
+namespace eng {
+class Animator;
+}
 
 // The 3D view of one production floor: its conveyor, its animal, the products riding
 // to the lower belt, the floating gains and its label.
@@ -43,6 +48,8 @@ public:
     int floorID = 0;
     FloorInfo* floorInfo = nullptr;
     FloorUI* floorUI = nullptr;
+    eng::Animator* animFloor = nullptr;
+    FloorUnlockAnimProxy* unlockFx = nullptr;
     std::map<int, std::unique_ptr<ProductView>> productDic;
     AnimalType animalType = AnimalType::Chicken;
     eng::GameObject* animalPoint = nullptr;
@@ -65,6 +72,7 @@ public:
 
 private:
     void FindChildren();
+    void FindBuildAnim(eng::GameObject* road);
     void ReleaseAnimal();
     bool hasInit_ = false;
 };

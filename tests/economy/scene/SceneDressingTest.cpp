@@ -2,8 +2,11 @@
 
 #include "economy/FactoryInfo.h"
 #include "economy/FloorInfo.h"
+#include "economy/scene/FloorUnlockAnimProxy.h"
 #include "economy/scene/FloorView.h"
+#include "framework/pool/ObjectPool.h"
 #include "economy/scene/SceneFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render3d/MeshRenderer.h"
 
@@ -28,6 +31,15 @@ protected:
         std::vector<eng::Color> colors;
         for (auto* r : found) colors.push_back(r->color);
         return colors;
+    }
+    static std::vector<glm::vec3> Puffs() {
+        std::vector<glm::vec3> list;
+        eng::GameObject* root = ObjectPool::Instance().GetTrans();
+        for (int i = 0; i < root->childCount(); ++i) {
+            eng::GameObject* fx = root->GetChild(i);
+            if (fx->activeSelf() && fx->name().find("fx_SmokeBox") != std::string::npos) list.push_back(fx->transform().position());
+        }
+        return list;
     }
 };
 
@@ -57,6 +69,38 @@ TEST_F(SceneDressingTest, AConveyorSkinColoursTheBeltAndEveryFloorLineAndSkinZer
     Factory(1).SetSkinID(ConveyorSkin::skinCount + 1);
     EXPECT_TRUE(log.Contains("no skin 7"));
     EXPECT_EQ(Colors(belt), beltBefore);
+}
+
+TEST_F(SceneDressingTest, ANewFloorsBuildAnimationPuffsSmokeOverEachItemOnceForASecond) {
+    Build(1);
+    Seconds(5);  // the first floor's own unlock is over
+    ASSERT_TRUE(Puffs().empty());
+    Floor(2).Upgrade(true, true, false);  // its unlock message builds the floor's view
+    FloorView* floor = CurView().floorViews.at(2);
+    ASSERT_NE(floor->unlockFx, nullptr);
+    const auto& items = floor->unlockFx->itemList;
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_NEAR(floor->unlockAnimTime, 1.0f, 1e-4);  // the chickens' "eggLineBirth"
+    std::vector<int> puffed(items.size(), 0);
+    std::vector<glm::vec3> seen;
+    for (int frame = 0; frame < 300; ++frame) {
+        Tick(1, 0.02);
+        for (glm::vec3 p : Puffs()) {
+            if (std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
+            seen.push_back(p);
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (glm::distance(p, items[i]->transform().position() + glm::vec3(0, 0.5f, 0)) < 1e-4f) ++puffed[i];
+            }
+        }
+    }
+    EXPECT_EQ(puffed, std::vector<int>(items.size(), 1));
+    EXPECT_EQ(seen.size(), items.size());
+    EXPECT_TRUE(Puffs().empty()) << "every puff goes back to the pool after 1 s";
+    EXPECT_FALSE(floor->animFloor->enabled()) << "the build animation stops after its clip";
+
+    // Event numbers outside the list puff nothing.
+    for (int index : {0, -1, 5}) floor->unlockFx->PlayFX(index);
+    EXPECT_TRUE(Puffs().empty());
 }
 
 }  // namespace
