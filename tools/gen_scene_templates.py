@@ -161,7 +161,9 @@ def main():
         components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.3, 1.2, 0.5],
                      "center": [2.85, -0.3, -1.85]}]))
     write("Box/carton", node("carton", [node("EggPoint", [node("p%d" % k) for k in range(6)])],
-                             components=[mesh("Crate", "#e8c48a"), {"type": "Animator"}], scale=[1.3, 0.6, 1.3]))
+                             components=[mesh("Crate", "#e8c48a"),
+                                         {"type": "Animator", "clips": [{"name": "Close", "motion": "squash", "length": 0.3}]}],
+                             scale=[1.3, 0.6, 1.3]))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "economy/scene/FactoryView.h"
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 
 #include "economy/AcNumMgr.h"
@@ -17,6 +18,7 @@
 #include "economy/scene/FloorView.h"
 #include "economy/scene/SceneLabel.h"
 #include "economy/scene/SceneWidgets.h"
+#include "engine/anim/Animator.h"
 #include "engine/tween/Ease.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/refdata/EnumText.h"
@@ -296,15 +298,64 @@ void FactoryView::ShowBoxEgg(eng::GameObject* object) {
 }
 
 void FactoryView::BaleBox() {
+    eng::GameObject* carton = PackCarton();
     CleanBoxEgg();
     int slot = curBoxCount++;
     if (baseBox) {
         eng::GameObject* pop = baseBox->parent();
         glm::vec3 scale = pop->transform().localScale;
         pop->transform().localScale = glm::vec3(0.0f);
-        eng::Tween::Scale(pop->transform(), scale, 0.25f).SetLink(pop);
+        std::weak_ptr<eng::GameObject> packed = carton ? carton->shared_from_this() : nullptr;
+        eng::Tween::Scale(pop->transform(), scale, 0.25f).SetLink(pop).OnComplete([packed] {
+            if (auto flying = packed.lock()) RecycleCartonProducts(flying.get());
+        });
     }
-    if (slot < static_cast<int>(boxList.size())) ShowBox(curBoxCount);
+    if (!carton) {
+        ShowBox(curBoxCount);
+        return;
+    }
+    glm::vec3 to = boxParent ? boxParent->transform().position() + glm::vec3(0, 2, -1) : carton->transform().position();
+    glm::vec3 euler(0.0f);
+    if (slot < static_cast<int>(boxList.size())) {
+        eng::Transform& crate = boxList[slot]->transform();
+        to = crate.position();
+        euler = glm::degrees(glm::eulerAngles(crate.rotation()));
+    }
+    eng::Tween::Rotate(carton->transform(), euler, 0.5f).SetLink(carton);
+    eng::Ref<FactoryView> self(this);
+    eng::Tween::Move(carton->transform(), to, 0.5f).SetLink(carton).OnComplete([self, carton] {
+        RecycleCartonProducts(carton);
+        ObjectPool::Instance().Recycle(carton, false);
+        if (self) self->ShowBox(self->curBoxCount);
+    });
+}
+
+eng::GameObject* FactoryView::PackCarton() {
+    if (!baseBox) return nullptr;
+    eng::GameObject* carton = ObjectPool::Instance().Get("Box", "carton", baseBox->parent()->parent());
+    if (!carton) return nullptr;
+    carton->transform().SetPosition(baseBox->transform().position());
+    carton->transform().SetRotation(baseBox->transform().rotation());
+    std::vector<eng::GameObject*> places = Children(carton->Find("EggPoint"));
+    for (size_t i = 0; i < boxEggList.size() && i < places.size(); ++i) {
+        if (boxEggList[i]->childCount() == 0) continue;
+        eng::GameObject* product = boxEggList[i]->GetChild(0);
+        product->SetParent(places[i], false);
+        product->transform().localPosition = glm::vec3(0.0f);
+        product->transform().localScale = glm::vec3(1.0f);
+    }
+    carton->SetActive(true);
+    if (auto* anim = carton->GetComponent<eng::Animator>()) {
+        anim->Rebind();
+        anim->SetTrigger("Close");
+    }
+    return carton;
+}
+
+void FactoryView::RecycleCartonProducts(eng::GameObject* carton) {
+    for (eng::GameObject* place : Children(carton->Find("EggPoint"))) {
+        while (place->childCount() > 0) ObjectPool::Instance().Recycle(place->GetChild(0), true);
+    }
 }
 
 void FactoryView::ShowBox(int count) {

@@ -97,6 +97,9 @@ protected:
 
 private:
     void FindChildren();
+    // The flying carton, packed with the products of the base carton.
+    eng::GameObject* PackCarton();
+    static void RecycleCartonProducts(eng::GameObject* carton);
     void BuildLabels();
     bool hasInit_ = false;
 };

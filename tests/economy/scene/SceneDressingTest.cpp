@@ -2,6 +2,8 @@
 
 #include "economy/FactoryInfo.h"
 #include "economy/FloorInfo.h"
+#include "economy/scene/EggBoxProxy.h"
+#include "economy/scene/FinishedProductView.h"
 #include "economy/scene/FloorUnlockAnimProxy.h"
 #include "economy/scene/FloorView.h"
 #include "framework/pool/ObjectPool.h"
@@ -101,6 +103,58 @@ TEST_F(SceneDressingTest, ANewFloorsBuildAnimationPuffsSmokeOverEachItemOnceForA
     // Event numbers outside the list puff nothing.
     for (int index : {0, -1, 5}) floor->unlockFx->PlayFX(index);
     EXPECT_TRUE(Puffs().empty());
+}
+
+TEST_F(SceneDressingTest, AFullCartonIsBaledIntoAFlyingCartonThatLandsOnTheNextCratePlace) {
+    Build(1);
+    Seconds(5);
+    FactoryView& view = CurView();
+    eng::GameObject* station = view.baseBox->parent()->parent();
+    auto flyingCarton = [&]() -> eng::GameObject* {
+        for (int i = 0; i < station->childCount(); ++i) {
+            eng::GameObject* child = station->GetChild(i);
+            if (child != view.baseBox->parent() && child->activeSelf() && child->name().find("carton") != std::string::npos)
+                return child;
+        }
+        return nullptr;
+    };
+    struct Case {
+        int cratesBefore;
+        bool toPlace;
+    };
+    for (Case c : {Case{0, true}, Case{2, true}, Case{6, false}}) {
+        view.curBoxCount = c.cratesBefore;
+        view.ShowBox(c.cratesBefore);
+        std::vector<eng::GameObject*> products;
+        for (size_t i = 0; i < view.boxEggList.size(); ++i) {
+            FinishedProductView* p = view.GetFinishedProduct("Egg_1", {2.5f, 0, 0}, false, false, false);
+            ASSERT_NE(p, nullptr);
+            p->Reset();
+            view.ShowBoxEgg(p->gameObject());
+            products.push_back(p->gameObject());
+        }
+        view.BaleBox();
+        EXPECT_EQ(view.curBoxCount, c.cratesBefore + 1);
+        eng::GameObject* carton = flyingCarton();
+        ASSERT_NE(carton, nullptr) << c.cratesBefore;
+        int carried = 0;
+        for (eng::GameObject* p : products) carried += p->parent() && p->parent()->parent() == carton->Find("EggPoint") ? 1 : 0;
+        EXPECT_EQ(carried, static_cast<int>(products.size())) << "the base carton's products ride in the flying one";
+        for (eng::GameObject* place : view.boxEggList) EXPECT_EQ(place->childCount(), 0);
+        EXPECT_EQ(view.boxList[std::min(c.cratesBefore, 5)]->gameObject()->activeSelf(), !c.toPlace)
+            << "the new crate shows only when the carton lands";
+
+        Seconds(0.3);
+        EXPECT_EQ(carton->Find("EggPoint")->GetChild(0)->childCount(), 0) << "the products leave after the pop";
+        glm::vec3 target = c.toPlace ? view.boxList[c.cratesBefore]->transform().position()
+                                     : view.boxParent->transform().position() + glm::vec3(0, 2, -1);
+        Seconds(0.25);
+        EXPECT_FALSE(carton->activeSelf()) << "back in the pool";
+        EXPECT_NEAR(glm::distance(carton->transform().position(), target), 0, 1e-3) << c.cratesBefore;
+        int shown = 0;
+        for (EggBoxProxy* box : view.boxList) shown += box->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, std::min(c.cratesBefore + 1, 6));
+    }
 }
 
 }  // namespace
