@@ -4,7 +4,11 @@
 #include "economy/FloorInfo.h"
 #include "economy/scene/EggBoxProxy.h"
 #include "economy/scene/FinishedProductView.h"
+#include "economy/FeaturesLimitMgr.h"
+#include "economy/scene/FloorUI.h"
 #include "economy/scene/FloorUnlockAnimProxy.h"
+#include "framework/bus/Send.h"
+#include "framework/views/FingerGuideProxy.h"
 #include "economy/scene/FloorView.h"
 #include "framework/pool/ObjectPool.h"
 #include "economy/scene/SceneFixture.h"
@@ -155,6 +159,40 @@ TEST_F(SceneDressingTest, AFullCartonIsBaledIntoAFlyingCartonThatLandsOnTheNextC
         for (EggBoxProxy* box : view.boxList) shown += box->gameObject()->activeSelf() ? 1 : 0;
         EXPECT_EQ(shown, std::min(c.cratesBefore + 1, 6));
     }
+}
+
+TEST_F(SceneDressingTest, TheFloorUpgradeFeatureOpeningPutsAGuideHandOnTheFirstFloorsButtonUntilItsUpgrade) {
+    Build(2);
+    Seconds(5);
+    FloorUI* first = CurView().floorViews.at(1)->floorUI;
+    FloorUI* second = CurView().floorViews.at(2)->floorUI;
+
+    FeaturesLimitMgr::Instance().OpenFeatures(FeaturesType::Farm);  // another feature: no hand
+    Send::SendMsg(SendType::FeaturesRefresh);
+    EXPECT_EQ(first->guideFinger, nullptr);
+
+    FeaturesLimitMgr::Instance().OpenFeatures(FeaturesType::FloorUpgrade);
+    Send::SendMsg(SendType::FeaturesRefresh);
+    ASSERT_NE(first->guideFinger, nullptr);
+    EXPECT_EQ(second->guideFinger, nullptr);
+    EXPECT_EQ(first->curGuideType, FeaturesType::FloorUpgrade);
+    EXPECT_EQ(first->guideFinger->parent(), first->btnUpgrade->gameObject());
+    EXPECT_TRUE(first->guideFinger->activeInHierarchy());
+    auto* hand = first->guideFinger->GetComponent<FingerGuideProxy>();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->teachRT, nullptr);
+    Seconds(1);
+    EXPECT_GT(glm::length(hand->handPos), 0.1f) << "the hand traces its figure";
+
+    Wallet().SetGold(0);
+    first->OnUpgradeClick();  // unaffordable: the guide stays
+    EXPECT_TRUE(first->guideFinger->activeInHierarchy());
+    Wallet().SetGold(1e12);
+    int lv = Floor(1).Lv();
+    first->OnUpgradeClick();
+    EXPECT_EQ(Floor(1).Lv(), lv + 1);
+    EXPECT_FALSE(first->guideFinger->activeSelf());
+    EXPECT_EQ(first->curGuideType, FeaturesType::None);
 }
 
 }  // namespace
