@@ -73,7 +73,29 @@ def floor(animal):
     ])
 
 
+# Wool tufts over the shorn sheep's back, cut one by one as the floor makes wool.
+WOOL = [[x, y, z] for (x, y, z) in ((-0.2, 0.78, -0.22), (0.2, 0.78, -0.22), (-0.2, 0.8, 0.12), (0.2, 0.8, 0.12),
+                                    (0, 0.92, -0.05), (0, 0.62, -0.4))]
+
+
+def sheep(i, count):
+    color = tint(i, count)
+    wool = [node("wool%d" % (k + 1), components=[mesh("WoolTuft", color)], position=pos) for k, pos in enumerate(WOOL)]
+    body = node("sheep", wool, components=[mesh("SheepShorn"), {
+        "type": "Animator", "clips": [{"name": "Birth", "motion": "squash", "length": 0.3},
+                                      {"name": "Jump", "motion": "hop", "length": 0.4},
+                                      {"name": "Walk", "motion": "bob", "length": 0.35, "loop": True}]}])
+    shearer = node("charSheep", [node("CharactersReduceFace", [
+        node("body", components=[mesh("Box", "#3d7fd9")], position=[0, 0.35, 0], scale=[0.22, 0.5, 0.18]),
+        node("head", components=[mesh("Sphere", "#f2c9a0")], position=[0, 0.72, 0], scale=[0.22, 0.22, 0.22])],
+        components=[{"type": "Animator", "clips": [{"name": "cut", "motion": "bob", "length": 0.5, "loop": True,
+                                                    "amount": 0.05}], "bools": {"Cutting": "cut"}}])],
+                   position=[0.65, 0, -0.1], active=False)
+    return node("Sheep_%d" % i, [node("model", [node("rig", [body]), shearer], scale=[0.9, 0.9, 0.9])])
+
+
 def animal(kind, i, count):
+    if kind == "Sheep": return sheep(i, count)
     return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count))])],
                                            scale=[0.9, 0.9, 0.9])])
 

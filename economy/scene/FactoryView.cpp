@@ -17,6 +17,7 @@
 #include "economy/scene/GoldMachineProxy.h"
 #include "economy/scene/FloorView.h"
 #include "economy/scene/SceneLabel.h"
+#include "economy/scene/SheepFloor.h"
 #include "economy/scene/SceneWidgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Ease.h"
@@ -163,7 +164,8 @@ FloorView* FactoryView::GetFloorView(int floorID, FloorInfo* info, bool init) {
     glm::vec3 pos{0, 0, floorHeight * static_cast<float>(i)};
     if (i > 5) pos += glm::vec3(0, 0.6f, 1.75f);
     object->transform().localPosition = pos;
-    auto* view = object->GetOrAddComponent<FloorView>();
+    FloorView* view = map && map->AnimalType == AnimalType::Sheep ? object->GetOrAddComponent<SheepFloor>()
+                                                                   : object->GetOrAddComponent<FloorView>();
     floorViews[floorID] = view;
     view->Init(this, info, init);
     return view;

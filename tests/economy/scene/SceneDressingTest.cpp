@@ -7,6 +7,7 @@
 #include "economy/FeaturesLimitMgr.h"
 #include "economy/scene/FloorUI.h"
 #include "economy/scene/FloorUnlockAnimProxy.h"
+#include "economy/scene/SheepFloor.h"
 #include "framework/bus/Send.h"
 #include "framework/views/FingerGuideProxy.h"
 #include "economy/scene/FloorView.h"
@@ -193,6 +194,86 @@ TEST_F(SceneDressingTest, TheFloorUpgradeFeatureOpeningPutsAGuideHandOnTheFirstF
     EXPECT_EQ(Floor(1).Lv(), lv + 1);
     EXPECT_FALSE(first->guideFinger->activeSelf());
     EXPECT_EQ(first->curGuideType, FeaturesType::None);
+}
+
+class SheepFloorTest : public SceneDressingTest {
+protected:
+    void SetUp() override {
+        SceneDressingTest::SetUp();
+        FloorInfo* first = Factory(3).GetFirstFloor();
+        first->Upgrade(true, true, false);
+        FactoryView* view = FactoryCtrl::Instance().GetView(3);
+        view->RefreshFloor(true);
+        floor = dynamic_cast<SheepFloor*>(view->GetFloorView(first->FloorID(), nullptr, true));
+    }
+    int Wool() const {
+        int n = 0;
+        for (eng::GameObject* w : floor->woolList) n += w->activeSelf() ? 1 : 0;
+        return n;
+    }
+    SheepFloor* floor = nullptr;
+};
+
+TEST_F(SheepFloorTest, EachProductShearsOneTuftAtMostOnceASecondAndTheBareSheepWalksOffAndBack) {
+    ASSERT_NE(floor, nullptr) << "a sheep factory's floors are sheep floors";
+    ASSERT_EQ(floor->woolList.size(), 6u);
+    ASSERT_NE(floor->sheepModel, nullptr);
+    EXPECT_EQ(floor->sheepModel->name(), "sheep");
+    ASSERT_NE(floor->animChar, nullptr);
+    EXPECT_TRUE(floor->animChar->gameObject()->activeInHierarchy()) << "the shearer is at work";
+
+    floor->Produce();
+    floor->Produce();  // within the cool-down: nothing more is cut
+    EXPECT_EQ(Wool(), 5);
+    EXPECT_FALSE(floor->woolList[0]->activeSelf()) << "tufts go in list order";
+    for (int cut = 2; cut <= 6; ++cut) {
+        Seconds(1.05);
+        floor->Produce();
+        EXPECT_EQ(Wool(), 6 - cut);
+    }
+    EXPECT_TRUE(floor->walking());
+    EXPECT_FALSE(floor->animChar->GetBool("Cutting"));
+    Seconds(0.5);
+    floor->Produce();  // a product while it walks cuts nothing
+    EXPECT_EQ(Wool(), 0);
+    float farthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        float z = floor->sheepModel->transform().localPosition.z;
+        farthest = std::min(farthest, z);
+    }
+    EXPECT_NEAR(farthest, -5, 1e-3);
+    EXPECT_EQ(Wool(), 6) << "it comes back woolly";
+    Seconds(1.1);
+    EXPECT_FALSE(floor->walking());
+    EXPECT_NEAR(floor->sheepModel->transform().localPosition.z, 0, 1e-3);
+    EXPECT_TRUE(floor->animChar->GetBool("Cutting"));
+    floor->Produce();
+    EXPECT_EQ(Wool(), 5);
+}
+
+TEST_F(SheepFloorTest, HidingMidWalkRestoresTheSheepAndAFleecelessSheepNeverWalks) {
+    ASSERT_NE(floor, nullptr);
+    for (int cut = 0; cut < 6; ++cut) {
+        floor->Produce();
+        Seconds(1.05);
+    }
+    ASSERT_TRUE(floor->walking());
+    floor->HideAll();
+    EXPECT_FALSE(floor->walking());
+    EXPECT_EQ(Wool(), 6);
+    EXPECT_EQ(floor->sheepModel->transform().localPosition, glm::vec3(0.0f));
+    Seconds(3);
+    EXPECT_EQ(floor->sheepModel->transform().localPosition, glm::vec3(0.0f)) << "the killed walk does not resume";
+    floor->Produce();
+    EXPECT_EQ(Wool(), 5);
+
+    floor->woolList.clear();
+    for (int i = 0; i < 3; ++i) {
+        Seconds(1.05);
+        floor->Produce();
+    }
+    EXPECT_FALSE(floor->walking());
 }
 
 }  // namespace
