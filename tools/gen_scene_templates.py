@@ -50,8 +50,14 @@ def floor(animal):
         node("eggLine 1", components=[mesh("Conveyor", tint(s, 5, 0.25))],
              position=[0.45, 0, 0.2], rotation=[0, 90, 0], scale=[1, 1, 2.7])])])], active=(s == 1))
               for s in range(1, 6)]
-    road = node("road", levels + [node("productLineUI", position=[0.2, 0.2, -1.2])],
-                components=[{"type": "Animator"}])
+    # The line's build clip: each event puffs smoke over the next item along the line.
+    items = node("items", [node("item%d" % k, position=[-0.9 + 0.8 * (k - 1), 0.2, 0.2]) for k in range(1, 5)])
+    clip = "milkLineBirth" if animal in ("Cow", "Sheep") else "eggLineBirth"
+    length = 1.2 if clip == "milkLineBirth" else 1.0
+    build = {"name": clip, "motion": "none", "length": length, "hold": True,
+             "events": [[round(length * k / 5, 2), k] for k in range(1, 5)]}
+    road = node("road", levels + [items, node("productLineUI", position=[0.2, 0.2, -1.2])],
+                components=[{"type": "Animator", "clips": [build], "default": clip}])
     return node("Floor_" + animal, [
         node("ground", components=[mesh("Floor"), {"type": "BoxCollider", "size": [4, 0.2, 2.2],
                                                    "center": [0, -0.1, 0]}], tag="Floor"),
@@ -67,7 +73,29 @@ def floor(animal):
     ])
 
 
+# Wool tufts over the shorn sheep's back, cut one by one as the floor makes wool.
+WOOL = [[x, y, z] for (x, y, z) in ((-0.2, 0.78, -0.22), (0.2, 0.78, -0.22), (-0.2, 0.8, 0.12), (0.2, 0.8, 0.12),
+                                    (0, 0.92, -0.05), (0, 0.62, -0.4))]
+
+
+def sheep(i, count):
+    color = tint(i, count)
+    wool = [node("wool%d" % (k + 1), components=[mesh("WoolTuft", color)], position=pos) for k, pos in enumerate(WOOL)]
+    body = node("sheep", wool, components=[mesh("SheepShorn"), {
+        "type": "Animator", "clips": [{"name": "Birth", "motion": "squash", "length": 0.3},
+                                      {"name": "Jump", "motion": "hop", "length": 0.4},
+                                      {"name": "Walk", "motion": "bob", "length": 0.35, "loop": True}]}])
+    shearer = node("charSheep", [node("CharactersReduceFace", [
+        node("body", components=[mesh("Box", "#3d7fd9")], position=[0, 0.35, 0], scale=[0.22, 0.5, 0.18]),
+        node("head", components=[mesh("Sphere", "#f2c9a0")], position=[0, 0.72, 0], scale=[0.22, 0.22, 0.22])],
+        components=[{"type": "Animator", "clips": [{"name": "cut", "motion": "bob", "length": 0.5, "loop": True,
+                                                    "amount": 0.05}], "bools": {"Cutting": "cut"}}])],
+                   position=[0.65, 0, -0.1], active=False)
+    return node("Sheep_%d" % i, [node("model", [node("rig", [body]), shearer], scale=[0.9, 0.9, 0.9])])
+
+
 def animal(kind, i, count):
+    if kind == "Sheep": return sheep(i, count)
     return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count))])],
                                            scale=[0.9, 0.9, 0.9])])
 
@@ -155,7 +183,9 @@ def main():
         components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.3, 1.2, 0.5],
                      "center": [2.85, -0.3, -1.85]}]))
     write("Box/carton", node("carton", [node("EggPoint", [node("p%d" % k) for k in range(6)])],
-                             components=[mesh("Crate", "#e8c48a"), {"type": "Animator"}], scale=[1.3, 0.6, 1.3]))
+                             components=[mesh("Crate", "#e8c48a"),
+                                         {"type": "Animator", "clips": [{"name": "Close", "motion": "squash", "length": 0.3}]}],
+                             scale=[1.3, 0.6, 1.3]))
 
 
 if __name__ == "__main__":

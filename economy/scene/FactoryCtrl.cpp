@@ -1,11 +1,14 @@
 #include "economy/scene/FactoryCtrl.h"
 
+#include "economy/FeaturesLimitMgr.h"
+
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "economy/WorldInfo.h"
 #include "economy/WorldMgr.h"
 #include "economy/scene/FactoryView.h"
+#include "economy/scene/FloorUI.h"
 #include "economy/scene/FloorView.h"
 #include "framework/bus/Send.h"
 #include "framework/camera/CameraCtrl.h"
@@ -245,6 +248,17 @@ void FactoryCtrl::OnGoldMachineOpen(const Payload& payload) {
     }
 }
 
+void FactoryCtrl::OnFeaturesRefresh(const Payload&) {
+    if (FeaturesLimitMgr::Instance().FeaturesOpenID() != static_cast<int>(FeaturesType::FloorUpgrade)) return;
+    FactoryView* view = GetCurView();
+    FloorView* first = view ? view->GetFloorView(1, nullptr, true) : nullptr;
+    if (first && first->floorUI) first->floorUI->RefreshUpgradeFinger();
+}
+
+void FactoryCtrl::OnConveyorSkinChange(const Payload&) {
+    if (FactoryView* view = GetCurView()) view->RefreshConveyorSkin();
+}
+
 void FactoryCtrl::OnGoldMachineIncome(const Payload&) {
     if (FactoryView* view = GetCurView()) view->ShowGoldMachineIncome();
 }
@@ -269,7 +283,9 @@ void FactoryCtrl::OnGoldMachineIncome(const Payload&) {
     X(MiniGameStart, OnSideGame)                            \
     X(ShowReplaceClick, OnShowReplaceClick)                 \
     X(GoldMachineOpen, OnGoldMachineOpen)                   \
-    X(GoldMachineIncome, OnGoldMachineIncome)
+    X(GoldMachineIncome, OnGoldMachineIncome)               \
+    X(ConveyorSkinChange, OnConveyorSkinChange)             \
+    X(FeaturesRefresh, OnFeaturesRefresh)
 
 void FactoryCtrl::InitMsg() {
     if (subscribed_) return;

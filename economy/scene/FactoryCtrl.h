@@ -47,6 +47,8 @@ private:
     void OnRefreshUI(const Payload&);
     void OnFactoryCoinChange(const Payload& payload);
     void OnFloorUpgrade(const Payload& payload);
+    void OnConveyorSkinChange(const Payload& payload);
+    void OnFeaturesRefresh(const Payload& payload);
     void OnProductProgress(const Payload& payload);
     void OnFloorAccChange(const Payload& payload);
     void OnFloorEarn(const Payload& payload);

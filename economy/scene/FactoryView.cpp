@@ -1,6 +1,7 @@
 #include "economy/scene/FactoryView.h"
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 
 #include "economy/AcNumMgr.h"
@@ -16,7 +17,9 @@
 #include "economy/scene/GoldMachineProxy.h"
 #include "economy/scene/FloorView.h"
 #include "economy/scene/SceneLabel.h"
+#include "economy/scene/SheepFloor.h"
 #include "economy/scene/SceneWidgets.h"
+#include "engine/anim/Animator.h"
 #include "engine/tween/Ease.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/refdata/EnumText.h"
@@ -61,6 +64,10 @@ void FactoryView::FindChildren() {
     }
     carBoxPoints = Children(self->Find("car/boxPoints"));
     zooTr = self->Find("zoo");
+    conveyorMrList.Collect(self->Find("ground/productLine/Cylinder050"));
+    conveyorMrList.Collect(self->Find("ground (1)/productLine/Cylinder050"));
+    extraConveyorMrList.Collect(self->Find("ground/productLine2"));
+    extraConveyorMrList.Collect(self->Find("ground (1)/productLine2"));
     BuildLabels();
 }
 
@@ -85,6 +92,14 @@ void FactoryView::Init(FactoryInfo* info, bool zoo) {
     if (zooTr) zooTr->SetActive(showZoo);
     RefreshFloor(true);
     RefreshCoin(true);
+    RefreshConveyorSkin();
+}
+
+void FactoryView::RefreshConveyorSkin() {
+    int skin = factoryInfo->ConveyorSkinID();
+    conveyorMrList.Apply(skin, ConveyorSkin::Belt);
+    extraConveyorMrList.Apply(skin, ConveyorSkin::BeltExtra);
+    for (auto& [id, floor] : floorViews) floor->RefreshConveyorSkin();
 }
 
 void FactoryView::Show(int preFactoryID, bool anim, std::function<void()> done) {
@@ -149,7 +164,8 @@ FloorView* FactoryView::GetFloorView(int floorID, FloorInfo* info, bool init) {
     glm::vec3 pos{0, 0, floorHeight * static_cast<float>(i)};
     if (i > 5) pos += glm::vec3(0, 0.6f, 1.75f);
     object->transform().localPosition = pos;
-    auto* view = object->GetOrAddComponent<FloorView>();
+    FloorView* view = map && map->AnimalType == AnimalType::Sheep ? object->GetOrAddComponent<SheepFloor>()
+                                                                   : object->GetOrAddComponent<FloorView>();
     floorViews[floorID] = view;
     view->Init(this, info, init);
     return view;
@@ -284,15 +300,64 @@ void FactoryView::ShowBoxEgg(eng::GameObject* object) {
 }
 
 void FactoryView::BaleBox() {
+    eng::GameObject* carton = PackCarton();
     CleanBoxEgg();
     int slot = curBoxCount++;
     if (baseBox) {
         eng::GameObject* pop = baseBox->parent();
         glm::vec3 scale = pop->transform().localScale;
         pop->transform().localScale = glm::vec3(0.0f);
-        eng::Tween::Scale(pop->transform(), scale, 0.25f).SetLink(pop);
+        std::weak_ptr<eng::GameObject> packed = carton ? carton->shared_from_this() : nullptr;
+        eng::Tween::Scale(pop->transform(), scale, 0.25f).SetLink(pop).OnComplete([packed] {
+            if (auto flying = packed.lock()) RecycleCartonProducts(flying.get());
+        });
     }
-    if (slot < static_cast<int>(boxList.size())) ShowBox(curBoxCount);
+    if (!carton) {
+        ShowBox(curBoxCount);
+        return;
+    }
+    glm::vec3 to = boxParent ? boxParent->transform().position() + glm::vec3(0, 2, -1) : carton->transform().position();
+    glm::vec3 euler(0.0f);
+    if (slot < static_cast<int>(boxList.size())) {
+        eng::Transform& crate = boxList[slot]->transform();
+        to = crate.position();
+        euler = glm::degrees(glm::eulerAngles(crate.rotation()));
+    }
+    eng::Tween::Rotate(carton->transform(), euler, 0.5f).SetLink(carton);
+    eng::Ref<FactoryView> self(this);
+    eng::Tween::Move(carton->transform(), to, 0.5f).SetLink(carton).OnComplete([self, carton] {
+        RecycleCartonProducts(carton);
+        ObjectPool::Instance().Recycle(carton, false);
+        if (self) self->ShowBox(self->curBoxCount);
+    });
+}
+
+eng::GameObject* FactoryView::PackCarton() {
+    if (!baseBox) return nullptr;
+    eng::GameObject* carton = ObjectPool::Instance().Get("Box", "carton", baseBox->parent()->parent());
+    if (!carton) return nullptr;
+    carton->transform().SetPosition(baseBox->transform().position());
+    carton->transform().SetRotation(baseBox->transform().rotation());
+    std::vector<eng::GameObject*> places = Children(carton->Find("EggPoint"));
+    for (size_t i = 0; i < boxEggList.size() && i < places.size(); ++i) {
+        if (boxEggList[i]->childCount() == 0) continue;
+        eng::GameObject* product = boxEggList[i]->GetChild(0);
+        product->SetParent(places[i], false);
+        product->transform().localPosition = glm::vec3(0.0f);
+        product->transform().localScale = glm::vec3(1.0f);
+    }
+    carton->SetActive(true);
+    if (auto* anim = carton->GetComponent<eng::Animator>()) {
+        anim->Rebind();
+        anim->SetTrigger("Close");
+    }
+    return carton;
+}
+
+void FactoryView::RecycleCartonProducts(eng::GameObject* carton) {
+    for (eng::GameObject* place : Children(carton->Find("EggPoint"))) {
+        while (place->childCount() > 0) ObjectPool::Instance().Recycle(place->GetChild(0), true);
+    }
 }
 
 void FactoryView::ShowBox(int count) {

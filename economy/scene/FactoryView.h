@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/scene/ConveyorSkin.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@ public:
     void RefreshIncome();
     void CoinCollect();
     void ShowReplaceClick(bool show);
+    void RefreshConveyorSkin();
     void RecycleProduct(const std::string& name, glm::vec3 pos, bool isBigProduct, bool isRandomEgg);
     FinishedProductView* GetFinishedProduct(const std::string& name, glm::vec3 pos, bool isBigProduct,
                                             bool isRandomEgg, bool isNew);
@@ -84,6 +86,8 @@ public:
     float curBoxEggTime = 0;
     eng::GameObject* zooTr = nullptr;
     bool showZoo = false;
+    ConveyorSkin conveyorMrList;
+    ConveyorSkin extraConveyorMrList;
     GoldMachineProxy* goldMachine = nullptr;
     eng::Tween tweenerMove;
     eng::Tween carTween;
@@ -93,6 +97,9 @@ protected:
 
 private:
     void FindChildren();
+    // The flying carton, packed with the products of the base carton.
+    eng::GameObject* PackCarton();
+    static void RecycleCartonProducts(eng::GameObject* carton);
     void BuildLabels();
     bool hasInit_ = false;
 };

@@ -7,6 +7,8 @@
 #include "economy/scene/SceneLabel.h"
 #include "economy/scene/SceneWidgets.h"
 #include "engine/core/Culture.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/views/FingerGuideProxy.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
 #include "platform/PlatformManager.h"
@@ -99,6 +101,7 @@ void FloorUI::OnUpgradeClick() {
     if (floor->CanUpgrade() && !floor->IsMax()) {
         floor->Upgrade(false, false, false);
         RefreshUI();
+        if (curGuideType == FeaturesType::FloorUpgrade) HideFinger();
     }
     PlatformManager::Instance().addClickTimes();
 }
@@ -109,4 +112,29 @@ void FloorUI::OnResetClick() {
     if (!floorView) return;
     WindowMgr::Instance().OpenWindow("ResetFloorWindow");
     PlatformManager::Instance().addClickTimes();
+}
+
+void FloorUI::RefreshUpgradeFinger() {
+    if (!hasInit) return;
+    curGuideType = FeaturesType::FloorUpgrade;
+    SetFinger(btnUpgrade->gameObject(), {-50, 0}, glm::vec3(0.0f));
+}
+
+// The hand is made once and kept hidden between guides.
+void FloorUI::SetFinger(eng::GameObject* parent, glm::vec2 pos, glm::vec3 euler) {
+    if (!guideFinger) {
+        guideFinger = SceneWidgets::Node(parent, "Click", pos, {40, 40});
+        SceneWidgets::Panel(guideFinger, "hand", {0, 0}, {28, 28}, "#FFFFFF");
+        guideFinger->AddComponent<FingerGuideProxy>();
+    }
+    guideFinger->SetParent(parent, false);
+    if (auto* rect = guideFinger->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition(pos);
+    guideFinger->transform().localRotation = glm::quat(glm::radians(euler));
+    guideFinger->transform().localScale = glm::vec3(1.0f);
+    guideFinger->SetActive(true);
+}
+
+void FloorUI::HideFinger() {
+    curGuideType = FeaturesType::None;
+    if (guideFinger) guideFinger->SetActive(false);
 }

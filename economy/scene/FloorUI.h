@@ -1,6 +1,9 @@
 #pragma once
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "economy/FeaturesType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +23,9 @@ public:
     void OnResetClick();
     void ShowStar(int lvStep);
     void Hide();
+    void RefreshUpgradeFinger();
+    void SetFinger(eng::GameObject* parent, glm::vec2 pos, glm::vec3 euler);
+    void HideFinger();
 
     FloorView* floorView = nullptr;
     eng::Text* txtLv = nullptr;
@@ -36,6 +42,8 @@ public:
     bool hasInit = false;
     int curLv = 0;
     bool isMax = false;
+    FeaturesType curGuideType = FeaturesType::None;
+    eng::GameObject* guideFinger = nullptr;
 
 protected:
     void OnEnable() override { RefreshUI(); }

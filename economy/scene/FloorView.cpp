@@ -6,7 +6,9 @@
 #include "economy/scene/FactoryCtrl.h"
 #include "economy/scene/FactoryView.h"
 #include "economy/scene/FloorUI.h"
+#include "economy/scene/FloorUnlockAnimProxy.h"
 #include "economy/scene/FxEarnProxy.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -30,12 +32,30 @@ void FloorView::FindChildren() {
     if (replaceClickTr) replaceClickTr->SetActive(false);
     stepModelList.clear();
     if (eng::GameObject* road = self->Find("road")) {
+        FindBuildAnim(road);
         for (int i = 0; i < road->childCount(); ++i) {
             eng::GameObject* child = road->GetChild(i);
-            if (child->name().find("level") != std::string::npos) stepModelList.push_back(child);
+            if (child->name().find("level") == std::string::npos) continue;
+            stepModelList.push_back(child);
+            conveyorMrList.Collect(child->Find("eggLineUpgrade/Dummy001/eggLine 1"));
         }
     }
     if (eng::GameObject* ui = self->Find("road/productLineUI")) floorUI = ui->GetOrAddComponent<FloorUI>();
+}
+
+void FloorView::FindBuildAnim(eng::GameObject* road) {
+    animFloor = road->GetComponent<eng::Animator>();
+    if (!animFloor) return;
+    unlockFx = road->GetOrAddComponent<FloorUnlockAnimProxy>();
+    unlockFx->itemList.clear();
+    if (eng::GameObject* items = road->Find("items")) {
+        for (int i = 0; i < items->childCount(); ++i) unlockFx->itemList.push_back(items->GetChild(i));
+    }
+    unlockFx->Listen(animFloor);
+    const RefMap* map = floorInfo->factoryInfo->refMap;
+    AnimalType type = map ? map->AnimalType : AnimalType::Chicken;
+    if (type == AnimalType::Chicken) unlockAnimTime = animFloor->GetClipLength("eggLineBirth");
+    if (type == AnimalType::Cow || type == AnimalType::Sheep) unlockAnimTime = animFloor->GetClipLength("milkLineBirth");
 }
 
 void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
@@ -48,9 +68,11 @@ void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
     productID = info->GetProductID();
     curLv = info->Lv();
     FindChildren();
+    if (animFloor) animFloor->SetEnabled(!init);
     if (floorUI) floorUI->InitCtrl(this);
     RefreshAnimal(init, false);
     ShowStepModel(true);
+    RefreshConveyorSkin();  // a pooled floor may come from a factory with another skin
     gameObject()->SetActive(true);
     if (init) return;
     // A newly unlocked floor: the camera goes there first, then the line is built.
@@ -69,8 +91,13 @@ void FloorView::PlayUnlockAnim(bool /*showNew*/) {
     Send::SendMsg(SendType::ShowTouchMask, {true});
     unlocking = true;
     if (animalPoint) animalPoint->SetActive(false);
+    if (animFloor) {
+        animFloor->SetEnabled(true);
+        animFloor->Rebind();  // the build clip from its start
+    }
     eng::Ref<FloorView> self(this);
     TimeDelayCtrl::Instance().AddDelay(unlockAnimTime + 0.25f, [self] {
+        if (self && self->animFloor) self->animFloor->SetEnabled(false);
         eng::GameObject* point = self ? self->animalPoint : nullptr;
         if (!point) {
             Send::SendMsg(SendType::ShowTouchMask, {false});  // never leave the input masked
@@ -200,6 +227,10 @@ glm::vec3 FloorView::GetPathPos(float progress) const {
 
 void FloorView::ShowReplaceClick(bool show) {
     if (replaceClickTr && replaceClickTr->activeSelf() != show) replaceClickTr->SetActive(show);
+}
+
+void FloorView::RefreshConveyorSkin() {
+    conveyorMrList.Apply(floorInfo->factoryInfo->ConveyorSkinID(), ConveyorSkin::FloorLine);
 }
 
 void FloorView::HideAll() {

@@ -5,14 +5,20 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/scene/ConveyorSkin.h"
 #include "economy/scene/ProductView.h"
 #include "engine/scene/GameObject.h"
 #include "framework/refdata/AnimalType.h"
 
 class FactoryView;
+class FloorUnlockAnimProxy;
 class FloorInfo;
 class FloorUI;
 class FxEarnProxy;
+
+namespace eng {
+class Animator;
+}
 
 // The 3D view of one production floor: its conveyor, its animal, the products riding
 // to the lower belt, the floating gains and its label.
@@ -36,11 +42,14 @@ public:
     void PlayFx(const std::string& fxName, glm::vec3 pos);
     glm::vec3 GetPathPos(float progress) const;
     void ShowReplaceClick(bool show);
+    void RefreshConveyorSkin();
 
     FactoryView* factoryView = nullptr;
     int floorID = 0;
     FloorInfo* floorInfo = nullptr;
     FloorUI* floorUI = nullptr;
+    eng::Animator* animFloor = nullptr;
+    FloorUnlockAnimProxy* unlockFx = nullptr;
     std::map<int, std::unique_ptr<ProductView>> productDic;
     AnimalType animalType = AnimalType::Chicken;
     eng::GameObject* animalPoint = nullptr;
@@ -54,6 +63,7 @@ public:
     eng::GameObject* startPoint = nullptr;
     eng::GameObject* targetPoint = nullptr;
     eng::GameObject* replaceClickTr = nullptr;
+    ConveyorSkin conveyorMrList;
     int productID = 0;
     float unlockAnimTime = 1;
     int curLv = 0;
@@ -62,6 +72,7 @@ public:
 
 private:
     void FindChildren();
+    void FindBuildAnim(eng::GameObject* road);
     void ReleaseAnimal();
     bool hasInit_ = false;
 };

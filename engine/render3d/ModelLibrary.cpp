@@ -91,6 +91,23 @@ Mesh Sheep() {
     return p.Done();
 }
 
+// A sheep without its fleece; its wool is separate tufts that can be sheared off.
+Mesh SheepShorn() {
+    Parts p;
+    p.Ball({0, 0.6f, 0}, {0.5f, 0.42f, 0.78f}, 0xe8c9b4)
+        .Ball({0, 0.8f, 0.5f}, {0.3f, 0.32f, 0.34f}, 0x3b3530)
+        .Box({-0.18f, 0.86f, 0.46f}, {0.14f, 0.06f, 0.08f}, 0x3b3530)
+        .Box({0.18f, 0.86f, 0.46f}, {0.14f, 0.06f, 0.08f}, 0x3b3530);
+    Legs(p, 0.16f, 0.25f, 0.4f, 0.1f, 0x3b3530);
+    return p.Done();
+}
+
+Mesh WoolTuft() {
+    Parts p;
+    p.Ball({0, 0, 0}, {0.42f, 0.36f, 0.42f}, 0xf1ead8).Ball({0.08f, 0.08f, 0.04f}, {0.26f, 0.22f, 0.26f}, 0xfaf6ec);
+    return p.Done();
+}
+
 Mesh Duck() {
     Parts p;
     p.Ball({0, 0.35f, 0}, {0.55f, 0.42f, 0.7f}, 0xf5d33b)
@@ -173,6 +190,8 @@ ModelLibrary::ModelLibrary() {
     Register("Chicken", Chicken);
     Register("Cow", Cow);
     Register("Sheep", Sheep);
+    Register("SheepShorn", SheepShorn);
+    Register("WoolTuft", WoolTuft);
     Register("Duck", Duck);
     Register("Egg", Egg);
     Register("MilkBottle", MilkBottle);
