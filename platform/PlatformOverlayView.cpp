@@ -7,9 +7,9 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/window/UIRootTwoD.h"
 #include "framework/window/UITemplate.h"
 #include "platform/PrivacyPolicy.h"
 
@@ -26,9 +26,7 @@ void Stretch(eng::GameObject& object) {
 
 void PlatformOverlayView::MakeCanvas(eng::GameObject& canvas) {
     if (canvas.GetComponent<eng::Canvas>()) return;
-    canvas.layer = eng::Prefab::LayerFromName("UI");
-    canvas.AddComponent<eng::Canvas>()->sortingOrder = kSortingOrder;
-    canvas.AddComponent<eng::CanvasScaler>();
+    UIRootTwoD::SetUpCanvas(canvas, kSortingOrder);
 }
 
 void PlatformOverlayView::Build(const std::string& templateName, eng::GameObject& object) {

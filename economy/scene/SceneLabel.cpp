@@ -8,14 +8,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/camera/CameraCtrl.h"
+#include "framework/window/UIRootTwoD.h"
 
 eng::GameObject* SceneLabel::OverlayCanvas() {
     eng::GameObject* found = eng::Runtime::Current().scene().Find("FactoryScene");
     if (found && !found->destroyed()) return found;
     auto* object = eng::GameObject::Create("FactoryScene");
-    object->layer = eng::Prefab::LayerFromName("UI");
-    object->AddComponent<eng::Canvas>()->sortingOrder = -10;  // under every window
-    object->AddComponent<eng::CanvasScaler>();
+    UIRootTwoD::SetUpCanvas(*object, -10);  // under every window
     return object;
 }
 

@@ -28,10 +28,14 @@ void UIRootTwoD::Awake() {
 eng::GameObject* UIRootTwoD::MakeCanvas(const char* name, int order) {
     if (eng::GameObject* existing = gameObject()->Find(name)) return existing;
     auto* canvas = eng::GameObject::Create(name, gameObject());
-    canvas->layer = eng::Prefab::LayerFromName("UI");
-    canvas->AddComponent<eng::Canvas>()->sortingOrder = order;
-    canvas->AddComponent<eng::CanvasScaler>();
+    SetUpCanvas(*canvas, order);
     return canvas;
+}
+
+void UIRootTwoD::SetUpCanvas(eng::GameObject& object, int sortingOrder) {
+    object.layer = eng::Prefab::LayerFromName("UI");
+    object.AddComponent<eng::Canvas>()->sortingOrder = sortingOrder;
+    object.AddComponent<eng::CanvasScaler>();
 }
 
 eng::GameObject* UIRootTwoD::CanvasOf(WindowType type) const {

@@ -11,6 +11,8 @@ class Transform;
 // Normal, Modal, Tips, System from back to front. Kept across scene loads.
 class UIRootTwoD : public eng::Component {
 public:
+    // Makes an object an interface canvas: layer "UI", a Canvas of that sort order, the reference scaler.
+    static void SetUpCanvas(eng::GameObject& object, int sortingOrder);
     static UIRootTwoD* Instance() { return instance_.get(); }
     // The root of the scene, made when the scene has none.
     static UIRootTwoD& GetOrCreate();

@@ -23,9 +23,8 @@ TEST(LoadingScreenshotTest, HeadlessRunDrawsTheLoadingScreen) {
     std::string cmd = std::string(GAME_BINARY) + " --headless --seconds 2.6 --save-dir " + dir.path().string() +
                       " --script " + (dir.path() / "script.txt").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    Surface raw(IMG_Load(shot.c_str()));
-    ASSERT_TRUE(raw) << IMG_GetError();
-    Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Surface s = LoadRgba(shot.c_str());
+    ASSERT_TRUE(s) << IMG_GetError();
     ASSERT_EQ(s->w, 750);
     ASSERT_EQ(s->h, 1334);
 
