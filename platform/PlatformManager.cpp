@@ -47,11 +47,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 // "HH:mm:ss" of local time.
 std::string ClockText(int64_t unixSeconds) {
     int64_t local = unixSeconds + eng::WallClock::LocalOffsetSeconds(unixSeconds);
-    int64_t day = ((local % 86400) + 86400) % 86400;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(day / 3600), static_cast<int>(day / 60 % 60),
-                  static_cast<int>(day % 60));
-    return text;
+    return eng::culture::FormatHms(((local % 86400) + 86400) % 86400);
 }
 
 }  // namespace

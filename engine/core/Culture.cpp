@@ -228,6 +228,14 @@ std::string FormatGeneralDate(const DateTime& d) {
     return buf;
 }
 
+std::string FormatHms(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02d:%02d", static_cast<long long>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return buf;
+}
+
 std::optional<DateTime> ParseGeneralDate(std::string_view text) {
     std::string s(Trim(text));
     DateTime d;

@@ -41,6 +41,9 @@ int64_t DaysFromCivil(int year, int month, int day);
 DateTime CivilFromUnix(int64_t unixSeconds);
 int64_t UnixFromCivil(const DateTime& date);
 
+// Whole seconds as "hh:mm:ss" (two digits each; hours grow past 99 as needed).
+std::string FormatHms(int64_t seconds);
+
 std::string_view Trim(std::string_view text);
 
 }  // namespace culture

@@ -1,7 +1,5 @@
 #include "framework/timers/TimeCountCtrl.h"
 
-#include <cstdio>
-
 #include "economy/FactoryMgr.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -100,8 +98,5 @@ std::string TimeCountCtrl::GetNexDayIntervalDes() const {
     int64_t now = NowSeconds();
     int64_t local = now + eng::WallClock::LocalOffsetSeconds(now);
     int64_t left = 86400 - ((local % 86400) + 86400) % 86400;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(left / 3600), static_cast<int>(left / 60 % 60),
-                  static_cast<int>(left % 60));
-    return buf;
+    return culture::FormatHms(left);
 }
