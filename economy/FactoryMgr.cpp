@@ -8,6 +8,7 @@
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/bus/PayloadRead.h"
 #include "framework/flags/JsonMgr.h"
 #include "framework/refdata/RefFloor.h"
 #include "framework/refdata/RefWorld.h"
@@ -28,15 +29,9 @@ std::string FloorLvKey(int factory, int floorID) {
 }
 
 // Seconds a grant message carries, 0 when it carries none.
-float PayloadSeconds(const Payload& payload) {
-    if (payload.empty()) return 0;
-    const std::any& v = payload[0];
-    double s = 0;
-    if (v.type() == typeid(int)) s = std::any_cast<int>(v);
-    else if (v.type() == typeid(int64_t)) s = static_cast<double>(std::any_cast<int64_t>(v));
-    else if (v.type() == typeid(float)) s = std::any_cast<float>(v);
-    else if (v.type() == typeid(double)) s = std::any_cast<double>(v);
-    return s > 0 ? static_cast<float>(s) : 0;
+float PayloadSeconds(const Payload& payload, const char* message) {
+    float seconds = payload.empty() ? 0.0f : PayloadValue<float>(payload, 0, message);
+    return seconds > 0 ? seconds : 0;
 }
 }  // namespace
 
@@ -150,7 +145,8 @@ void FactoryMgr::ClearMsg() {
 }
 
 void FactoryMgr::OnOfflineTimeGain(const Payload& payload) {
-    int64_t seconds = PayloadAt<int64_t>(payload, 0);
+    int64_t seconds = 0;
+    if (!ReadPayload(payload, 0, seconds, "OfflineTimeGain")) return;
     for (FactoryInfo* factory : factoryList) factory->OffTimeGain(seconds);
 }
 
@@ -488,7 +484,7 @@ void FactoryMgr::OpenAutoCollect(const Payload& payload) {
     autoCollect = true;
     collectTime = 0;
     lastCollectTime = 0;
-    autoCollectGrant = PayloadSeconds(payload);
+    autoCollectGrant = PayloadSeconds(payload, "OpenAutoCollect");
     TotalCollect();
     Send::SendMsg(SendType::AutoCollectOpen, {true});
 }
@@ -496,13 +492,16 @@ void FactoryMgr::OpenAutoCollect(const Payload& payload) {
 void FactoryMgr::OpenBoost(const Payload& payload) {
     boostOpen = true;
     boostTime = 0;
-    boostGrant = PayloadSeconds(payload);
+    boostGrant = PayloadSeconds(payload, "OpenBoost");
     CheckSecondIncome();
     Send::SendMsg(SendType::SpeedBoostOpen, {true});
 }
 
 void FactoryMgr::OpenGoldMachine(const Payload& payload) {
-    if (FactoryInfo* current = GetInfo(m_curFactoryID)) current->OpenGoldMachine(PayloadAt<int>(payload, 0));
+    if (FactoryInfo* current = GetInfo(m_curFactoryID)) {
+        int kind = 0;
+        if (ReadPayload(payload, 0, kind, "OpenGoldMachine")) current->OpenGoldMachine(kind);
+    }
 }
 
 // ---- prices ----

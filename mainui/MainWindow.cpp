@@ -24,7 +24,7 @@
 #include "framework/views/BtnTimeProxy.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
-#include "mainui/PayloadRead.h"
+#include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
 #include "mainui/TopDataWindow.h"
 #include "platform/PlatformManager.h"

@@ -17,7 +17,7 @@
 #include "mainui/LaterWindow.h"
 #include "mainui/MainWindow.h"
 #include "mainui/MsgTipWindow.h"
-#include "mainui/PayloadRead.h"
+#include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "framework/refdata/RefWorld.h"
 #include "framework/startup/BattleMgr.h"
 #include "framework/window/WindowMgr.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 int CurID() { return FactoryMgr::Instance().CurFactoryID(); }
@@ -151,7 +152,7 @@ std::string FactoryCtrl::GetProductGOStr(AnimalType type, int productID) {
 
 // ---- messages ----
 
-FactoryView* FactoryCtrl::View(const Payload& payload, size_t index) { return GetView(PayloadAt<int>(payload, index)); }
+FactoryView* FactoryCtrl::View(const Payload& payload, size_t index) { return GetView(PayloadValue<int>(payload, index, __func__)); }
 
 void FactoryCtrl::OnRefreshUI(const Payload&) {
     if (BattleMgr::Instance().state != BattleState::Game) return;
@@ -166,27 +167,27 @@ void FactoryCtrl::OnFloorUpgrade(const Payload& payload) {
     FactoryView* view = View(payload);
     if (!view) return;
     view->RefreshFloor(false);
-    if (FloorView* floor = view->GetFloorView(PayloadAt<int>(payload, 1), nullptr, true)) floor->PlayUpgradeFx();
+    if (FloorView* floor = view->GetFloorView(PayloadValue<int>(payload, 1, __func__), nullptr, true)) floor->PlayUpgradeFx();
 }
 
 void FactoryCtrl::OnProductProgress(const Payload& payload) {
     FactoryView* view = GetView(CurID());
     if (!view) return;
-    FloorView* floor = view->GetFloorView(PayloadAt<int>(payload, 0), nullptr, true);
-    if (floor) floor->ProductProgress(PayloadAt<int>(payload, 1), PayloadAt<float>(payload, 2), PayloadAt<bool>(payload, 3));
+    FloorView* floor = view->GetFloorView(PayloadValue<int>(payload, 0, __func__), nullptr, true);
+    if (floor) floor->ProductProgress(PayloadValue<int>(payload, 1, __func__), PayloadValue<float>(payload, 2, __func__), PayloadValue<bool>(payload, 3, __func__));
 }
 
 void FactoryCtrl::OnFloorAccChange(const Payload& payload) {
     FactoryView* view = GetView(CurID());
     if (!view) return;
     view->RefreshIncome();
-    if (FloorView* floor = view->GetFloorView(PayloadAt<int>(payload, 0), nullptr, true)) floor->Refresh(false);
+    if (FloorView* floor = view->GetFloorView(PayloadValue<int>(payload, 0, __func__), nullptr, true)) floor->Refresh(false);
 }
 
 void FactoryCtrl::OnFloorEarn(const Payload& payload) {
     FactoryView* view = GetView(CurID());
-    FloorView* floor = view ? view->GetFloorView(PayloadAt<int>(payload, 0), nullptr, true) : nullptr;
-    if (floor) floor->ShowEarn(PayloadAt<double>(payload, 1));
+    FloorView* floor = view ? view->GetFloorView(PayloadValue<int>(payload, 0, __func__), nullptr, true) : nullptr;
+    if (floor) floor->ShowEarn(PayloadValue<double>(payload, 1, __func__));
 }
 
 void FactoryCtrl::OnFactoryCoinCollect(const Payload&) {
@@ -216,14 +217,14 @@ void FactoryCtrl::OnFloorPrestigeUpgrade(const Payload& payload) {
     FactoryView* view = View(payload);
     if (!view) return;
     view->RefreshFloor(false);
-    if (FloorView* floor = view->GetFloorView(PayloadAt<int>(payload, 1), nullptr, true)) {
+    if (FloorView* floor = view->GetFloorView(PayloadValue<int>(payload, 1, __func__), nullptr, true)) {
         floor->HideAll();
         floor->PlayUnlockAnim(false);
     }
 }
 
 void FactoryCtrl::OnFactoryStepUpgrade(const Payload& payload) {
-    int id = PayloadAt<int>(payload, 0);
+    int id = PayloadValue<int>(payload, 0, __func__);
     if (FactoryView* built = GetBuiltView(id)) {
         built->ResetAll(true);
         viewDic.erase(id);
@@ -232,16 +233,16 @@ void FactoryCtrl::OnFactoryStepUpgrade(const Payload& payload) {
     Send::SendMsg(SendType::FactoryChange);
 }
 
-void FactoryCtrl::OnSideGame(const Payload& payload) { ShowFactory(!PayloadAt<bool>(payload, 0)); }
+void FactoryCtrl::OnSideGame(const Payload& payload) { ShowFactory(!PayloadValue<bool>(payload, 0, __func__)); }
 
 void FactoryCtrl::OnShowReplaceClick(const Payload& payload) {
-    if (FactoryView* view = GetCurView()) view->ShowReplaceClick(PayloadAt<bool>(payload, 0));
+    if (FactoryView* view = GetCurView()) view->ShowReplaceClick(PayloadValue<bool>(payload, 0, __func__));
 }
 
 void FactoryCtrl::OnGoldMachineOpen(const Payload& payload) {
     FactoryView* view = GetCurView();
     if (!view) return;
-    if (PayloadAt<bool>(payload, 0)) {
+    if (PayloadValue<bool>(payload, 0, __func__)) {
         view->ShowGoldMachine();
     } else {
         view->HideGoldMachine(true);

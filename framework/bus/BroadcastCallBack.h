@@ -2,19 +2,12 @@
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // A message's values, read by position.
 using Payload = std::vector<std::any>;
 
-// Reads the value at a position as T; a wrong layout throws, as a bad cast would.
-template <typename T>
-T PayloadAt(const Payload& payload, size_t index) {
-    if (index >= payload.size()) throw std::out_of_range("payload index " + std::to_string(index));
-    return std::any_cast<T>(payload[index]);
-}
 
 // A message handler. Two handlers are equal when they call the same method on the same object.
 class BroadcastCallBack {

@@ -13,6 +13,7 @@
 #include "framework/camera/RayButtonProxy.h"
 #include "framework/window/WindowMgr.h"
 #include "platform/ads/TavoAdMgr.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 eng::Input* CurrentInput() { return eng::Runtime::Current().Get<eng::Input>(); }
@@ -184,14 +185,14 @@ void CameraCtrl::OnCameraToLastLockFloor(const Payload&) {
 }
 
 void CameraCtrl::OnShowFarm(const Payload& payload) {
-    bool farmShown = PayloadAt<bool>(payload, 0);
+    bool farmShown = PayloadValue<bool>(payload, 0, __func__);
     ShowCamera(!farmShown, true);
     inFarm = farmShown;
 }
 
 void CameraCtrl::OnSideGame(const Payload& payload) {
     if (inFarm) return;
-    ShowCamera(!PayloadAt<bool>(payload, 0), true);
+    ShowCamera(!PayloadValue<bool>(payload, 0, __func__), true);
 }
 
 void CameraCtrl::OnBannerShow(const Payload&) {

@@ -3,6 +3,7 @@
 
 #include "framework/flags/JsonMgr.h"
 #include "tests/economy/EconomyFixture.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(FloorTest, ProductionAndConveyor) {
         int* made;
         int* landed;
         void OnProgress(const Payload& p) {
-            if (PayloadAt<float>(p, 2) == 0.0f) ++*made;
+            if (PayloadValue<float>(p, 2, __func__) == 0.0f) ++*made;
         }
         void OnEarn(const Payload&) { ++*landed; }
     } counter{&made, &landed};

@@ -18,6 +18,7 @@
 #include "framework/window/UIRootTwoD.h"
 #include "support/PlatformFixture.h"
 #include "tests/economy/EconomyFixture.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ protected:
         video = &UseHeldVideo();
         Floor(1).Upgrade(true, true, false);
         Send::RegisterMsg(SendType::ShowFlyCoin, BroadcastCallBack(this, &flyKey, [this](const Payload& p) {
-                              EXPECT_EQ(PayloadAt<CurrencyType>(p, 0), CurrencyType::Cash);
-                              flyCounts.push_back(PayloadAt<int>(p, 2));
+                              EXPECT_EQ(PayloadValue<CurrencyType>(p, 0, __func__), CurrencyType::Cash);
+                              flyCounts.push_back(PayloadValue<int>(p, 2, __func__));
                           }));
     }
     static HeldVideoAdapter& UseHeldVideo() {

@@ -10,14 +10,15 @@
 #include "framework/save/LocalSave.h"
 #include "framework/startup/BattleMgr.h"
 #include "tests/economy/EconomyFixture.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 
 struct Recorder {
-    void OnGold(const Payload& p) { gold.push_back({PayloadAt<double>(p, 0), PayloadAt<double>(p, 1)}); }
+    void OnGold(const Payload& p) { gold.push_back({PayloadValue<double>(p, 0, __func__), PayloadValue<double>(p, 1, __func__)}); }
     void OnDiamond(const Payload&) { ++diamond; }
     void OnMission(const Payload& p) {
-        missions.push_back({static_cast<int>(PayloadAt<MissionType>(p, 0)), PayloadAt<double>(p, 1)});
+        missions.push_back({static_cast<int>(PayloadValue<MissionType>(p, 0, __func__)), PayloadValue<double>(p, 1, __func__)});
     }
     void Listen() {
         Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&Recorder::OnGold>(this));

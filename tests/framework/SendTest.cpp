@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,6 +6,7 @@
 
 #include "framework/bus/Send.h"
 #include "support/EngineFixture.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST_F(SendTest, NestedSendsAreDeliveredDepthFirst) {
 TEST_F(SendTest, AThrowingHandlerEndsTheSendAndUnknownTypesAreIgnored) {
     Recorder after{&calls, "after"};
     struct Thrower {
-        void OnMsg(const Payload& p) { (void)PayloadAt<int>(p, 5); }
+        void OnMsg(const Payload&) { throw std::out_of_range("handler failed"); }
     } thrower;
     Send::RegisterMsg(SendType::FloorEarn, BroadcastCallBack::Of<&Thrower::OnMsg>(&thrower));
     Send::RegisterMsg(SendType::FloorEarn, H(after));

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "mainui/MainScreenFixture.h"
 #include "platform/PlatformManager.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ TEST_F(MainWindowTest, CollectCreditsTheFactoryCoinAndCountsAClick) {
     std::vector<SendType> order{SendType::FactoryCoinCollect, SendType::GoldChange, SendType::ShowFlyCoin,
                                 SendType::FactoryCoinChange};
     EXPECT_EQ(MessageTypes(), order);
-    EXPECT_EQ(PayloadAt<int>(messages.back().second, 0), 1);
-    EXPECT_EQ(PayloadAt<int>(messages[2].second, 2), 5);
+    EXPECT_EQ(PayloadValue<int>(messages.back().second, 0, "test"), 1);
+    EXPECT_EQ(PayloadValue<int>(messages[2].second, 2, "test"), 5);
 }
 
 TEST_F(MainWindowTest, CollectWithoutCoinStillSendsAndCounts) {

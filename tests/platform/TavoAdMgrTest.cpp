@@ -5,6 +5,7 @@
 #include "live/notads/NotAdsMgr.h"
 #include "platform/ads/TavoAdMgr.h"
 #include "support/PlatformFixture.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
                               ++watched;
                           }));
         Send::RegisterMsg(SendType::OnBannerShow, BroadcastCallBack(this, &bannerKey, [this](const Payload& p) {
-                              bannerMsgs.push_back(PayloadAt<bool>(p, 0));
+                              bannerMsgs.push_back(PayloadValue<bool>(p, 0, __func__));
                           }));
     }
     TavoAdMgr& ads() { return TavoAdMgr::Instance(); }

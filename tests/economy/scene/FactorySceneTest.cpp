@@ -10,6 +10,7 @@
 #include "economy/scene/SceneWidgets.h"
 #include "economy/scene/SceneFixture.h"
 #include "framework/bus/Send.h"
+#include "framework/bus/PayloadRead.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ namespace {
 
 struct MaskSpy {
     std::vector<bool> seen;
-    void On(const Payload& payload) { seen.push_back(PayloadAt<bool>(payload, 0)); }
+    void On(const Payload& payload) { seen.push_back(PayloadValue<bool>(payload, 0, __func__)); }
 };
 
 TEST_F(FactorySceneTest, ANewFloorWaitsForTheCameraThenBuildsWithTheInputMasked) {
