@@ -196,7 +196,6 @@ int GameApp::RunWindowed() {
     return 0;
 }
 
-int GameApp::Run() {
-    if (!Setup()) return 2;
-    return options_.headless ? RunHeadless() : RunWindowed();
-}
+int GameApp::Run() { return Setup() ? Play() : 2; }
+
+int GameApp::Play() { return options_.headless ? RunHeadless() : RunWindowed(); }

@@ -20,9 +20,12 @@ public:
     ~GameApp();
     // The exit code.
     int Run();
+    // Run in two halves, for a benchmark that times the frames alone: the runtime and the
+    // first scene, then the frame loop to its end.
+    bool Setup();
+    int Play();
 
 private:
-    bool Setup();
     bool StartEngine();
     int RunHeadless();
     int RunWindowed();

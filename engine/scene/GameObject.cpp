@@ -58,6 +58,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 void GameObject::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
     object->scene_->ScheduleDestroy(object);
+    object->scene_->StructureChanged();
     object->MarkDestroyed();
 }
 
@@ -127,6 +128,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
     scene_->Register(component);
+    scene_->StructureChanged();
     if (activeInHierarchy()) AwakeAndEnable(*component);
 }
 
@@ -137,6 +139,7 @@ void GameObject::DestroyComponent(Component* component) {
         Scene::Guard((component->TypeLabel() + ".OnDisable").c_str(), [&] { component->OnDisable(); });
     }
     scene_->ScheduleDestroy(component);
+    scene_->StructureChanged();
     component->destroyed_ = true;
 }
 
@@ -154,6 +157,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldScale = transform_.lossyScale();
 
     std::shared_ptr<GameObject> self = shared_from_this();
+    scene_->StructureChanged();
     if (parent_) {
         std::erase_if(parent_->children_, [this](const std::shared_ptr<GameObject>& c) { return c.get() == this; });
     } else {

@@ -113,6 +113,8 @@ bool AncestorDestroyed(const GameObject* object) {
 }  // namespace
 
 void Scene::EndFrame() {
+    const bool destroying = !pendingComponentDestroy_.empty() || !pendingDestroy_.empty();
+    if (destroying) StructureChanged();
     while (!pendingComponentDestroy_.empty()) {
         auto batch = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
@@ -138,6 +140,7 @@ void Scene::EndFrame() {
             }
         }
     }
+    if (destroying) StructureChanged();  // what was freed is looked up again
     if (!compact_) return;
     compact_ = false;
     std::erase_if(components_, [](const std::weak_ptr<Component>& w) {

@@ -47,6 +47,14 @@ public:
     void Load(std::string name);
     const std::string& name() const { return name_; }
 
+    // Changes whenever an object is re-parented or destroyed or a component is attached or
+    // destroyed: lookups up the parent chain (a collider's body) are cached against it.
+    uint64_t structureVersion() const { return structureVersion_; }
+
+    // A new stamp for a made world matrix: every one differs, so a child sees any change up
+    // its parent chain.
+    uint64_t NextTransformStamp() { return ++transformStamp_; }
+
     // Runs a hook, logging what it throws.
     static void Guard(const char* what, const std::function<void()>& hook);
     // The same for a component's hook; the log line names "Type.hook".
@@ -55,6 +63,7 @@ public:
 private:
     friend class GameObject;
     void Register(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+    void StructureChanged() { ++structureVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
     void ScheduleDestroy(GameObject* object) {
@@ -74,6 +83,8 @@ private:
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroy_;
     bool compact_ = false;  // something was destroyed: drop it from components_
+    uint64_t transformStamp_ = 0;
+    uint64_t structureVersion_ = 0;
 };
 
 }  // namespace eng

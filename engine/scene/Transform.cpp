@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -21,12 +22,33 @@ Mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
-Mat4 Transform::LocalToWorld() const {
-    Transform* p = parent();
-    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+bool Transform::WorldCurrent(const Transform* p) const {
+    return stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_) &&
+           madePosition_ == localPosition && madeRotation_ == localRotation && madeScale_ == localScale;
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const Mat4& Transform::LocalToWorld() const {
+    Transform* p = parent();
+    const Mat4* parentWorld = p ? &p->LocalToWorld() : nullptr;
+    if (WorldCurrent(p)) return world_;
+    world_ = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
+    madePosition_ = localPosition;
+    madeRotation_ = localRotation;
+    madeScale_ = localScale;
+    madeParent_ = p;
+    madeParentStamp_ = p ? p->stamp_ : 0;
+    stamp_ = owner_->scene()->NextTransformStamp();
+    return world_;
+}
+
+const Mat4& Transform::WorldToLocal() const {
+    const Mat4& world = LocalToWorld();
+    if (inverseStamp_ != stamp_) {
+        inverse_ = glm::inverse(world);
+        inverseStamp_ = stamp_;
+    }
+    return inverse_;
+}
 
 Vec3 Transform::position() const {
     Transform* p = parent();

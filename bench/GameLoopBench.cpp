@@ -1,0 +1,134 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/GameApp.h"
+#include "economy/BoostMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/WorldMgr.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/store/SqlitePrefStore.h"
+#include "framework/bus/Send.h"
+#include "framework/core/Singleton.h"
+#include "framework/refdata/RefDataMgr.h"
+#include "framework/startup/BattleMgr.h"
+#include "framework/startup/CoDelegator.h"
+#include "framework/startup/FirstScene.h"
+#include "framework/startup/Launch.h"
+
+// The managers alone and the game's own frame loop, one simulated hour each at full build
+// (every floor of every factory at level 25 in both worlds, a shop boost and the speed boost on).
+// Arguments: seconds simulated, frames per second of the fixed step.
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kNow = 1'800'000'000.0;
+
+void BuildFully() {
+    for (WorldInfo* w : WorldMgr::Instance().GetWorldList()) w->SetWorldUnlock(true);
+    for (FactoryInfo* f : FactoryMgr::Instance().factoryList) f->MaxCurFactory();
+    FactoryMgr::Instance().CheckSecondIncome();
+    BoostMgr::Instance().AddBoost(1, true, true);
+    Send::SendMsg(SendType::OpenBoost, {1e9});
+}
+
+// A save folder at full build: the game played in to its main screen, built fully and saved
+// as on a quit, its wall clock at kNow + 10 s.
+fs::path FullBuildSave() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("eggfactory-fullbuild-" + std::to_string(::getpid()));
+        fs::remove_all(d);
+        SingletonRegistry::ResetAll();
+        {
+            eng::Runtime runtime;
+            runtime.SetWallClock(std::make_unique<eng::FakeWallClock>(kNow));
+            runtime.SetStore(eng::SqlitePrefStore::Open(d));
+            runtime.store().SetInt("agreeUserAgreement", 1);
+            LoadFirstScene();
+            for (int i = 0; i < 10 * 60; ++i) runtime.Frame(1.0 / 60);
+            BuildFully();
+            runtime.Frame(1.0 / 60);
+            runtime.SetFocus(false);
+        }
+        SingletonRegistry::ResetAll();
+        return d;
+    }();
+    return dir;
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void Report(benchmark::State& state, double simulated) {
+    state.counters["x_real_time"] =
+        benchmark::Counter(simulated * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The managers as the battle controller ticks them, over the shipped tables, with no scene
+// views: no products on belts, no interface.
+void BM_ManagersAtFullBuild(benchmark::State& state) {
+    const double seconds = static_cast<double>(state.range(0)), step = 1.0 / static_cast<double>(state.range(1));
+    eng::Log::SetEcho(false);
+    SingletonRegistry::ResetAll();
+    {
+        eng::Runtime runtime;
+        runtime.SetWallClock(std::make_unique<eng::FakeWallClock>(kNow));
+        RefDataMgr::Instance().InitBasic();
+        CoDelegator::StartRoutine(RefDataMgr::Instance().Init());
+        while (RefDataMgr::Instance().loadedTables < RefDataMgr::kInitTableCount) runtime.Frame(1.0 / 60);
+        for (const auto& s : Launch::InitOrder()) s.init();
+        BattleMgr::Instance().state = BattleState::Game;
+        BuildFully();
+        const int frames = static_cast<int>(seconds / step);
+        for (auto _ : state) {
+            auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < frames; ++i) runtime.Frame(step);
+            state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - t0));
+        }
+        Report(state, seconds);
+    }
+    SingletonRegistry::ResetAll();
+    eng::Log::SetEcho(true);
+}
+
+// The frames of `game --headless` over the full-build save: the runtime, physics, interface,
+// input, tweens, audio and views exactly as the binary installs them; set-up untimed.
+void BM_GameLoopAtFullBuild(benchmark::State& state) {
+    const double seconds = static_cast<double>(state.range(0)), step = 1.0 / static_cast<double>(state.range(1));
+    eng::Log::SetEcho(false);
+    const fs::path save = FullBuildSave();
+    for (auto _ : state) {
+        fs::path run = save.string() + "-run";
+        fs::remove_all(run);
+        fs::copy(save, run);
+        Options options;
+        options.headless = true;
+        options.seconds = seconds;
+        options.step = step;
+        options.now = kNow + 10;
+        options.seed = 1;
+        options.saveDir = run.string();
+        SingletonRegistry::ResetAll();
+        {
+            GameApp app(options);
+            if (!app.Setup()) {
+                state.SkipWithError("the game did not start");
+                break;
+            }
+            auto t0 = std::chrono::steady_clock::now();
+            app.Play();
+            state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - t0));
+        }
+        SingletonRegistry::ResetAll();
+        fs::remove_all(run);
+    }
+    Report(state, seconds);
+    eng::Log::SetEcho(true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ManagersAtFullBuild)->Args({3600, 60})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_GameLoopAtFullBuild)->Args({60, 60})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
