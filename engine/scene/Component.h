@@ -33,8 +33,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -42,12 +42,15 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    void SetEnabledCalled(bool called);
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
     bool destroyed_ = false;
+    bool noUpdate_ = false;  // the hook is the empty default
+    bool noLateUpdate_ = false;
 };
 
 // A weak reference that reads as empty once the component is destroyed.

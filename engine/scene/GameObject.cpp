@@ -15,6 +15,22 @@ namespace eng {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::SetEnabledCalled(bool called) {
+    enabledCalled_ = called;
+    if (owner_) owner_->scene()->ListsChanged();
+}
+
+void Component::Update() {
+    // Not overridden: the scene leaves this component out of its update list.
+    noUpdate_ = true;
+    if (owner_) owner_->scene()->ListsChanged();
+}
+
+void Component::LateUpdate() {
+    noLateUpdate_ = true;
+    if (owner_) owner_->scene()->ListsChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -22,13 +38,13 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         if (!awoken_) {
             awoken_ = true;
-            Scene::Guard((TypeLabel() + ".Awake").c_str(), [&] { Awake(); });
+            Scene::Guard(*this, "Awake", [&] { Awake(); });
         }
-        enabledCalled_ = true;
-        Scene::Guard((TypeLabel() + ".OnEnable").c_str(), [&] { OnEnable(); });
+        SetEnabledCalled(true);
+        Scene::Guard(*this, "OnEnable", [&] { OnEnable(); });
     } else if (enabledCalled_) {
-        enabledCalled_ = false;
-        Scene::Guard((TypeLabel() + ".OnDisable").c_str(), [&] { OnDisable(); });
+        SetEnabledCalled(false);
+        Scene::Guard(*this, "OnDisable", [&] { OnDisable(); });
     }
 }
 
@@ -74,7 +90,7 @@ void GameObject::RunOnDestroy() {
     for (auto& c : components_) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
-        if (c->awoken_) Scene::Guard((c->TypeLabel() + ".OnDestroy").c_str(), [&] { c->OnDestroy(); });
+        if (c->awoken_) Scene::Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         c->StopAllRoutines();
     }
 }
@@ -98,11 +114,11 @@ void GameObject::SetActive(bool active) {
 void GameObject::AwakeAndEnable(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
-        Scene::Guard((c.TypeLabel() + ".Awake").c_str(), [&] { c.Awake(); });
+        Scene::Guard(c, "Awake", [&] { c.Awake(); });
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && activeInHierarchy()) {
-        c.enabledCalled_ = true;
-        Scene::Guard((c.TypeLabel() + ".OnEnable").c_str(), [&] { c.OnEnable(); });
+        c.SetEnabledCalled(true);
+        Scene::Guard(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
 
@@ -114,8 +130,8 @@ void GameObject::Activate(bool nowActive) {
         if (nowActive) {
             AwakeAndEnable(*c);
         } else if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            Scene::Guard((c->TypeLabel() + ".OnDisable").c_str(), [&] { c->OnDisable(); });
+            c->SetEnabledCalled(false);
+            Scene::Guard(*c, "OnDisable", [&] { c->OnDisable(); });
         }
     }
     auto kids = children_;
@@ -135,8 +151,8 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
 void GameObject::DestroyComponent(Component* component) {
     if (!component || component->destroyed_) return;
     if (component->enabledCalled_) {
-        component->enabledCalled_ = false;
-        Scene::Guard((component->TypeLabel() + ".OnDisable").c_str(), [&] { component->OnDisable(); });
+        component->SetEnabledCalled(false);
+        Scene::Guard(*component, "OnDisable", [&] { component->OnDisable(); });
     }
     scene_->ScheduleDestroy(component);
     scene_->StructureChanged();

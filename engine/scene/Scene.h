@@ -13,6 +13,8 @@ class Clock;
 
 // The loaded scene: root objects, and every component in creation order, which is the
 // order of their per-frame hooks. A hook that throws is logged and the frame goes on.
+// The phases walk kept lists of the live components (those with an update hook for
+// Update), rebuilt only after something came on, went off or was added.
 class Scene {
 public:
     Scene() = default;
@@ -61,8 +63,16 @@ public:
     static void Guard(const Component& component, const char* hook, const std::function<void()>& fn);
 
 private:
+    friend class Component;
     friend class GameObject;
-    void Register(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+    void Register(const std::shared_ptr<Component>& c) {
+        components_.push_back(c);
+        order_.push_back(c.get());
+        listsDirty_ = true;
+    }
+    // A component came on or went off, or turned out to have no update hook.
+    void ListsChanged() { listsDirty_ = true; }
+    void RebuildLists();
     void StructureChanged() { ++structureVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
@@ -74,12 +84,18 @@ private:
         pendingComponentDestroy_.push_back(component->shared_from_this());
         compact_ = true;
     }
+    // Calls fn on each component of the list that is still live when its turn comes.
     template <typename Fn>
-    void ForEachLive(Fn&& fn);
+    void ForEachLive(const std::vector<Component*>& list, Fn&& fn);
 
     std::string name_ = "Main";
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::weak_ptr<Component>> components_;
+    // The same components as plain pointers (each lives until EndFrame drops it from both),
+    // and the lists of the frame's phases: live ones, those with an update and a late update.
+    std::vector<Component*> order_;
+    std::vector<Component*> live_, updates_, lateUpdates_;
+    bool listsDirty_ = true;
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroy_;
     bool compact_ = false;  // something was destroyed: drop it from components_
