@@ -212,6 +212,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     int current = GetSiblingIndex();
     if (current < 0) return;
+    scene_->StructureChanged();
     auto self = list[static_cast<size_t>(current)];
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -49,8 +49,9 @@ public:
     void Load(std::string name);
     const std::string& name() const { return name_; }
 
-    // Changes whenever an object is re-parented or destroyed or a component is attached or
-    // destroyed: lookups up the parent chain (a collider's body) are cached against it.
+    // Changes whenever an object is re-parented, re-ordered among its siblings or destroyed,
+    // or a component is attached, destroyed, switched on or off: lookups of the hierarchy (a
+    // collider's body, the interface's canvases) are cached against it.
     uint64_t structureVersion() const { return structureVersion_; }
 
     // A new stamp for a made world matrix: every one differs, so a child sees any change up
@@ -71,7 +72,10 @@ private:
         listsDirty_ = true;
     }
     // A component came on or went off, or turned out to have no update hook.
-    void ListsChanged() { listsDirty_ = true; }
+    void ListsChanged() {
+        listsDirty_ = true;
+        ++structureVersion_;
+    }
     void RebuildLists();
     void StructureChanged() { ++structureVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
