@@ -150,7 +150,7 @@ void Physics::Resolve(Rigidbody& body, const std::vector<Collider*>& own) {
         sweep_.Query(mine->WorldBounds(), candidates_);
         for (size_t k = 0; k < candidates_.size(); ++k) {
             const int index = candidates_[static_cast<size_t>(k)];
-            Bounds a = mine->WorldBounds(), b = solids_[static_cast<size_t>(index)]->WorldBounds();
+            Bounds a = mine->WorldBounds(), b = bounds_[static_cast<size_t>(index)];
             if (!a.Overlaps(b)) continue;
             // Out along the axis of least sinking; the velocity into the solid stops.
             glm::vec3 push(0.0f);

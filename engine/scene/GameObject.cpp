@@ -67,6 +67,11 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    scene_->StructureChanged();  // lookups by path may find another object now
+}
+
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return Runtime::Current().scene().CreateObject(std::move(name), parent);
 }
