@@ -117,6 +117,16 @@ TEST_F(GameBinaryTest, HeadlessGameClockFollowsTheFramesWithoutNow) {
     EXPECT_LE(left, after + 601);
 }
 
+TEST_F(GameBinaryTest, HelpListsEveryScriptVerbWithItsForm) {
+    auto help = RunGame("--help");
+    ASSERT_EQ(help.exitCode, 0);
+    for (const char* form : {"at SECONDS click WINDOW/PATH/TO/BUTTON", "at SECONDS tap X Y",
+                             "at SECONDS drag X0 Y0 X1 Y1 SECONDS", "at SECONDS screenshot FILE.png",
+                             "at SECONDS focus lost|gained", "at SECONDS quit"}) {
+        EXPECT_NE(help.output.find(form), std::string::npos) << form;
+    }
+}
+
 TEST(ScriptTest, ParsesTimedActionsAndRejectsBadLines) {
     std::string error;
     auto script = Script::Parse("at 2 quit\n\n# note\nat 1 focus lost\nat 1.5 tap 10 20\n", error);
