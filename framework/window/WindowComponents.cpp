@@ -12,6 +12,7 @@
 #include "framework/localization/LangProxy.h"
 #include "framework/window/Adapt.h"
 #include "framework/window/WindowInfo.h"
+#include "platform/config/Version.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ void RegisterWindowComponents() {
         Adapt* adapt = object.GetOrAddComponent<Adapt>();
         Each(object, props, "Adapt", [&](const std::string& k, const json& v) { return ReadAdapt(*adapt, k, v); });
     });
+    // The version label of the loading screen, from the product record.
+    eng::Prefab::RegisterComponent("Version", [](eng::GameObject& object, const json&) { object.GetOrAddComponent<Version>(); });
     // A label that shows its template text as a localisation key.
     eng::Prefab::RegisterComponent("LangProxy", [](eng::GameObject& object, const json& props) {
         LangProxy* proxy = object.GetOrAddComponent<LangProxy>();
