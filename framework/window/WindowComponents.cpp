@@ -11,6 +11,7 @@
 #include "engine/ui/UIComponents.h"
 #include "framework/localization/LangProxy.h"
 #include "framework/window/Adapt.h"
+#include "framework/window/CaptionFit.h"
 #include "framework/window/WindowInfo.h"
 #include "platform/config/Version.h"
 
@@ -96,6 +97,11 @@ void RegisterWindowComponents() {
         // Templates are built inactive, so Awake sees these values.
         Adapt* adapt = object.GetOrAddComponent<Adapt>();
         Each(object, props, "Adapt", [&](const std::string& k, const json& v) { return ReadAdapt(*adapt, k, v); });
+    });
+    // A one-line label whose font steps down until its text fits its width.
+    eng::Prefab::RegisterComponent("CaptionFit", [](eng::GameObject& object, const json& props) {
+        CaptionFit* fit = object.GetOrAddComponent<CaptionFit>();
+        if (auto min = props.find("minFontSize"); min != props.end() && min->is_number_integer()) fit->minFontSize = *min;
     });
     // The version label of the loading screen, from the product record.
     eng::Prefab::RegisterComponent("Version", [](eng::GameObject& object, const json&) { object.GetOrAddComponent<Version>(); });
