@@ -41,8 +41,10 @@ bool GameApp::Setup() {
     }
     runtime_ = std::make_unique<eng::Runtime>();
     if (options_.seed) runtime_->random().Seed(*options_.seed);
-    if (options_.now) {
-        runtime_->SetWallClock(std::make_unique<eng::FakeWallClock>(*options_.now, options_.headless));
+    // Headless, the game clock starts at --now or the real time and follows the simulated frames.
+    if (options_.now || options_.headless) {
+        double start = options_.now ? *options_.now : eng::SystemWallClock().NowSeconds();
+        runtime_->SetWallClock(std::make_unique<eng::FakeWallClock>(start, options_.headless));
     }
     auto store = OpenSaveStore(options_.saveDir);
     if (!store) return false;

@@ -3,23 +3,29 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/Script.h"
 #include "engine/core/Culture.h"
 
 namespace culture = eng::culture;
 
-const char* UsageText() {
-    return "usage: game [options]\n"
+std::string UsageText() {
+    std::string text =
+           "usage: game [options]\n"
            "  --headless            run without a window on a fixed step\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --step S              fixed frame step in seconds when headless (default 1/60)\n"
-           "  --now UNIX_SECONDS    start the wall clock at this time (headless: it advances with the step)\n"
+           "  --now UNIX_SECONDS    start the game clock at this time (default: the real time);\n"
+           "                        headless, the game clock always advances with the frames\n"
            "  --save-dir DIR        folder of the save file (default: the user's data folder)\n"
            "  --data-dir DIR        folder of the shipped data\n"
            "  --seed N              seed of the random source\n"
-           "  --script FILE         play timed actions: 'at SECONDS focus lost|gained', 'at SECONDS quit'\n"
+           "  --script FILE         play timed actions, one a line (see below)\n"
            "  --screenshot FILE.png write the last frame\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "script lines:\n";
+    for (const auto& form : Script::VerbForms()) text += "  " + form + "\n";
+    return text;
 }
 
 std::string DefaultSaveDir() {

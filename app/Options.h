@@ -20,6 +20,6 @@ struct Options {
 
 // Parses argv; on a bad flag returns nullopt and sets the error text.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
-const char* UsageText();
+std::string UsageText();
 // $XDG_DATA_HOME/eggfactory, else ~/.local/share/eggfactory.
 std::string DefaultSaveDir();

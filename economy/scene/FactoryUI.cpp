@@ -40,7 +40,7 @@ void FactoryUI::Build() {
     panel_ = label->Build("FactoryUI", {380, 120});
     Lock = SceneWidgets::Node(panel_, "Lock", {0, 0}, {380, 120});
     SceneWidgets::Panel(Lock, "bg", {0, 0}, {380, 110}, "#1E2A3ACC");
-    SceneWidgets::Label(Lock, "Title", {0, 32}, {360, 30}, 22, "#FFFFFF")->SetText("NEXT PRODUCTION LINE");
+    Util::SetText(SceneWidgets::Label(Lock, "Title", {0, 32}, {360, 30}, 22, "#FFFFFF"), "NEXT PRODUCTION LINE");
     btnUnlock = Btn(Lock, "btnUpgrade", {0, -14}, {220, 56}, "#3FB950");
     txtCost = SceneWidgets::ButtonText(btnUnlock);
 

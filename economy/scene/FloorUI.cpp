@@ -35,7 +35,7 @@ void FloorUI::Build() {
     imgBtn = SceneWidgets::Panel(btnUpgrade->gameObject(), "bg", {0, 0}, {110, 56}, "#58C3FF");
     txtCost = SceneWidgets::Label(imgBtn->gameObject(), "Text", {0, 0}, {110, 56}, 22, "#FFFFFF");
     btnReset = SceneWidgets::MakeButton(canvas, "btnReset", {105, 0}, {110, 56}, "#E0559B");
-    if (auto* text = SceneWidgets::ButtonText(btnReset)) text->SetText("Reset");
+    Util::SetText(SceneWidgets::ButtonText(btnReset), "Reset");
     btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
     Util::AddListener(btnReset, [this] { OnResetClick(); }, true);
 }

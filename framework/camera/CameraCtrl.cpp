@@ -197,8 +197,9 @@ void CameraCtrl::OnSideGame(const Payload& payload) {
 
 void CameraCtrl::OnBannerShow(const Payload&) {
     // The bottom of the range already carries the banner shift; the target moves with it
-    // once per banner, not again on each re-show.
+    // once when the banner comes and back when it goes.
     bool shifted = defaultPos().z != m_defaultPos.z;
-    if (shifted && !bannerApplied_) targetPos.z += bannerOffsetZ;
+    if (shifted == bannerApplied_) return;
+    targetPos.z += shifted ? bannerOffsetZ : -bannerOffsetZ;
     bannerApplied_ = shifted;
 }

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -101,6 +102,29 @@ TEST_F(GameBinaryTest, ScriptedQuitAndFocusLossSaveBeforeExit) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("LoadingComplete"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "prefs.db"));
+}
+
+// Without --now a headless run's game clock starts at the real time and runs with the frames:
+// ten simulated minutes in a fast run put the saved leave time ten minutes ahead.
+TEST_F(GameBinaryTest, HeadlessGameClockFollowsTheFramesWithoutNow) {
+    SeedAgreement();
+    auto before = static_cast<long long>(std::time(nullptr));
+    auto run = RunGame("--headless --seconds 600 --step 0.1 --save-dir " + dir.string());
+    auto after = static_cast<long long>(std::time(nullptr));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    long long left = std::stoll(ReadPrefs(dir / "prefs.db")["OfflineDate"]);
+    EXPECT_GE(left, before + 599);
+    EXPECT_LE(left, after + 601);
+}
+
+TEST_F(GameBinaryTest, HelpListsEveryScriptVerbWithItsForm) {
+    auto help = RunGame("--help");
+    ASSERT_EQ(help.exitCode, 0);
+    for (const char* form : {"at SECONDS click WINDOW/PATH/TO/BUTTON", "at SECONDS tap X Y",
+                             "at SECONDS drag X0 Y0 X1 Y1 SECONDS", "at SECONDS screenshot FILE.png",
+                             "at SECONDS focus lost|gained", "at SECONDS quit"}) {
+        EXPECT_NE(help.output.find(form), std::string::npos) << form;
+    }
 }
 
 TEST(ScriptTest, ParsesTimedActionsAndRejectsBadLines) {

@@ -168,3 +168,53 @@ TEST_F(MainWindowTest, ConveyorButtonFollowsTheOfferedSkin) {
 }
 
 }  // namespace
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/ui/RectTransform.h"
+#include "framework/refdata/RefLanguage.h"
+#include "framework/sound/SettingsMgr.h"
+
+namespace {
+
+// The bar's captions stay inside their buttons in every offered language, and the padlocks
+// leave the captions clear.
+TEST_F(MainWindowTest, CaptionsFitTheirButtonsInEveryLanguage) {
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/refdata/language.txt", std::ios::binary);
+    std::stringstream table;
+    table << in.rdbuf();
+    RefDataMgr::Instance().LoadTableText<RefLanguage>(table.str());
+    FeaturesLimitMgr::Instance().SetFeaturesOpenID(static_cast<int>(FeaturesType::Achievenment));
+    OpenMainScreen();
+    Send::SendMsg(SendType::FeaturesRefresh);
+    eng::GameObject* root = Main().gameObject();
+    const char* buttons[] = {"Root/BG/Buttons/btnShop", "Root/BG/Buttons/BtnTask", "Root/BG/Buttons/btnUpgrade",
+                             "Root/BG/Buttons/btnAchievement", "Root/Top/Left/btnFarmBuild", "Root/Top/Right/btnSpin"};
+    auto languages = SettingsMgr::Instance().languageDic;
+    ASSERT_EQ(languages.size(), 15u);
+    for (auto& [lang, name] : languages) {
+        SettingsMgr::SetCurLang(lang);
+        Frames(1);
+        for (const char* path : buttons) {
+            SCOPED_TRACE(name + " " + path);
+            eng::GameObject* button = root->Find(path);
+            ASSERT_TRUE(button && button->activeInHierarchy());
+            auto* caption = button->Find("caption")->GetComponent<eng::Text>();
+            eng::TextRequest request;
+            request.runs = {{caption->text(), eng::Color::White()}};
+            request.pixelSize = caption->fontSize;
+            auto image = renderer->RenderText(request);
+            ASSERT_TRUE(image.texture);
+            float buttonWidth = button->GetComponent<eng::RectTransform>()->rect().w;
+            EXPECT_LE(image.texture->width(), buttonWidth - 6) << caption->text();
+            EXPECT_GE(caption->fontSize, 12);
+        }
+    }
+    for (const char* lock : {"Root/BG/Buttons/btnUpgrade/upgradeLockTr", "Root/BG/Buttons/btnAchievement/achievementLockTr"}) {
+        auto* rect = root->Find(lock)->GetComponent<eng::RectTransform>();
+        EXPECT_GT(rect->anchoredPosition().y - rect->rect().h / 2, -36 + 15) << lock;  // above the caption's top
+    }
+}
+
+}  // namespace

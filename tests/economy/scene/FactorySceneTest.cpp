@@ -343,3 +343,40 @@ TEST_F(FactorySceneTest, ANewFloorWaitsForTheCameraThenBuildsWithTheInputMasked)
 }
 
 }  // namespace
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/ui/Text.h"
+#include "framework/refdata/RefLanguage.h"
+#include "framework/sound/SettingsMgr.h"
+
+namespace {
+
+// Every text of the factory scene (shown or waiting to be) comes from the language table: in
+// Chinese and Thai none holds a run of Latin letters.
+TEST_F(FactorySceneTest, EverySceneTextIsTranslatedInChineseAndThai) {
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/refdata/language.txt", std::ios::binary);
+    std::stringstream table;
+    table << in.rdbuf();
+    RefDataMgr::Instance().LoadTableText<RefLanguage>(table.str());
+    Build(3);
+    Floor(1).SetLv(25);  // the last level: the prestige button
+    Frames(2);
+    const std::regex latin("[A-Za-z]{3,}");
+    for (auto lang : {eng::SystemLanguage::ChineseSimplified, eng::SystemLanguage::Thai}) {
+        SettingsMgr::SetCurLang(lang);
+        CurView().RefreshFloor(true);
+        Frames(2);
+        std::vector<eng::Text*> texts;
+        for (auto& root : eng::Runtime::Current().scene().roots()) root->GetComponentsInChildren(texts, true);
+        ASSERT_GT(texts.size(), 10u);
+        for (eng::Text* text : texts) {
+            EXPECT_FALSE(std::regex_search(text->text(), latin))
+                << static_cast<int>(lang) << " " << text->gameObject()->name() << ": " << text->text();
+        }
+    }
+}
+
+}  // namespace
