@@ -51,6 +51,8 @@ void UpgradeTreeWindow::InitCtrl() {
     if (eng::GameObject* scroll = root->Find("Root/BG/Scroll")) {
         loopList = Util::AddMissingComponent<TavoUILoopList>(scroll);
         loopList->entryTemplate = "UpgradeTreeCell";
+        loopList->topOffset = 30;
+        loopList->bottomOffset = 30;
         loopList->Init([this](eng::GameObject* cell, eng::GameObject* view) { FillCell(cell, view); });
     }
     scrollPanel = root->Find("Root/BG/Scroll/Viewport/Content");
@@ -190,13 +192,27 @@ void UpgradeTreeWindow::FillCell(eng::GameObject* cell, eng::GameObject* view) {
         Util::RemoveListener(info->btn);
         Util::AddListener(info->btn, [this, info, cell] {
             SoundMgr::Instance().PlaySound("click");
-            auto* r = cell->GetComponent<eng::RectTransform>();
-            float half = r ? r->rect().h / 2 : 0;
-            eng::Vec3 top = cell->parent()->transform().TransformPoint(cell->transform().localPosition + eng::Vec3(0, half, 0));
-            OpenUpgradePanel(top, info->info);
+            OpenUpgradePanel(PanelPoint(cell), info->info);
         });
         return;
     }
+}
+
+glm::vec3 UpgradeTreeWindow::PanelPoint(eng::GameObject* cell) {
+    auto* r = cell->GetComponent<eng::RectTransform>();
+    float half = r ? r->rect().h / 2 : 0;
+    eng::Transform& parent = cell->parent()->transform();
+    eng::Vec3 top = parent.TransformPoint(cell->transform().localPosition + eng::Vec3(0, half, 0));
+    if (!upgradePanel) return top;
+    // The panel stands on the cell's top; near the window's top it hangs from the cell's bottom.
+    eng::GameObject* area = upgradePanel->go->parent();
+    auto* panelRect = upgradePanel->go->GetComponent<eng::RectTransform>();
+    auto* areaRect = area ? area->GetComponent<eng::RectTransform>() : nullptr;
+    if (!panelRect || !areaRect) return top;
+    float topInArea = area->transform().InverseTransformPoint(top).y;
+    bool below = topInArea + panelRect->sizeDelta.y > areaRect->rect().h / 2 - 10;
+    panelRect->pivot.y = below ? 1.0f : 0.0f;
+    return below ? parent.TransformPoint(cell->transform().localPosition - eng::Vec3(0, half, 0)) : top;
 }
 
 void UpgradeTreeWindow::OpenUpgradePanel(glm::vec3 position, UpgradeInfo* info) {

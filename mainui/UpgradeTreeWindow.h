@@ -60,6 +60,8 @@ public:
 
 private:
     void FillCell(eng::GameObject* cell, eng::GameObject* view);
+    // Where the detail panel of a cell goes, in world space; sets the panel's pivot.
+    glm::vec3 PanelPoint(eng::GameObject* cell);
     void OnTabClick(UpgradeTreeBtnView& tab);
     void OnCoinChange(const Payload&);
     void OnResearchRefresh(const Payload&);

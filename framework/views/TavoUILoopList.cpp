@@ -71,6 +71,8 @@ eng::GameObject* TavoUILoopList::FreeView(eng::GameObject* under) {
 }
 
 void TavoUILoopList::RefreshList(bool refreshData) {
+    // The view's size is known once the layout has run.
+    if (auto* rect = gameObject()->GetComponent<eng::RectTransform>(); rect && rect->rect().h > 0) srSize = rect->rect().size();
     for (auto& cell : cellList) {
         if (!InRange(cell->cell)) {
             cell->Clear();
