@@ -405,7 +405,6 @@ void FactoryMgr::SetFloorAimal(AnimalType type, int floorID, int animalID) {
     FloorInfo* floor = factory ? factory->GetFloorInfo(floorID) : nullptr;
     if (!floor || !floor->cardInfo) return;
     floor->cardInfo->SetAniamlModel(animalID);
-    Send::SendMsg(SendType::RefreshAnimal, {floorID});
 }
 
 // ---- conveyor skins ----

@@ -416,14 +416,14 @@ void MainWindow::OnMultipleClick() {
 
 void MainWindow::OnMissionClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("MissionWindow");
+    WindowMgr::Instance().OpenWindow("MissionWindow");
     if (curGuideType == FeaturesType::Mission) ShowGuide(FeaturesType::Farm);
 }
 
 void MainWindow::OnUpgradeClick() {
     SoundMgr::Instance().PlaySound("click");
     if (ResearchOpen()) {
-        LaterWindow::Open("UpgradeTreeWindow");
+        WindowMgr::Instance().OpenWindow("UpgradeTreeWindow");
     } else if (MsgTipWindow* tip = MsgTipWindow::Instance()) {
         tip->ShowTip("Under construction");
     }
@@ -431,7 +431,7 @@ void MainWindow::OnUpgradeClick() {
 
 void MainWindow::OnAchievementClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("AchievementWindow");
+    WindowMgr::Instance().OpenWindow("AchievementWindow");
 }
 
 void MainWindow::OnSpinClick() {
@@ -441,7 +441,7 @@ void MainWindow::OnSpinClick() {
 
 void MainWindow::OnManagerCardClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("ManagerWindow");
+    WindowMgr::Instance().OpenWindow("ManagerWindow");
 }
 
 void MainWindow::OnSeasonClick() {

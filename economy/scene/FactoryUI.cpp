@@ -13,6 +13,8 @@
 #include "platform/ads/ADType.h"
 #include "platform/ads/TavoAdMgr.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/flags/JsonMgr.h"
+#include "mainui/FloorCardWindow.h"
 #include "mainui/MsgTipWindow.h"
 
 namespace {
@@ -172,14 +174,17 @@ void FactoryUI::OnBuildingClick() {
     Unlock(building);
 }
 
-void FactoryUI::Unlock(bool /*building*/) {
+void FactoryUI::Unlock(bool building) {
     if (!factoryView || !lockFloor) return;
     if (!lockFloor->CanUnlock()) {
         ShowToast("Not much cash");
         return;
     }
-    // The floor-card window belongs to the main screen; until it lands every press unlocks directly.
-    Upgrade(false);
+    if (building || !JsonMgr::Instance().jsonInfo.floor_card_enable) {
+        Upgrade(false);
+        return;
+    }
+    FloorCardWindow::OpenWindow(lockFloor->FloorID(), [this](bool adSelectCard) { Upgrade(adSelectCard); });
 }
 
 void FactoryUI::Upgrade(bool adSelectCard) {

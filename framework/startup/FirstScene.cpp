@@ -10,9 +10,16 @@
 #include "framework/localization/LanguageWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/AchievementWindow.h"
+#include "mainui/FloorCardWindow.h"
 #include "mainui/MainWindow.h"
+#include "mainui/ManagerInfoWindow.h"
+#include "mainui/ManagerUpgradeWindow.h"
+#include "mainui/ManagerWindow.h"
+#include "mainui/MissionWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
+#include "mainui/UpgradeTreeWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -24,6 +31,13 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<MainWindow>();
     WindowMgr::RegisterWindow<TopDataWindow>();
     WindowMgr::RegisterWindow<MsgTipWindow>();
+    WindowMgr::RegisterWindow<UpgradeTreeWindow>();
+    WindowMgr::RegisterWindow<AchievementWindow>();
+    WindowMgr::RegisterWindow<MissionWindow>();
+    WindowMgr::RegisterWindow<ManagerWindow>();
+    WindowMgr::RegisterWindow<ManagerInfoWindow>();
+    WindowMgr::RegisterWindow<ManagerUpgradeWindow>();
+    WindowMgr::RegisterWindow<FloorCardWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -1,3 +1,5 @@
+#include "mainui/AchievementWindow.h"
+#include "mainui/MissionWindow.h"
 #include <gtest/gtest.h>
 
 #include "economy/AcNumMgr.h"
@@ -128,11 +130,21 @@ TEST_F(MainWindowTest, LaterWindowsLogOneLineAndOpenNothing) {
     size_t open = WindowMgr::Instance().openList.size();
     eng::LogCapture log;
     Main().btnShop->Press();
-    Main().btnMission->Press();
-    Main().btnAchievement->Press();
-    EXPECT_EQ(log.Count("not available yet"), 3);
+    EXPECT_EQ(log.Count("not available yet"), 1);
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(WindowMgr::Instance().openList.size(), open);
+}
+
+TEST_F(MainWindowTest, MissionAndAchievementButtonsOpenTheirWindows) {
+    WindowMgr::RegisterWindow<MissionWindow>();
+    WindowMgr::RegisterWindow<AchievementWindow>();
+    FeaturesLimitMgr::Instance().SetFeaturesOpenID(static_cast<int>(FeaturesType::Achievenment));
+    OpenMainScreen();
+    Main().btnMission->Press();
+    Main().btnAchievement->Press();
+    Frames(1);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MissionWindow"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("AchievementWindow"));
 }
 
 TEST_F(MainWindowTest, ZeroIncomeHidesTheBarsUntilTheFirstIncome) {
