@@ -10,6 +10,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/localization/LangProxy.h"
+#include "framework/views/TavoUIObject3D.h"
 #include "framework/window/Adapt.h"
 #include "framework/window/CaptionFit.h"
 #include "framework/window/WindowInfo.h"
@@ -89,6 +90,7 @@ bool ReadAdapt(Adapt& a, const std::string& key, const json& v) {
 
 void RegisterWindowComponents() {
     eng::RegisterUIComponents();
+    TavoUIObject3D::RegisterTemplate();
     eng::Prefab::RegisterComponent("WindowInfo", [](eng::GameObject& object, const json& props) {
         WindowInfo* info = object.GetOrAddComponent<WindowInfo>();
         Each(object, props, "WindowInfo", [&](const std::string& k, const json& v) { return ReadInfo(*info, k, v); });
