@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/core/Log.h"
 #include "framework/core/Singleton.h"
 #include "framework/refdata/RefUpgrade.h"
 
@@ -8,6 +11,8 @@ public:
     void Init() {}
     void Reborn() {}
     void Reset(int /*factoryID*/) {}
+    // Research coins arrive with the research tree; until then the grant is only logged.
+    void AddResearchCoin(int value) { eng::Log::Info("AddResearchCoin " + std::to_string(value)); }
     float GetProfit(ProfitType /*type*/, int /*worldID*/) const { return 0; }
     float GetProfit(ProfitType /*type*/, int /*floorIndex*/, int /*worldID*/) const { return 0; }
 };
