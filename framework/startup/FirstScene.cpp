@@ -13,6 +13,11 @@
 #include "mainui/MainWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
+#include "live/shop/ShopIAPAnimalWindow.h"
+#include "live/shop/ShopIAPWindow.h"
+#include "live/shop/ShopWindow.h"
+#include "live/shop/SkinTipWindow.h"
+#include "platform/iap/IAPWaitWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -24,6 +29,11 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<MainWindow>();
     WindowMgr::RegisterWindow<TopDataWindow>();
     WindowMgr::RegisterWindow<MsgTipWindow>();
+    WindowMgr::RegisterWindow<IAPWaitWindow>();
+    WindowMgr::RegisterWindow<ShopWindow>();
+    WindowMgr::RegisterWindow<ShopIAPWindow>();
+    WindowMgr::RegisterWindow<ShopIAPAnimalWindow>();
+    WindowMgr::RegisterWindow<SkinTipWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

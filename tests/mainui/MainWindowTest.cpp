@@ -127,10 +127,9 @@ TEST_F(MainWindowTest, LaterWindowsLogOneLineAndOpenNothing) {
     OpenMainScreen();
     size_t open = WindowMgr::Instance().openList.size();
     eng::LogCapture log;
-    Main().btnShop->Press();
     Main().btnMission->Press();
     Main().btnAchievement->Press();
-    EXPECT_EQ(log.Count("not available yet"), 3);
+    EXPECT_EQ(log.Count("not available yet"), 2);
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(WindowMgr::Instance().openList.size(), open);
 }
