@@ -93,7 +93,7 @@ def group_title(value, time=False):
     return node("title", rect((0, 76), pivot=(0.5, 1)), [image("btn_blue", True)], kids)
 
 
-def item_cell(icon, mul=True):
+def item_cell(icon, mul=True, price_icon="diamond_11"):
     bg = node("BG", stretch(), [image("panel_inner", True)], [
         label("txtCount", "0", rect((208, 48), (0, -34), (0.5, 1)), 26, BROWN),
         node("bg", rect((150, 130), (0, 20)), [image("soft_circle", color="#FFFFFFCC")], [
@@ -101,31 +101,31 @@ def item_cell(icon, mul=True):
             node("mulBg", rect((140, 40), (0, -56)), [image("btn_yellow", True)], active=mul),
             label("txtMul", "", rect((136, 40), (0, -56)), 22, BROWN),
         ]),
-        price_button("btnBuy", rect((190, 76), (0, 50), (0.5, 0))),
+        price_button("btnBuy", rect((190, 76), (0, 50), (0.5, 0)), icon=price_icon),
     ])
     return node("item", rect((218, 300)), [], [bg])
 
 
-def item_group(name, title, icon, mul=True):
+def item_group(name, title, icon, mul=True, price_icon="diamond_11"):
     plane = node("plane", rect((0, 300), pivot=(0.5, 1)), [{
         "type": "GridLayoutGroup", "cellSize": [218, 300], "spacing": [14, 14], "padding": [10, 10, 4, 10],
-        "constraint": "FixedColumnCount", "constraintCount": 3}], [item_cell(icon, mul)])
+        "constraint": "FixedColumnCount", "constraintCount": 3}], [item_cell(icon, mul, price_icon)])
     return node(name, rect((0, 400), pivot=(0.5, 1)), [column(10)], [group_title(title), plane])
 
 
-def reward_cells(count, width=150):
-    """Offer reward cells: the text on the cell, its sprite on "Image"."""
-    return [node("cell%d" % i, rect((width, 44)), text("+0", 28, BROWN, "MiddleRight"), [
-        node("Image", rect((56, 56), (-width / 2 + 30, 0)), [image("diamond_11")])]) for i in range(count)]
+def reward_cells(count, width=84):
+    """Offer reward cells: the text on the cell, its sprite on "Image" just left of the cell."""
+    return [node("cell%d" % i, rect((width, 44)), text("+0", 26, BROWN, "MiddleLeft"), [
+        node("Image", rect((52, 52), (-width / 2 - 30, 0)), [image("diamond_11")])]) for i in range(count)]
 
 
 def noads_offer(name, desc, rewards=False, timer=False):
     inner = [label("txtDesc", desc, rect((400, 60), (70, -40), (0.5, 1)), 28, BROWN, lang=True)]
     if rewards:
         inner.append(label("txtAnd", "and get", rect((400, 34), (70, -84), (0.5, 1)), 22, LIGHT, lang=True))
-        inner.append(node("List", rect((420, 56), (70, 40), (0.5, 0)),
-                          [{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter"}],
-                          reward_cells(4, 100)))
+        inner.append(node("List", rect((420, 56), (90, 40), (0.5, 0)),
+                          [{"type": "HorizontalLayoutGroup", "spacing": 52, "childAlignment": "MiddleCenter"}],
+                          reward_cells(4, 56)))
     kids = [node("icon", rect((110, 110), (-250, 0)), [image("ads06")]),
             node("Bg", stretch(), [], inner),
             price_button("btnBuy", rect((170, 76), (-100, 0), (1, 0.5)), icon=None, price="$4.99")]
@@ -135,7 +135,7 @@ def noads_offer(name, desc, rewards=False, timer=False):
 
 
 def package_body(reward_count=4, icon=None):
-    bg_kids = [node("list", rect((600, 60), (0, 26)), [{"type": "HorizontalLayoutGroup", "spacing": 8,
+    bg_kids = [node("list", rect((600, 60), (30, 26)), [{"type": "HorizontalLayoutGroup", "spacing": 66,
                                                        "childAlignment": "MiddleCenter"}], reward_cells(reward_count))]
     if icon:
         bg_kids.append(node("Bg", rect((96, 96), (-280, 26)), [], [node("icon", rect((96, 96)), [image(icon)])]))
@@ -169,7 +169,7 @@ def shop():
         item_group("TimeWarp", "Time Warp", "clock"),
         item_group("Boost", "Boost", "energy"),
         item_group("ResearchCoin", "Research Coins", "coinResearch@2x", mul=False),
-        item_group("IAP", "Diamonds", "diamond_13", mul=False),
+        item_group("IAP", "Diamonds", "diamond_13", mul=False, price_icon=None),
         node("SpecialOffer", rect((0, 300), pivot=(0.5, 1)), [column(10)], [
             group_title("Special Offer", time=True), package_body()]),
         node("MilestoneOffer", rect((0, 300), pivot=(0.5, 1)), [column(10)], [

@@ -28,6 +28,12 @@ void IAPAnimalPanel::Init() {
     registered_ = true;
 }
 
+// A group whose every skin is hidden (no factory of theirs opened yet) would be a bare title.
 void IAPAnimalPanel::Refresh() {
-    for (auto& view : viewList) view->Refresh();
+    bool any = false;
+    for (auto& view : viewList) {
+        view->Refresh();
+        any = any || (view->go && view->go->activeSelf());
+    }
+    gameObject()->SetActive(any);
 }
