@@ -20,6 +20,7 @@
 #include "mainui/MsgGameTip.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformOverlayView.h"
+#include "platform/iap/IAPManager.h"
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
@@ -41,6 +42,7 @@ bool GameApp::Setup() {
     }
     runtime_ = std::make_unique<eng::Runtime>();
     if (options_.seed) runtime_->random().Seed(*options_.seed);
+    if (!options_.iapType.empty()) IAPManager::iapType = EnumParse<IAPType>(options_.iapType).value_or(IAPType::None);
     // Headless, the game clock starts at --now or the real time and follows the simulated frames.
     if (options_.now || options_.headless) {
         double start = options_.now ? *options_.now : eng::SystemWallClock().NowSeconds();

@@ -22,6 +22,7 @@ std::string UsageText() {
            "  --seed N              seed of the random source\n"
            "  --script FILE         play timed actions, one a line (see below)\n"
            "  --screenshot FILE.png write the last frame\n"
+           "  --iap-type MODE       purchase mode for test builds: None (shipped), Video or Purchase\n"
            "  --help                this text\n"
            "script lines:\n";
     for (const auto& form : Script::VerbForms()) text += "  " + form + "\n";
@@ -73,6 +74,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto n = culture::ParseInt64(*v);
             if (!n || *n < 0) return bad(*v);
             o.seed = static_cast<uint64_t>(*n);
+        } else if (arg == "--iap-type") {
+            auto v = value("a purchase mode");
+            if (!v) return std::nullopt;
+            if (*v != "None" && *v != "Video" && *v != "Purchase") return bad(*v);
+            o.iapType = *v;
         } else if (arg == "--save-dir" || arg == "--data-dir" || arg == "--script" || arg == "--screenshot") {
             auto v = value("a path");
             if (!v) return std::nullopt;

@@ -15,6 +15,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string scriptFile;
     std::string screenshot;
+    std::string iapType;
     bool help = false;
 };
 

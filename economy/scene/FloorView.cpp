@@ -18,6 +18,8 @@
 #include "framework/refdata/EnumText.h"
 #include "framework/refdata/RefMap.h"
 #include "framework/timers/TimeDelayCtrl.h"
+#include "economy/scene/FloorReplaceMark.h"
+#include "live/shop/SkinTipWindow.h"
 
 void FloorView::FindChildren() {
     if (hasInit_) return;
@@ -30,6 +32,9 @@ void FloorView::FindChildren() {
     targetPoint = self->Find("TargetPoint");
     replaceClickTr = self->Find("ReplaceClick");
     if (replaceClickTr) replaceClickTr->SetActive(false);
+    FloorReplaceMark::Build(replaceClickTr, [this] {
+        if (floorInfo) SkinTipWindow::ShowReplace(floorInfo->FloorID());
+    });
     stepModelList.clear();
     if (eng::GameObject* road = self->Find("road")) {
         FindBuildAnim(road);

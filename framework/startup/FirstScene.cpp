@@ -20,6 +20,11 @@
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
 #include "mainui/UpgradeTreeWindow.h"
+#include "live/shop/ShopIAPAnimalWindow.h"
+#include "live/shop/ShopIAPWindow.h"
+#include "live/shop/ShopWindow.h"
+#include "live/shop/SkinTipWindow.h"
+#include "platform/iap/IAPWaitWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -38,6 +43,11 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<ManagerInfoWindow>();
     WindowMgr::RegisterWindow<ManagerUpgradeWindow>();
     WindowMgr::RegisterWindow<FloorCardWindow>();
+    WindowMgr::RegisterWindow<IAPWaitWindow>();
+    WindowMgr::RegisterWindow<ShopWindow>();
+    WindowMgr::RegisterWindow<ShopIAPWindow>();
+    WindowMgr::RegisterWindow<ShopIAPAnimalWindow>();
+    WindowMgr::RegisterWindow<SkinTipWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -124,17 +124,6 @@ TEST_F(MainWindowTest, ResearchBeforeFloorFourShowsTheToastAndOpensNothing) {
     EXPECT_FALSE(log.Contains("UpgradeTreeWindow"));
 }
 
-TEST_F(MainWindowTest, LaterWindowsLogOneLineAndOpenNothing) {
-    FeaturesLimitMgr::Instance().SetFeaturesOpenID(static_cast<int>(FeaturesType::Achievenment));
-    OpenMainScreen();
-    size_t open = WindowMgr::Instance().openList.size();
-    eng::LogCapture log;
-    Main().btnShop->Press();
-    EXPECT_EQ(log.Count("not available yet"), 1);
-    EXPECT_EQ(log.ErrorCount(), 0);
-    EXPECT_EQ(WindowMgr::Instance().openList.size(), open);
-}
-
 TEST_F(MainWindowTest, MissionAndAchievementButtonsOpenTheirWindows) {
     WindowMgr::RegisterWindow<MissionWindow>();
     WindowMgr::RegisterWindow<AchievementWindow>();

@@ -1,5 +1,7 @@
 #include "tools/assetgen/Sprites.h"
 
+#include "tools/assetgen/ShopIcons.h"
+
 #include <cmath>
 
 namespace assetgen {
@@ -280,6 +282,24 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "arrow_up", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 3); }},
         {"UI", "star", 96, 96, 1, StarIcon},
         {"UI", "check", 96, 96, 1, Check},
+        {"UI", "clock", 128, 128, 128, ClockIcon},
+        {"UI", "energy", 128, 128, 128, EnergyIcon},
+        {"UI", "ads06", 128, 128, 128, NoAdsIcon},
+        {"UI", "coinResearch@2x", 128, 128, 128, ResearchCoin},
+        {"UI", "coinRank", 128, 128, 128, RankIcon},
+        {"UI", "spinIcon", 128, 128, 128, SpinIcon},
+        {"UI", "charIconSpin", 128, 128, 128, ManagerIcon},
+        {"UI", "ceoCard", 128, 128, 128, ManagerIcon},
+        {"UI", "Bonus_5B", 128, 128, 128, MagnetIcon},
+        {"UI", "chest_01", 128, 128, 128, [](Canvas& c, Theme& t) { ChestIcon(c, t, 1); }},
+        {"UI", "chest_02", 128, 128, 128, [](Canvas& c, Theme& t) { ChestIcon(c, t, 2); }},
+        {"UI", "chest_03", 128, 128, 128, [](Canvas& c, Theme& t) { ChestIcon(c, t, 3); }},
+        {"UI", "diamond_13", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 1); }},
+        {"UI", "diamond_14", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 2); }},
+        {"UI", "diamond_15", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 3); }},
+        {"UI", "diamond_16", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 4); }},
+        {"UI", "diamond_17", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 5); }},
+        {"UI", "diamond_18", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 6); }},
     });
     return sprites;
 }
