@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
 #include "engine/runtime/Runtime.h"
 
 namespace EventClock {
@@ -54,6 +56,14 @@ int StartIDOf(int step, int maxID) { return AnimalIDOf(step * FactoryMgr::maxFlo
 int DiamondReward(int lv) {
     float l = static_cast<float>(lv);
     return static_cast<int>(l * l - 2.0f * l + 2.0f);
+}
+
+int UnlockedFloors(int factoryID) {
+    ::FactoryInfo* factory = FactoryMgr::Instance().GetInfo(factoryID);
+    if (!factory) return 0;
+    int count = 0;
+    for (const ::FloorInfo* floor : factory->floorList) count += floor->Lv() > 0 ? 1 : 0;
+    return count;
 }
 
 double CashReward() { return FactoryMgr::Instance().secondIncome * 300; }

@@ -25,6 +25,8 @@ int AnimalIDOf(int lv, int startID, int maxID);
 int StartIDOf(int step, int maxID);
 // (int)(L^2 - 2L + 2) in single precision.
 int DiamondReward(int lv);
+// Floors of a main factory with a level above 0, counted from the floors themselves.
+int UnlockedFloors(int factoryID);
 // The main coins both events pay at their end: 300 s of the factories' income.
 double CashReward();
 

@@ -96,7 +96,7 @@ void MergeGameMgr::SetOfflineTime(int value) {
 void MergeGameMgr::StartMergeGameTime() {
     FactoryMgr& factories = FactoryMgr::Instance();
     ::FactoryInfo* second = factories.GetInfo(2);
-    if (!second || (second->FactoryStep() <= 0 && second->unlockCount <= 0)) return;
+    if (!second || (second->FactoryStep() <= 0 && EventClock::UnlockedFloors(2) <= 0)) return;
     ::FactoryInfo* first = factories.GetInfo(1);
     if (!first) {
         eng::Log::Error("MergeGameMgr: factory 1 is missing, the event waits");
