@@ -147,22 +147,25 @@ def complete_window():
 
 
 def new_window():
-    merge = node("Merge", rect((600, 260), (0, 80)), [{"type": "Animator", "clips": [
+    merge = node("Merge", rect((600, 260), (0, 60)), [{"type": "Animator", "clips": [
         {"name": "merge", "motion": "none", "length": 0.8}], "default": "merge"}], [
         node("Animal_1", rect((200, 200), (-130, 0)), [], [animals(200)]),
         node("Animal_2", rect((200, 200), (130, 0)), [], [animals(200)]),
-        label("plus", "+", 80, box=(80, 80), color=WHITE)])
-    new = node("New", rect((300, 300), (0, 80)), [], [
-        pic("glow", "soft_circle", (360, 360), color="#FFE27AAA"), animals(260)])
-    return window("MergeGameNewWindow", "Modal", [node("Root", rect((640, 900)), [], [
-        label("title", "New level!", 52, (0, 380), (560, 90), WHITE, lang=True),
+        label("plus", "+", 80, box=(80, 80))])
+    new = node("New", rect((300, 300), (0, 60)), [], [animals(260)])
+    bg = node("BG", rect((0, 0), anchor=FILL), [image("panel", True)], [
+        pic("ribbon", "btn_yellow", (480, 96), (0, -20), TOP, sliced=True, children=[
+            label("title", "New level!", 46, box=(460, 80), lang=True)]),
+        pic("inner", "panel_inner", (540, 420), (0, 60), sliced=True),
+        pic("Fx_merge", "soft_circle", (420, 420), (0, 60), color="#FFF2A0", active=False),
         merge, new,
-        pic("Fx_merge", "soft_circle", (420, 420), (0, 80), color="#FFF6B0", active=False),
-        node("txtReward", rect((300, 80), (0, -150)), [], [
+        node("txtReward", rect((300, 80), (0, -200)), [], [
             pic("icon", "diamond_11", (70, 70), (-70, 0)),
-            label("Text", "+1", 48, (40, 0), (160, 70), WHITE, align="MiddleLeft")]),
-        button("btnOK", "green", (300, 100), (0, -290), children=[
-            label("Text", "OK", 40, box=(280, 90), color=WHITE, lang=True)])])], anim="None")
+            label("Text", "+1", 48, (40, 0), (160, 70), align="MiddleLeft")]),
+        button("btnOK", "green", (300, 100), (0, -320), children=[
+            label("Text", "OK", 40, box=(280, 90), color=WHITE, lang=True)])])
+    root = node("Root", rect((620, 820)), [], [bg])
+    return window("MergeGameNewWindow", "Modal", [root])
 
 
 def info_window():
@@ -171,10 +174,12 @@ def info_window():
         level_badge((-80, 30)),
         pic("icDiamond", "diamond_11", (56, 56), (70, 0)),
         label("txtDiamond", "0", 36, (170, 0), (140, 60), align="MiddleLeft")])
-    content = node("Content", rect((500, 1280), (0, 0), ([0.5, 1], [0.5, 1])), [
+    content_rect = rect((500, 1328), (0, 0), ([0.5, 1], [0.5, 1]))
+    content_rect["pivot"] = [0.5, 1]
+    content = node("Content", content_rect, [
         {"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": "UpperCenter", "padding": [0, 0, 10, 10]}],
         [row(i) for i in range(1, 11)])
-    panel = node("panel", rect((520, 640), (0, -40)), [{"type": "RectMask2D"}, {"type": "ScrollRect", "content": "Content",
+    panel = node("panel", rect((540, 660), (0, 0)), [{"type": "RectMask2D"}, {"type": "ScrollRect", "content": "Content",
                                                                                  "horizontal": False}], [content])
     bg = node("BG", rect((0, 0), anchor=FILL), [image("panel", True)], [
         label("title", "Levels", 44, (0, -60), (560, 80), anchor=TOP, lang=True),
@@ -190,7 +195,7 @@ def guide_window():
             node("trail", rect((0, 0), anchor=FILL))])]),
         pic("hand", "arrow_up", (90, 90), color="#FFFFFFEE")], active=False)
     click = node("Click", rect((90, 90)), [], [pic("hand", "arrow_up", (90, 90), color="#FFFFFFEE")], active=False)
-    return window("MergeGameGuideWindow", "Tips", [node("Root", rect((0, 0), anchor=FILL), [], [drag, click])],
+    return window("MergeGameGuideWindow", "Modal", [node("Root", rect((0, 0), anchor=FILL), [], [drag, click])],
                   mask=False, anim="None")
 
 

@@ -20,12 +20,12 @@ void MergeGameNewWindow::ShowWindow(AnimalType type, int animalID, double reward
 
 void MergeGameNewWindow::InitCtrl() {
     eng::GameObject* root = gameObject();
-    txtReward = root->Find("Root/txtReward");
-    txtRewardValue = Util::GetChildControl<eng::Text>(root, "Root/txtReward/Text");
-    btnOK = Util::GetChildControl<eng::Button>(root, "Root/btnOK");
-    mergeTr = root->Find("Root/Merge");
-    newTr = root->Find("Root/New");
-    fxMerge = root->Find("Root/Fx_merge");
+    txtReward = root->Find("Root/BG/txtReward");
+    txtRewardValue = Util::GetChildControl<eng::Text>(root, "Root/BG/txtReward/Text");
+    btnOK = Util::GetChildControl<eng::Button>(root, "Root/BG/btnOK");
+    mergeTr = root->Find("Root/BG/Merge");
+    newTr = root->Find("Root/BG/New");
+    fxMerge = root->Find("Root/BG/Fx_merge");
     if (!mergeTr) return;
     if (auto* anim = mergeTr->GetComponent<eng::Animator>()) {
         float clip = anim->GetClipLength("merge");
