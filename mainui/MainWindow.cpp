@@ -27,6 +27,7 @@
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
 #include "mainui/TopDataWindow.h"
+#include "minigames/merge/MergeGameMgr.h"
 #include "platform/PlatformManager.h"
 #include "platform/ads/TavoAdMgr.h"
 
@@ -95,6 +96,7 @@ void MainWindow::InitCtrl() {
     btnMultiple = button("Root/Top/Right/btnMultiple");
     txtMultiple = text("Root/Top/Right/btnMultiple/txtMultiple");
     btnMerge = button("Root/Top/Right/btnMerge");
+    txtMerge = text("Root/Top/Right/btnMerge/txtMerge");
     btnCowboy = button("Root/Top/Right/BtnLasso");
     if (eng::GameObject* label = root->Find("Root/Top/Right/BtnLasso/txtTime")) {
         cowboyTime = label->GetOrAddComponent<BtnTimeProxy>();
@@ -139,6 +141,7 @@ void MainWindow::OnPreOpen() {
     RefreshMultiple();
     RefreshNextTip();
     RefreshFeatures();
+    RefreshMergeBtn();
     RefreshBottomPos();
     SetShown(shopTip, false);
 }
@@ -147,6 +150,7 @@ void MainWindow::OnOpen() {}
 
 void MainWindow::InitMsg() {
     BindButtons(true);
+    Send::RegisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -163,6 +167,7 @@ void MainWindow::InitMsg() {
 
 void MainWindow::ClearMsg() {
     BindButtons(false);
+    Send::UnregisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -205,7 +210,7 @@ void MainWindow::BindButtons(bool bind) {
         return;
     }
     Util::AddListener(btnCollect, [this] { OnCollectClick(); }, false);
-    Util::AddListener(btnMerge, [this] { OnSideGameClick("merge event"); }, true);
+    Util::AddListener(btnMerge, [this] { OnMergeClick(); }, true);
     Util::AddListener(btnCowboy, [this] { OnSideGameClick("lasso event"); }, true);
     Util::AddListener(btnParkour, [this] { OnSideGameClick("runner"); }, true);
     Util::AddListener(btnMatch, [this] { OnSideGameClick("egg match"); }, true);
@@ -465,9 +470,28 @@ void MainWindow::OnSideGameClick(const char* game) {
     eng::Log::Info(std::string("the ") + game + " is not available yet");
 }
 
+void MainWindow::OnMergeClick() {
+    SoundMgr::Instance().PlaySound("click");
+    MergeGameMgr::Instance().StartMergeGame(true);
+}
+
+void MainWindow::RefreshMergeBtn() {
+    MergeGameMgr& merge = MergeGameMgr::Instance();
+    bool show = merge.CanShowBtn();
+    SetShown(Go(btnMerge), show);
+    if (show && txtMerge) txtMerge->SetText(merge.GetLimitTime(false));
+}
+
+void MainWindow::OnMergeShowBtn(const Payload&) { RefreshMergeBtn(); }
+
 void MainWindow::Update() {
     if (!hasOpen) return;
     float dt = eng::Runtime::Current().clock().deltaTime();
+    curTime += dt;
+    if (curTime >= refreshTime) {
+        curTime = 0;
+        RefreshMergeBtn();
+    }
     if (CameraCtrl::Instance().ClosestLast() != cameraClosest) RefreshNewFloor();
     if (flyReward && !flyReward->inFly && FeaturesLimitMgr::Instance().IsFeaturesOpen(FeaturesType::FlyReward)) {
         curShowFlyTime += dt;

@@ -76,6 +76,7 @@ public:
     eng::Button* btnMultiple = nullptr;
     eng::Text* txtMultiple = nullptr;
     eng::Button* btnMerge = nullptr;
+    eng::Text* txtMerge = nullptr;
     eng::Button* btnCowboy = nullptr;
     BtnTimeProxy* cowboyTime = nullptr;
     eng::GameObject* managerCardTr = nullptr;
@@ -126,6 +127,9 @@ private:
     void OnFarmBuildClick();
     void OnConveyorClick();
     void OnSideGameClick(const char* game);
+    void OnMergeClick();
+    void RefreshMergeBtn();
+    void OnMergeShowBtn(const Payload&);
 
     void OnFloorUnlock(const Payload& payload);
     void OnFactoryChange(const Payload& payload);

@@ -188,5 +188,77 @@ def main():
                              scale=[1.3, 0.6, 1.3]))
 
 
+# ---- the merge event's scene: ten lines along the depth, a collector belt, the carton, the bin ----
+
+def merge_floor():
+    belt = [node("seg%d" % k, components=[mesh("Conveyor")], position=[-0.55 + 0.9 * k, 0.0, 0.2],
+                 rotation=[0, 90, 0]) for k in range(3)]
+    birth = {"name": "eggLineBirth", "motion": "none", "length": 1.0, "hold": True}
+    return node("Floor_Merge", [
+        node("ground", components=[mesh("Floor", "#e9d3a6")], scale=[1.0, 1.0, 0.9]),
+        node("road", [node("belt", belt),
+                      node("MergeLineUI", [node("Canvas", [node("Bg", [node("TextEfficiency")])])],
+                           position=[0.45, 0.3, -0.95])],
+             components=[{"type": "Animator", "clips": [birth], "default": "eggLineBirth"}]),
+        node("ChickenPoint", position=[-1.35, 0.05, 0.25], rotation=[0, 90, 0]),
+        node("coinCount", [node("Text")], position=[-1.3, 1.5, 0.3], active=False),
+        node("StartPoint", position=[-0.85, 0.35, 0.2]),
+        node("TargetPoint", position=[1.75, 0.35, 0.2]),
+        node("Grade", [node("Text")], position=[-1.35, 1.35, 0.25]),
+    ], components=[{"type": "BoxCollider", "isTrigger": True, "size": [4.2, 1.6, 2.0], "center": [0, 0.6, 0]}],
+        tag="AnimalPoint", layer="Ray")
+
+
+def merge_factory():
+    belt_len = 34
+    segs = [node("seg%d" % k, components=[mesh("Conveyor")], position=[0, 0, k * 1.0 + 2.5]) for k in range(belt_len)]
+    grass = [node("tile%d" % k, components=[mesh("Box", "#9ccf6a" if k % 2 else "#93c663")],
+                  position=[0, 0, k * 2.0 - 4], scale=[1, 1, 2.02]) for k in range(20)]
+    fence = [node("post%d" % k, components=[mesh("Box", "#a8794a")], position=[side, -0.4, k * 2.0 - 2],
+                  scale=[0.15, 0.7, 1.8]) for side in (-3.3, 3.9) for k in range(18)]
+    return node("Factory_Merge", [
+        node("Floors"),
+        node("FactoryUI"),
+        node("base", grass, position=[0.3, -1.0, 0], scale=[7.6, 0.4, 1.0]),
+        node("fence", fence),
+        node("belt", [node("line", segs, scale=[1.6, 1, 1])],
+             components=[{"type": "BoxCollider", "size": [1.2, 0.3, belt_len + 1.0], "center": [0, -0.05,
+                                                                                            belt_len / 2 + 2.0]}],
+             position=[2.55, -0.45, 0]),
+        node("Recycle", components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.6, 0.6]}],
+             position=[2.55, 0.0, 1.85]),
+        node("states", [node("EggBox", [node("carton", [node("EggPoint", [
+            node("p%d" % k, position=[(k % 3 - 1) * 0.24, 0.3, (k // 3 - 0.5) * 0.3]) for k in range(6)])],
+            components=[mesh("Crate", "#e8c48a"), {"type": "Animator", "clips": [
+                {"name": "Collect", "motion": "squash", "length": 0.2}]}], scale=[1.3, 0.6, 1.3])])],
+             position=[2.7, -0.55, 1.3]),
+    ])
+
+
+def merge_camera():
+    bin_body = node("Delete", [
+        node("body", components=[mesh("Cylinder", "#e0574f")], scale=[0.42, 0.2, 0.42]),
+        node("band", components=[mesh("Cylinder", "#ffd54a")], position=[0, 0.02, 0], scale=[0.45, 0.035, 0.45]),
+        node("lid", components=[mesh("Cylinder", "#a8322c")], position=[0, 0.21, 0], scale=[0.49, 0.035, 0.49]),
+        node("knob", components=[mesh("Box", "#a8322c")], position=[0, 0.26, 0], scale=[0.14, 0.05, 0.07])],
+        components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.0, 1.0, 1.0]}],
+        position=[-0.6, -1.2, 8.4], rotation=[-35, 0, 0], tag="Delete", layer="Ray", active=False)
+    return node("MergeGameCamera", [
+        bin_body,
+        node("Directional Light", components=[{"type": "DirectionalLight"}], rotation=[50, -30, 0])],
+        components=[{"type": "Camera", "fov": 35, "backgroundColor": "#8fd0ef"}],
+        position=[0.35, 15.0, -6.5], rotation=[55, 0, 0], tag="MainCamera")
+
+
+def write_merge():
+    write("MergeGame/Floor/Floor_Merge", merge_floor())
+    write("MergeGame/Factory/Factory_Merge", merge_factory())
+    write("MergeGame/MergeGameCamera", merge_camera())
+    for fx, preset in (("Fx_merge", "fx_ProductUpgradeStar"), ("Fx_mergeNew", "FX_Change")):
+        write("Particle/" + fx, node(fx, components=[{"type": "ParticleBurst", "preset": preset,
+                                                      "playOnEnable": True}]))
+
+
 if __name__ == "__main__":
     main()
+    write_merge()

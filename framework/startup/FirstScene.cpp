@@ -25,6 +25,7 @@
 #include "live/shop/ShopWindow.h"
 #include "live/shop/SkinTipWindow.h"
 #include "platform/iap/IAPWaitWindow.h"
+#include "minigames/merge/MergeEventWindows.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -48,6 +49,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<ShopIAPWindow>();
     WindowMgr::RegisterWindow<ShopIAPAnimalWindow>();
     WindowMgr::RegisterWindow<SkinTipWindow>();
+    RegisterMergeEventWindows();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -247,6 +247,29 @@ void Check(Canvas& c, Theme& t) {
     c.FillOutlined(tick, Glossy(t.Colour("green"), 20, 77), t.Colour("greenDark"), 4);
 }
 
+
+// The merge event's coin: pink with an egg.
+void MergeCoin(Canvas& c, Theme& t) {
+    vec2 m(0.5f, 0.5f);
+    Rgba pink = t.Colour("pink"), dark = t.Colour("pinkDark");
+    c.FillOutlined(Circle(m, 0.42f), VerticalGradient(pink.Shade(-0.2f), dark, 0.1f, 0.9f), t.Colour("brown"),
+                   kOutline);
+    c.Fill(Ring(Circle(m, 0.32f), 0.035f), dark);
+    c.FillOutlined(Ellipse(m + vec2(0, 0.02f), {0.15f, 0.19f}), Solid(t.Colour("white")), dark, 0.02f);
+    Shine(c, t, {0.37f, 0.29f}, {0.14f, 0.07f}, Circle(m, 0.42f));
+}
+
+// The cowboy event's coin: orange with a lasso loop.
+void LassoCoin(Canvas& c, Theme& t) {
+    vec2 m(0.5f, 0.5f);
+    Rgba orange = t.Colour("orange"), dark = t.Colour("yellowDark");
+    c.FillOutlined(Circle(m, 0.42f), VerticalGradient(orange.Shade(-0.2f), dark, 0.1f, 0.9f), t.Colour("brown"),
+                   kOutline);
+    c.Fill(Ring(Circle(m + vec2(0, -0.03f), 0.16f), 0.045f), t.Colour("brownLight"));
+    c.Fill(RoundRect({0.56f, 0.66f}, {0.035f, 0.12f}, 0.02f), t.Colour("brownLight"));
+    Shine(c, t, {0.37f, 0.29f}, {0.14f, 0.07f}, Circle(m, 0.42f));
+}
+
 }  // namespace
 
 const std::vector<SpriteDef>& Sprites() {
@@ -300,6 +323,10 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "diamond_16", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 4); }},
         {"UI", "diamond_17", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 5); }},
         {"UI", "diamond_18", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 6); }},
+
+        {"UI", "coinMerge@2x", 128, 128, 128, MergeCoin},
+        {"UI", "coinMerge_02", 128, 128, 128, MergeCoin},
+        {"UI", "lassoCoin", 128, 128, 128, LassoCoin},
     });
     return sprites;
 }

@@ -1,0 +1,38 @@
+#include "minigames/merge/EventAnimalView.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "minigames/merge/EventClock.h"
+
+namespace {
+
+// The tint the scene templates give variant i of count: white for 1, then round the hue wheel.
+eng::Color VariantTint(int i, int count) {
+    if (i <= 1 || count <= 0) return eng::Color::White();
+    float h = static_cast<float>(i - 1) / static_cast<float>(count) * 6.0f, s = 0.35f;
+    int sector = static_cast<int>(std::floor(h)) % 6;
+    float f = h - std::floor(h), p = 1 - s, q = 1 - s * f, t = 1 - s * (1 - f);
+    float rgb[6][3] = {{1, t, p}, {q, 1, p}, {p, 1, t}, {p, q, 1}, {t, p, 1}, {1, p, q}};
+    return eng::Color{rgb[sector][0], rgb[sector][1], rgb[sector][2], 1.0f};
+}
+
+}  // namespace
+
+namespace EventAnimalView {
+
+void Show(eng::GameObject* parent, AnimalType type, int animalID) {
+    eng::GameObject* animals = parent ? parent->Find("Animals") : nullptr;
+    if (!animals) return;
+    for (AnimalType kind : {AnimalType::Chicken, AnimalType::Cow, AnimalType::Sheep}) {
+        eng::GameObject* view = animals->Find(std::string("UIObject3D_") + std::string(EnumName(kind)));
+        if (!view) continue;
+        view->SetActive(kind == type);
+        if (kind != type) continue;
+        if (auto* image = view->GetComponent<eng::Image>()) image->color = VariantTint(animalID, type == AnimalType::Chicken ? 32 : EventClock::GetMaxID(type));
+    }
+}
+
+}  // namespace EventAnimalView
