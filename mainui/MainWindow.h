@@ -126,6 +126,10 @@ private:
     void OnFarmBuildClick();
     void OnConveyorClick();
     void OnSideGameClick(const char* game);
+    // The egg match: entered with a chance; its button shows only while chances are left.
+    void OnMatchClick();
+    void RefreshMatch();
+    void OnEggMatchChanceChange(const Payload&);
 
     void OnFloorUnlock(const Payload& payload);
     void OnFactoryChange(const Payload& payload);

@@ -293,6 +293,7 @@ void LevelManager::RecycleAll() {
     fieldBoards.clear();
     flies.clear();
     effects.clear();
+    pauses.Clear();
     stopFall = 0;
     thrivingCreated_ = false;
     animateItems = 0;
@@ -573,6 +574,7 @@ void LevelManager::Press(glm::vec2 worldPos) {
     FieldBoard* board = field();
     Item* piece = board ? board->ItemAt(worldPos) : nullptr;
     if (!piece) return;
+    if (gameStatus == SSGameState::Tutorial && !piece->tutorialUsableItem) return;
     lastTouchedItem = piece;
     if (dragBlocked_) return;
     if (FireBoost(*piece)) return;

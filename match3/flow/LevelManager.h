@@ -11,6 +11,7 @@
 #include "match3/flow/DestroyingPipeline.h"
 #include "match3/flow/BoardEffect.h"
 #include "match3/flow/M3Event.h"
+#include "match3/flow/PauseGuard.h"
 #include "match3/pieces/MarmaladeFly.h"
 #include "match3/match/AI.h"
 #include "match3/match/CombineManager.h"
@@ -68,6 +69,7 @@ public:
     // Flies of the marmalades launched in this level, and the short effects the view draws.
     std::vector<std::unique_ptr<MarmaladeFly>> flies;
     std::vector<BoardEffect> effects;
+    PauseGuard pauses;
     void ShowEffect(const char* name, glm::vec2 at, float seconds, int color);
     void StripedShow(glm::vec2 at, bool horizontal, int color);
     void ShowLightning(glm::vec2 from, glm::vec2 to);

@@ -49,7 +49,7 @@ void Item::OnActivate() {
     square = previousSquare = nullptr;
     field = nullptr;
     needFall = falling = justCreatedItem = destroying = destroyNext = false;
-    dontDestroyOnThisMove = dontDestroyForThisCombine = tutorialItem = hidden = targetMarked = false;
+    dontDestroyOnThisMove = dontDestroyForThisCombine = tutorialItem = tutorialUsableItem = hidden = targetMarked = false;
     hasEditorItem = false;
     nextType = SSItemsTypes::NONE;
     dragThis = false;

@@ -40,6 +40,7 @@ public:
     bool dontDestroyOnThisMove = false;
     bool dontDestroyForThisCombine = false;
     bool tutorialItem = false;
+    bool tutorialUsableItem = false;  // the one piece the first-level finger lets the player touch
     bool hidden = false;
     bool targetMarked = false;
     bool hasEditorItem = false;

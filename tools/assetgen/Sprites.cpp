@@ -1,5 +1,7 @@
 #include "tools/assetgen/Sprites.h"
 
+#include "tools/assetgen/Match3Sprites.h"
+
 #include <cmath>
 
 namespace assetgen {
@@ -281,7 +283,12 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "star", 96, 96, 1, StarIcon},
         {"UI", "check", 96, 96, 1, Check},
     };
-    return sprites;
+    static const std::vector<SpriteDef> all = [] {
+        std::vector<SpriteDef> list = sprites;
+        list.insert(list.end(), Match3Sprites().begin(), Match3Sprites().end());
+        return list;
+    }();
+    return all;
 }
 
 }  // namespace assetgen
