@@ -1,5 +1,7 @@
 #include "mainui/MainWindow.h"
 
+#include "match3/eggmatch/EggMatchCtrl.h"
+
 #include "economy/AcNumMgr.h"
 #include "economy/BoostMgr.h"
 #include "economy/CurrencyType.h"
@@ -144,9 +146,20 @@ void MainWindow::OnPreOpen() {
     RefreshMergeBtn();
     RefreshBottomPos();
     SetShown(shopTip, false);
+    RefreshMatch();
 }
 
 void MainWindow::OnOpen() {}
+
+void MainWindow::OnMatchClick() {
+    SoundMgr::Instance().PlaySound("click");
+    EggMatchCtrl::Instance().gainGold = 0;
+    EggMatchCtrl::Instance().StartMatch(true);
+}
+
+void MainWindow::RefreshMatch() { SetShown(Go(btnMatch), EggMatchCtrl::Instance().MatchChance() > 0); }
+
+void MainWindow::OnEggMatchChanceChange(const Payload&) { RefreshMatch(); }
 
 void MainWindow::InitMsg() {
     BindButtons(true);
@@ -163,6 +176,7 @@ void MainWindow::InitMsg() {
     Send::RegisterMsg(SendType::OnBannerShow, BroadcastCallBack::Of<&MainWindow::OnBannerShow>(this));
     Send::RegisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::RegisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
+    Send::RegisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
 }
 
 void MainWindow::ClearMsg() {
@@ -180,6 +194,7 @@ void MainWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::OnBannerShow, BroadcastCallBack::Of<&MainWindow::OnBannerShow>(this));
     Send::UnregisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::UnregisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
+    Send::UnregisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
 }
 
 void MainWindow::BindButtons(bool bind) {
@@ -213,7 +228,7 @@ void MainWindow::BindButtons(bool bind) {
     Util::AddListener(btnMerge, [this] { OnMergeClick(); }, true);
     Util::AddListener(btnCowboy, [this] { OnSideGameClick("lasso event"); }, true);
     Util::AddListener(btnParkour, [this] { OnSideGameClick("runner"); }, true);
-    Util::AddListener(btnMatch, [this] { OnSideGameClick("egg match"); }, true);
+    Util::AddListener(btnMatch, [this] { OnMatchClick(); }, true);
 }
 
 void MainWindow::CheckFirstIncome() {

@@ -130,6 +130,10 @@ private:
     void OnMergeClick();
     void RefreshMergeBtn();
     void OnMergeShowBtn(const Payload&);
+    // The egg match: entered with a chance; its button shows only while chances are left.
+    void OnMatchClick();
+    void RefreshMatch();
+    void OnEggMatchChanceChange(const Payload&);
 
     void OnFloorUnlock(const Payload& payload);
     void OnFactoryChange(const Payload& payload);

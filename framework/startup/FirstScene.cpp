@@ -26,6 +26,7 @@
 #include "live/shop/SkinTipWindow.h"
 #include "platform/iap/IAPWaitWindow.h"
 #include "minigames/merge/MergeEventWindows.h"
+#include "match3/gui/Match3Windows.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -50,6 +51,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<ShopIAPAnimalWindow>();
     WindowMgr::RegisterWindow<SkinTipWindow>();
     RegisterMergeEventWindows();
+    RegisterMatch3Windows();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

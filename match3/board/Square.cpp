@@ -195,6 +195,7 @@ void Square::DestroyBlock(bool destroyTarget) {
         if ((Top().cannotBeDestroy && !destroyTarget) || type == SSSquareTypes::JellyBlock) return;
         LevelData* level = Level();
         if (level && level->targetObject) level->targetObject->CheckSquare({this});
+        if (subSquares.back().type == SSSquareTypes::ThrivingBlock && lm) lm->thrivingBlockDestroyed = true;
         subSquares.pop_back();
         RefreshType();
         if (CanGoInto() && !item_) SetItem(nullptr);

@@ -9,6 +9,7 @@
 #include "match3/level/LevelData.h"
 #include "match3/match/Combine.h"
 #include "match3/pieces/ColorGenerator.h"
+#include "match3/pieces/ItemKind.h"
 #include "match3/pool/ObjectPooler.h"
 
 namespace {
@@ -44,10 +45,11 @@ void Item::ApplyKind(SSItemsTypes kind) {
 }
 
 void Item::OnActivate() {
+    lifeId = nextLife_++;
     square = previousSquare = nullptr;
     field = nullptr;
     needFall = falling = justCreatedItem = destroying = destroyNext = false;
-    dontDestroyOnThisMove = dontDestroyForThisCombine = tutorialItem = hidden = targetMarked = false;
+    dontDestroyOnThisMove = dontDestroyForThisCombine = tutorialItem = tutorialUsableItem = hidden = targetMarked = false;
     hasEditorItem = false;
     nextType = SSItemsTypes::NONE;
     dragThis = false;
@@ -58,6 +60,15 @@ void Item::OnActivate() {
     landTimer = -1;
     landed = false;
     protectTimer = 0;
+    explodedItem = nullptr;
+    destroyRoutineStarted = globalExplEffect = noMarmaladeLaunch = destroyStarted = jellySpread = false;
+    marmaladeTarget = nullptr;
+    warnAt = -1;
+    explodedColor = -1;
+    auto* lm = LM();
+    if (currentType == SSItemsTypes::TimeBomb && lm && lm->gameStatus == SSGameState::PrepareGame && lm->field()) {
+        timer = startTimer = lm->field()->fieldData ? lm->field()->fieldData->bombTimer : 15;
+    }
 }
 
 void Item::SetColor(int c) {
@@ -207,6 +218,7 @@ eng::Routine Item::Switching() {
         lm->lastDraggedItem = this;
         lm->lastSwitchedItem = item2;
         if (lm->StopFall()) co_await eng::WaitWhile{[lm] { return lm->StopFall(); }};
+        ItemKind::Check(*this, *item2);
         for (auto& c : combines) {
             if (c->nextType == SSItemsTypes::NONE) continue;
             Item* dragged = lm->lastDraggedItem;
@@ -273,7 +285,7 @@ Item* Item::ChangeType(bool protect, bool destroyBlock) {
     return created;
 }
 
-void Item::StopDestroy() { destroying = destroyNext = false; }
+void Item::StopDestroy() { destroying = destroyNext = destroyRoutineStarted = false; }
 
 void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
     if (!active()) return;
@@ -282,7 +294,7 @@ void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
         StopDestroy();
         return;
     }
-    bool may = explodedItem || (!dontDestroyForThisCombine && !dontDestroyOnThisMove && !needFall);
+    bool may = explodedItem || marmaladeTarget || (!dontDestroyForThisCombine && !dontDestroyOnThisMove && !needFall);
     if (!may || !Explodable()) {
         StopDestroy();
         return;
@@ -290,6 +302,8 @@ void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
     if (currentType == SSItemsTypes::INGREDIENT && square && square->nextSquare) return;
     if (destroying) return;
     destroying = true;
+    this->explodedItem = explodedItem;
+    explodedColor = explodedItem ? explodedItem->color() : -1;
     auto* lm = LM();
     if (lm) {
         lm->FindMatches();
@@ -300,10 +314,31 @@ void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
 }
 
 void Item::FinishDestroy() {
+    if (destroyRoutineStarted || !active()) return;
+    destroyRoutineStarted = true;
     auto* lm = LM();
     Square* sq = square;
     if (currentType == SSItemsTypes::NONE && sq) sq->DestroyBlock(false);
     if (IsSpecialType(currentType) && lm) lm->Match(position);
+    ItemKind::Destroy(*this, nullptr);
+}
+
+void Item::SmoothDestroy() {
+    if (!active()) return;
+    destroying = destroyRoutineStarted = true;
+    auto* lm = LM();
+    if (!lm || lm->AnimScale() <= 0) {
+        DestroyBehaviour();
+        return;
+    }
+    lm->delayedCall(0.5f, [this, life = lifeId] {
+        if (active() && lifeId == life) DestroyBehaviour();
+    });
+}
+
+void Item::DestroyBehaviour() {
+    if (!active()) return;
+    auto* lm = LM();
     if (nextType != SSItemsTypes::NONE && lm && lm->gameStatus == SSGameState::PreWinAnimations &&
         ++lm->finishBonusCounter >= 5)
         nextType = SSItemsTypes::NONE;  // only the first four pending kinds are made in the pre-win bonus

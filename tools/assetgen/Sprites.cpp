@@ -1,6 +1,7 @@
 #include "tools/assetgen/Sprites.h"
 
 #include "tools/assetgen/ShopIcons.h"
+#include "tools/assetgen/Match3Sprites.h"
 
 #include <cmath>
 
@@ -328,7 +329,12 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "coinMerge_02", 128, 128, 128, MergeCoin},
         {"UI", "lassoCoin", 128, 128, 128, LassoCoin},
     });
-    return sprites;
+    static const std::vector<SpriteDef> all = [] {
+        std::vector<SpriteDef> list = sprites;
+        list.insert(list.end(), Match3Sprites().begin(), Match3Sprites().end());
+        return list;
+    }();
+    return all;
 }
 
 }  // namespace assetgen
