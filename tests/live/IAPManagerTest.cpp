@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "economy/UpgradeMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "engine/core/Log.h"
 #include "framework/save/LocalSave.h"
@@ -76,7 +77,7 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
              EXPECT_EQ(TavoAdMgr::Instance().removeADType, RemoveADType::Plus);
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 200);
              EXPECT_TRUE(log.Contains("Spin FreeCount 1"));
-             EXPECT_TRUE(log.Contains("AddResearchCoin 200"));
+             EXPECT_DOUBLE_EQ(UpgradeMgr::Instance().ResearchCoin(), 200);
              EXPECT_TRUE(log.Contains("Season Exp 15"));
              EXPECT_TRUE(log.Contains("SpinWindow is not available yet"));
          }},

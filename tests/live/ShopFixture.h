@@ -28,6 +28,7 @@ public:
 class ToastRecorder : public GameTip {
 public:
     void ShowTip(const std::string& key) override { shown.push_back(key); }
+    void ShowTipWithWindow(const std::string&, const std::string& key) override { shown.push_back(key); }
     std::vector<std::string> shown;
 };
 
