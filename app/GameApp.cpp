@@ -156,7 +156,7 @@ int GameApp::RunHeadless() {
         if (Quitting()) break;
         // While unfocused the game's frames stand still, but script time goes on.
         if (focused_) {
-            runtime_->SetDrawing(ShotAfterThisFrame());
+            runtime_->SetDrawing(options_.drawEveryFrame || ShotAfterThisFrame());
             runtime_->Frame(options_.step);
         }
         elapsed_ += options_.step;

@@ -19,6 +19,7 @@ const char* UsageText() {
            "  --seed N              seed of the random source\n"
            "  --script FILE         play timed actions: 'at SECONDS focus lost|gained', 'at SECONDS quit'\n"
            "  --screenshot FILE.png write the last frame\n"
+           "  --draw-every-frame    when headless, draw every frame as the window does\n"
            "  --help                this text\n";
 }
 
@@ -45,6 +46,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -15,6 +15,8 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string scriptFile;
     std::string screenshot;
+    // Headless: draw every frame as a window does (a test compares such a run with a plain one).
+    bool drawEveryFrame = false;
     bool help = false;
 };
 

@@ -54,6 +54,10 @@ public:
     // collider's body, the interface's canvases) are cached against it.
     uint64_t structureVersion() const { return structureVersion_; }
 
+    // Changes when a component of the interface (affectsLayout_) comes on or goes off, or
+    // the object of one is re-parented or re-ordered: the interface lays out again after it.
+    uint64_t layoutVersion() const { return layoutVersion_; }
+
     // A new stamp for a made world matrix: every one differs, so a child sees any change up
     // its parent chain.
     uint64_t NextTransformStamp() { return ++transformStamp_; }
@@ -78,6 +82,7 @@ private:
     }
     void RebuildLists();
     void StructureChanged() { ++structureVersion_; }
+    void LayoutChanged() { ++layoutVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
     void ScheduleDestroy(GameObject* object) {
@@ -105,6 +110,7 @@ private:
     bool compact_ = false;  // something was destroyed: drop it from components_
     uint64_t transformStamp_ = 0;
     uint64_t structureVersion_ = 0;
+    uint64_t layoutVersion_ = 0;
 };
 
 }  // namespace eng
