@@ -144,7 +144,10 @@ void GameApp::RunDueActions() {
 bool GameApp::Quitting() const { return quit_ || runtime_->quitRequested(); }
 
 void GameApp::Finish() {
-    if (!options_.screenshot.empty()) Screenshot(options_.screenshot);
+    if (!options_.screenshot.empty() && Screenshot(options_.screenshot) && !options_.headless) {
+        // A window's pixels are read at its next present: the last frame is drawn once more.
+        runtime_->Redraw();
+    }
     if (focused_) SetFocus(false);
     if (PlatformManager::HasInstance()) PlatformManager::Instance().OnApplicationQuit();
     runtime_->store().Flush();
