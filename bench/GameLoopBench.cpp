@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/GameApp.h"
@@ -36,16 +38,15 @@ void BuildFully() {
 }
 
 // A save folder at full build: the game played in to its main screen, built fully and saved
-// as on a quit, its wall clock at kNow + 10 s.
-fs::path FullBuildSave() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("eggfactory-fullbuild-" + std::to_string(::getpid()));
-        fs::remove_all(d);
+// as on a quit, its wall clock at kNow + 10 s. Removed at exit.
+struct FullBuildSave {
+    FullBuildSave() {
+        fs::remove_all(dir);
         SingletonRegistry::ResetAll();
         {
             eng::Runtime runtime;
             runtime.SetWallClock(std::make_unique<eng::FakeWallClock>(kNow));
-            runtime.SetStore(eng::SqlitePrefStore::Open(d));
+            runtime.SetStore(eng::SqlitePrefStore::Open(dir));
             runtime.store().SetInt("agreeUserAgreement", 1);
             LoadFirstScene();
             for (int i = 0; i < 10 * 60; ++i) runtime.Frame(1.0 / 60);
@@ -54,9 +55,17 @@ fs::path FullBuildSave() {
             runtime.SetFocus(false);
         }
         SingletonRegistry::ResetAll();
-        return d;
-    }();
-    return dir;
+    }
+    ~FullBuildSave() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    const fs::path dir = fs::temp_directory_path() / ("eggfactory-fullbuild-" + std::to_string(::getpid()));
+};
+
+const fs::path& FullBuildSaveDir() {
+    static const FullBuildSave save;
+    return save.dir;
 }
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -98,7 +107,7 @@ void BM_ManagersAtFullBuild(benchmark::State& state) {
 void BM_GameLoopAtFullBuild(benchmark::State& state) {
     const double seconds = static_cast<double>(state.range(0)), step = 1.0 / static_cast<double>(state.range(1));
     eng::Log::SetEcho(false);
-    const fs::path save = FullBuildSave();
+    const fs::path save = FullBuildSaveDir();
     for (auto _ : state) {
         fs::path run = save.string() + "-run";
         fs::remove_all(run);
