@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <SDL.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -102,42 +104,79 @@ void BM_ManagersAtFullBuild(benchmark::State& state) {
     eng::Log::SetEcho(true);
 }
 
+Options GameOptions(const fs::path& saveDir, double seconds, double step) {
+    Options options;
+    options.headless = true;
+    options.seconds = seconds;
+    options.step = step;
+    options.now = kNow + 10;
+    options.seed = 1;
+    options.saveDir = saveDir.string();
+    return options;
+}
+
+// Times the frame loop of one run of the game over a fresh copy of the full-build save.
+bool TimeOneRun(benchmark::State& state, Options options) {
+    const fs::path save = FullBuildSaveDir(), run = save.string() + "-run";
+    fs::remove_all(run);
+    fs::copy(save, run);
+    options.saveDir = run.string();
+    SingletonRegistry::ResetAll();
+    bool ok = true;
+    {
+        GameApp app(options);
+        if (app.Setup()) {
+            auto t0 = std::chrono::steady_clock::now();
+            app.Play();
+            state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - t0));
+        } else {
+            state.SkipWithError("the game did not start");
+            ok = false;
+        }
+    }
+    SingletonRegistry::ResetAll();
+    fs::remove_all(run);
+    return ok;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 // The frames of `game --headless` over the full-build save: the runtime, physics, interface,
 // input, tweens, audio and views exactly as the binary installs them; set-up untimed.
 void BM_GameLoopAtFullBuild(benchmark::State& state) {
     const double seconds = static_cast<double>(state.range(0)), step = 1.0 / static_cast<double>(state.range(1));
     eng::Log::SetEcho(false);
-    const fs::path save = FullBuildSaveDir();
     for (auto _ : state) {
-        fs::path run = save.string() + "-run";
-        fs::remove_all(run);
-        fs::copy(save, run);
-        Options options;
-        options.headless = true;
-        options.seconds = seconds;
-        options.step = step;
-        options.now = kNow + 10;
-        options.seed = 1;
-        options.saveDir = run.string();
-        SingletonRegistry::ResetAll();
-        {
-            GameApp app(options);
-            if (!app.Setup()) {
-                state.SkipWithError("the game did not start");
-                break;
-            }
-            auto t0 = std::chrono::steady_clock::now();
-            app.Play();
-            state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - t0));
-        }
-        SingletonRegistry::ResetAll();
-        fs::remove_all(run);
+        if (!TimeOneRun(state, GameOptions({}, seconds, step))) break;
     }
     Report(state, seconds);
+    eng::Log::SetEcho(true);
+}
+
+// The same frames drawn every one, as the window draws them: the factory scene and the main
+// screen at 750x1334 through SDL's software renderer. Compare with BM_SoftwareClearPresent.
+// Argument: seconds played at 1/60 s.
+void BM_DrawnGameFrameAtFullBuild(benchmark::State& state) {
+    const double seconds = static_cast<double>(state.range(0));
+    eng::Log::SetEcho(false);
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Options options = GameOptions({}, seconds, 1.0 / 60);
+    options.drawEveryFrame = true;
+    for (auto _ : state) {
+        if (!TimeOneRun(state, options)) break;
+    }
+    const double frames = seconds * 60 * static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["peak_rss_MB"] = PeakMegabytes();
     eng::Log::SetEcho(true);
 }
 
 }  // namespace
 
 BENCHMARK(BM_ManagersAtFullBuild)->Args({3600, 60})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DrawnGameFrameAtFullBuild)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_GameLoopAtFullBuild)->Args({3600, 60})->Args({300, 60})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
