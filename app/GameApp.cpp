@@ -148,7 +148,10 @@ void GameApp::RunDueActions() {
 bool GameApp::Quitting() const { return quit_ || runtime_->quitRequested(); }
 
 void GameApp::Finish() {
-    if (!options_.screenshot.empty()) Screenshot(options_.screenshot);
+    if (!options_.screenshot.empty() && Screenshot(options_.screenshot) && !options_.headless) {
+        // A window's pixels are read at its next present: the last frame is drawn once more.
+        runtime_->Redraw();
+    }
     if (focused_) SetFocus(false);
     if (PlatformManager::HasInstance()) PlatformManager::Instance().OnApplicationQuit();
     runtime_->store().Flush();
@@ -160,7 +163,7 @@ int GameApp::RunHeadless() {
         if (Quitting()) break;
         // While unfocused the game's frames stand still, but script time goes on.
         if (focused_) {
-            runtime_->SetDrawing(ShotAfterThisFrame());
+            runtime_->SetDrawing(options_.drawEveryFrame || ShotAfterThisFrame());
             runtime_->Frame(options_.step);
         }
         elapsed_ += options_.step;

@@ -23,6 +23,7 @@ std::string UsageText() {
            "  --script FILE         play timed actions, one a line (see below)\n"
            "  --screenshot FILE.png write the last frame\n"
            "  --iap-type MODE       purchase mode for test builds: None (shipped), Video or Purchase\n"
+           "  --draw-every-frame    when headless, draw every frame as the window does\n"
            "  --help                this text\n"
            "script lines:\n";
     for (const auto& form : Script::VerbForms()) text += "  " + form + "\n";
@@ -52,6 +53,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -16,6 +16,8 @@ struct Options {
     std::string scriptFile;
     std::string screenshot;
     std::string iapType;
+    // Headless: draw every frame as a window does (a test compares such a run with a plain one).
+    bool drawEveryFrame = false;
     bool help = false;
 };
 

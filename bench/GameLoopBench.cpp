@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/GameApp.h"
@@ -36,16 +40,15 @@ void BuildFully() {
 }
 
 // A save folder at full build: the game played in to its main screen, built fully and saved
-// as on a quit, its wall clock at kNow + 10 s.
-fs::path FullBuildSave() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("eggfactory-fullbuild-" + std::to_string(::getpid()));
-        fs::remove_all(d);
+// as on a quit, its wall clock at kNow + 10 s. Removed at exit.
+struct FullBuildSave {
+    FullBuildSave() {
+        fs::remove_all(dir);
         SingletonRegistry::ResetAll();
         {
             eng::Runtime runtime;
             runtime.SetWallClock(std::make_unique<eng::FakeWallClock>(kNow));
-            runtime.SetStore(eng::SqlitePrefStore::Open(d));
+            runtime.SetStore(eng::SqlitePrefStore::Open(dir));
             runtime.store().SetInt("agreeUserAgreement", 1);
             LoadFirstScene();
             for (int i = 0; i < 10 * 60; ++i) runtime.Frame(1.0 / 60);
@@ -54,9 +57,17 @@ fs::path FullBuildSave() {
             runtime.SetFocus(false);
         }
         SingletonRegistry::ResetAll();
-        return d;
-    }();
-    return dir;
+    }
+    ~FullBuildSave() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    const fs::path dir = fs::temp_directory_path() / ("eggfactory-fullbuild-" + std::to_string(::getpid()));
+};
+
+const fs::path& FullBuildSaveDir() {
+    static const FullBuildSave save;
+    return save.dir;
 }
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -93,42 +104,79 @@ void BM_ManagersAtFullBuild(benchmark::State& state) {
     eng::Log::SetEcho(true);
 }
 
+Options GameOptions(const fs::path& saveDir, double seconds, double step) {
+    Options options;
+    options.headless = true;
+    options.seconds = seconds;
+    options.step = step;
+    options.now = kNow + 10;
+    options.seed = 1;
+    options.saveDir = saveDir.string();
+    return options;
+}
+
+// Times the frame loop of one run of the game over a fresh copy of the full-build save.
+bool TimeOneRun(benchmark::State& state, Options options) {
+    const fs::path save = FullBuildSaveDir(), run = save.string() + "-run";
+    fs::remove_all(run);
+    fs::copy(save, run);
+    options.saveDir = run.string();
+    SingletonRegistry::ResetAll();
+    bool ok = true;
+    {
+        GameApp app(options);
+        if (app.Setup()) {
+            auto t0 = std::chrono::steady_clock::now();
+            app.Play();
+            state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - t0));
+        } else {
+            state.SkipWithError("the game did not start");
+            ok = false;
+        }
+    }
+    SingletonRegistry::ResetAll();
+    fs::remove_all(run);
+    return ok;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 // The frames of `game --headless` over the full-build save: the runtime, physics, interface,
 // input, tweens, audio and views exactly as the binary installs them; set-up untimed.
 void BM_GameLoopAtFullBuild(benchmark::State& state) {
     const double seconds = static_cast<double>(state.range(0)), step = 1.0 / static_cast<double>(state.range(1));
     eng::Log::SetEcho(false);
-    const fs::path save = FullBuildSave();
     for (auto _ : state) {
-        fs::path run = save.string() + "-run";
-        fs::remove_all(run);
-        fs::copy(save, run);
-        Options options;
-        options.headless = true;
-        options.seconds = seconds;
-        options.step = step;
-        options.now = kNow + 10;
-        options.seed = 1;
-        options.saveDir = run.string();
-        SingletonRegistry::ResetAll();
-        {
-            GameApp app(options);
-            if (!app.Setup()) {
-                state.SkipWithError("the game did not start");
-                break;
-            }
-            auto t0 = std::chrono::steady_clock::now();
-            app.Play();
-            state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - t0));
-        }
-        SingletonRegistry::ResetAll();
-        fs::remove_all(run);
+        if (!TimeOneRun(state, GameOptions({}, seconds, step))) break;
     }
     Report(state, seconds);
+    eng::Log::SetEcho(true);
+}
+
+// The same frames drawn every one, as the window draws them: the factory scene and the main
+// screen at 750x1334 through SDL's software renderer. Compare with BM_SoftwareClearPresent.
+// Argument: seconds played at 1/60 s.
+void BM_DrawnGameFrameAtFullBuild(benchmark::State& state) {
+    const double seconds = static_cast<double>(state.range(0));
+    eng::Log::SetEcho(false);
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Options options = GameOptions({}, seconds, 1.0 / 60);
+    options.drawEveryFrame = true;
+    for (auto _ : state) {
+        if (!TimeOneRun(state, options)) break;
+    }
+    const double frames = seconds * 60 * static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["peak_rss_MB"] = PeakMegabytes();
     eng::Log::SetEcho(true);
 }
 
 }  // namespace
 
 BENCHMARK(BM_ManagersAtFullBuild)->Args({3600, 60})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DrawnGameFrameAtFullBuild)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_GameLoopAtFullBuild)->Args({3600, 60})->Args({300, 60})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();

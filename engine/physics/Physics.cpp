@@ -108,7 +108,10 @@ std::optional<RaycastHit> Physics::Linecast(const glm::vec3& from, const glm::ve
 void Physics::Step(float dt) {
     // A copy: trigger handlers may switch colliders on and off.
     std::vector<Collider*> colliders = registry().colliders();
-    if (dt > 0) MoveBodies(dt, colliders);
+    if (dt > 0) {
+        Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here
+        MoveBodies(dt, colliders);
+    }
     FindTriggers(colliders);
 }
 
@@ -172,6 +175,20 @@ void Physics::Resolve(Rigidbody& body, const std::vector<Collider*>& own) {
 }
 
 void Physics::FindTriggers(const std::vector<Collider*>& colliders) {
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
+    {
+        Scene::TrustedTransforms trust(Runtime::Current().scene());  // nothing moves until the handlers
+        entered = NewEntries(colliders);
+    }
+    for (auto& [a, b] : entered) {
+        // An earlier handler may have switched either side off.
+        if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+        Tell(*a.get(), *b.get());
+        if (a && b) Tell(*b.get(), *a.get());
+    }
+}
+
+std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries(const std::vector<Collider*>& colliders) {
     std::vector<Rigidbody*> bodies;
     std::vector<size_t> triggers;
     bounds_.clear();
@@ -200,12 +217,7 @@ void Physics::FindTriggers(const std::vector<Collider*>& colliders) {
         }
     }
     inside_ = std::move(now);
-    for (auto& [a, b] : entered) {
-        // An earlier handler may have switched either side off.
-        if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-        Tell(*a.get(), *b.get());
-        if (a && b) Tell(*b.get(), *a.get());
-    }
+    return entered;
 }
 
 }  // namespace eng

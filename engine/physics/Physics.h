@@ -55,6 +55,8 @@ private:
     void MoveBodies(float dt, const std::vector<Collider*>& colliders);
     void Resolve(Rigidbody& body, const std::vector<Collider*>& own);
     void FindTriggers(const std::vector<Collider*>& colliders);
+    // The trigger pairs that overlap now and did not last step.
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> NewEntries(const std::vector<Collider*>& colliders);
 
     std::set<Pair> inside_;
     // Scratch of a step, kept to spare allocations.

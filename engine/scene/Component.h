@@ -30,6 +30,10 @@ public:
     virtual std::string TypeLabel() const;
 
 protected:
+    // Set by the interface's components: switching them on or off, or moving their object,
+    // makes the scene's layout version change.
+    bool affectsLayout_ = false;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

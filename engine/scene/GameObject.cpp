@@ -17,7 +17,9 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabledCalled(bool called) {
     enabledCalled_ = called;
-    if (owner_) owner_->scene()->ListsChanged();
+    if (!owner_) return;
+    owner_->scene()->ListsChanged();
+    if (affectsLayout_) owner_->scene()->LayoutChanged();
 }
 
 void Component::Update() {
@@ -179,6 +181,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     std::shared_ptr<GameObject> self = shared_from_this();
     scene_->StructureChanged();
+    NoteLayoutChange();
     if (parent_) {
         std::erase_if(parent_->children_, [this](const std::shared_ptr<GameObject>& c) { return c.get() == this; });
     } else {
@@ -200,6 +203,15 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (wasActive != nowActive) Activate(nowActive);
 }
 
+void GameObject::NoteLayoutChange() {
+    for (auto& c : components_) {
+        if (c->affectsLayout_ && !c->destroyed_) {
+            scene_->LayoutChanged();
+            return;
+        }
+    }
+}
+
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<size_t>(index)].get();
@@ -218,6 +230,7 @@ void GameObject::SetSiblingIndex(int index) {
     int current = GetSiblingIndex();
     if (current < 0) return;
     scene_->StructureChanged();
+    NoteLayoutChange();
     auto self = list[static_cast<size_t>(current)];
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -106,6 +106,8 @@ private:
     void Activate(bool nowActive);
     void AwakeAndEnable(Component& c);
     void MarkDestroyed();
+    // Tells the scene when this object takes part in the interface's layout.
+    void NoteLayoutChange();
     void RunOnDestroy();
 
     Scene* scene_;

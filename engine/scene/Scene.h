@@ -54,6 +54,26 @@ public:
     // collider's body, the interface's canvases) are cached against it.
     uint64_t structureVersion() const { return structureVersion_; }
 
+    // Changes when a component of the interface (affectsLayout_) comes on or goes off, or
+    // the object of one is re-parented or re-ordered: the interface lays out again after it.
+    uint64_t layoutVersion() const { return layoutVersion_; }
+
+    // A stretch of engine code (the physics step) in which transforms change only through
+    // their setters: a world matrix checked once is trusted until a setter runs on it or an
+    // ancestor, which spares walking the parent chain on every read.
+    class TrustedTransforms {
+    public:
+        explicit TrustedTransforms(Scene& scene) : scene_(scene) { scene_.trustEpoch_ = ++scene_.trustCount_; }
+        ~TrustedTransforms() { scene_.trustEpoch_ = 0; }
+        TrustedTransforms(const TrustedTransforms&) = delete;
+        TrustedTransforms& operator=(const TrustedTransforms&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    // Non-zero inside a TrustedTransforms stretch.
+    uint64_t trustEpoch() const { return trustEpoch_; }
+
     // A new stamp for a made world matrix: every one differs, so a child sees any change up
     // its parent chain.
     uint64_t NextTransformStamp() { return ++transformStamp_; }
@@ -78,6 +98,7 @@ private:
     }
     void RebuildLists();
     void StructureChanged() { ++structureVersion_; }
+    void LayoutChanged() { ++layoutVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
     void ScheduleDestroy(GameObject* object) {
@@ -105,6 +126,8 @@ private:
     bool compact_ = false;  // something was destroyed: drop it from components_
     uint64_t transformStamp_ = 0;
     uint64_t structureVersion_ = 0;
+    uint64_t layoutVersion_ = 0;
+    uint64_t trustEpoch_ = 0, trustCount_ = 0;
 };
 
 }  // namespace eng

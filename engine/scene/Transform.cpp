@@ -14,7 +14,18 @@ Transform* Transform::parent() const {
 
 Vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
 
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { localRotation = Quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    localRotation = Quat(glm::radians(degrees));
+    Untrust();
+}
+
+void Transform::Untrust() {
+    // Outside a trusted stretch no mark counts; inside, a node is only ever marked after its
+    // parent, so an unmarked node has no marks below it.
+    if (trustedAt_ == 0 || owner_->scene()->trustEpoch() == 0) return;
+    trustedAt_ = 0;
+    for (int i = 0; i < owner_->childCount(); ++i) owner_->GetChild(i)->transform().Untrust();
+}
 
 Mat4 Transform::LocalMatrix() const {
     Mat4 m = glm::translate(Mat4(1.0f), localPosition);
@@ -28,6 +39,9 @@ bool Transform::WorldCurrent(const Transform* p) const {
 }
 
 const Mat4& Transform::LocalToWorld() const {
+    const uint64_t epoch = owner_->scene()->trustEpoch();
+    if (epoch != 0 && trustedAt_ == epoch) return world_;
+    trustedAt_ = epoch;
     Transform* p = parent();
     const Mat4* parentWorld = p ? &p->LocalToWorld() : nullptr;
     if (WorldCurrent(p)) return world_;
@@ -58,6 +72,7 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(const Vec3& world) {
     Transform* p = parent();
     localPosition = p ? p->InverseTransformPoint(world) : world;
+    Untrust();
 }
 
 Quat Transform::rotation() const {
@@ -68,6 +83,7 @@ Quat Transform::rotation() const {
 void Transform::SetRotation(const Quat& world) {
     Transform* p = parent();
     localRotation = p ? glm::inverse(p->rotation()) * world : world;
+    Untrust();
 }
 
 Vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }

@@ -57,6 +57,8 @@ public:
 
 private:
     bool WorldCurrent(const Transform* parent) const;
+    // After a setter: this world matrix and those below are checked again on their next read.
+    void Untrust();
 
     GameObject* owner_;
     mutable Mat4 world_{1.0f};
@@ -68,6 +70,7 @@ private:
     mutable uint64_t madeParentStamp_ = 0;
     mutable uint64_t stamp_ = 0;  // 0: never made
     mutable uint64_t inverseStamp_ = 0;
+    mutable uint64_t trustedAt_ = 0;  // the scene's trust epoch this matrix was checked in
 };
 
 }  // namespace eng

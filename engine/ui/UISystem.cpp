@@ -101,15 +101,15 @@ UISystem::Walk UISystem::StartOf(Canvas& canvas) const {
 
 bool UISystem::LayoutStale(const Input& input) const {
     if (input.GetPointerDown() || input.GetPointer() || input.GetPointerUp() || pressing_ || arranged_) return true;
-    return laidOutVersion_ != Runtime::Current().scene().structureVersion();
+    return laidOutVersion_ != Runtime::Current().scene().layoutVersion();
 }
 
 void UISystem::Layout() {
     Scene& scene = Runtime::Current().scene();
-    if (collectedVersion_ != scene.structureVersion()) {
+    if (collectedVersion_ != scene.layoutVersion()) {
         collected_.clear();
         for (const auto& root : scene.roots()) CollectCanvases(*root);
-        collectedVersion_ = scene.structureVersion();
+        collectedVersion_ = scene.layoutVersion();
     }
     canvases_.clear();
     items_.clear();
@@ -120,7 +120,7 @@ void UISystem::Layout() {
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases_) Visit(*canvas->gameObject(), StartOf(*canvas), true);
-    laidOutVersion_ = scene.structureVersion();
+    laidOutVersion_ = scene.layoutVersion();
 }
 
 void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) {

@@ -36,7 +36,7 @@ public:
 
     void Layout();
     // Whether the frame's events need a fresh layout: the pointer is active, a layout group
-    // may move things, or the scene's objects or their on/off state changed since the last.
+    // may move things, or the interface's parts came, went or moved since the last.
     bool LayoutStale(const Input& input) const;
     void Draw();
     void ProcessPointer(const Input& input);
@@ -83,7 +83,7 @@ private:
     SpriteStore sprites_;
     std::vector<Canvas*> canvases_;
     std::vector<Item> items_;
-    // Every live canvas in hierarchy order, as of the scene's structure version it was read at.
+    // Every live canvas in hierarchy order, as of the scene's layout version it was read at.
     std::vector<Canvas*> collected_;
     uint64_t collectedVersion_ = ~uint64_t{0};
     uint64_t laidOutVersion_ = ~uint64_t{0};
