@@ -58,7 +58,7 @@ void FactoryUI::Build() {
     txtBuildingPermit = Title(BuildingPermit, "TextEfficiency", 22);
     btnBuilding = Btn(BuildingPermit, "btnUpgrade", {0, -16}, {220, 60}, "btn_green", "coin_02");
     txtBuildingCost = SceneWidgets::ButtonText(btnBuilding);
-    fingerTr = SceneWidgets::Panel(BuildingPermit, "Click", {125, -30}, {28, 28}, "#FFFFFF")->gameObject();
+    fingerTr = SceneWidgets::Sprite(BuildingPermit, "Click", {140, -16}, {48, 48}, "arrow_left")->gameObject();
     BuildingPermitPending = SceneWidgets::Node(TimeLock, "BuildingPermitPending", {0, 0}, {380, 120});
     SceneWidgets::CreamPanel(BuildingPermitPending, "bg", {0, 0}, {380, 116});
     txtTime = Title(BuildingPermitPending, "TextTime", 24);

@@ -127,7 +127,7 @@ void FloorUI::RefreshUpgradeFinger() {
 void FloorUI::SetFinger(eng::GameObject* parent, glm::vec2 pos, glm::vec3 euler) {
     if (!guideFinger) {
         guideFinger = SceneWidgets::Node(parent, "Click", pos, {40, 40});
-        SceneWidgets::Panel(guideFinger, "hand", {0, 0}, {28, 28}, "#FFFFFF");
+        SceneWidgets::Sprite(guideFinger, "hand", {0, 0}, {44, 44}, "arrow_right");
         guideFinger->AddComponent<FingerGuideProxy>();
     }
     guideFinger->SetParent(parent, false);
