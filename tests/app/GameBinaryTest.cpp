@@ -144,9 +144,16 @@ TEST_F(GameBinaryTest, AReadOnlySaveFolderKeepsTheProgressAndSaysSoOnce) {
     fs::permissions(dir / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    // Root writes everywhere: the game runs as nobody then.
+    // Root writes everywhere: the game runs as nobody then, when nobody may run it here.
     std::string launcher = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp " : "";
     int code = -1;
+    if (!launcher.empty()) {
+        RunBinary("--help", code, launcher);
+        if (code != 0) {
+            fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+            GTEST_SKIP() << "the game cannot be run as another user here";
+        }
+    }
     std::string out = RunBinary("--headless --seconds 6 --save-dir " + dir.string(), code, launcher);
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     ASSERT_EQ(code, 0) << out;
