@@ -171,7 +171,9 @@ def building():
                   position=[3.3, -0.55, 15.5], scale=[0.25, 1.1, 37]),
              node("front", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1, 0.12, 1.4], trim),
                             box("sign", [0, 0.05, -0.6], [0.34, 0.5, 0.2], "#ffc83a")],
-                  position=[-0.3, -0.75, -3.25], scale=[7.35, 0.7, 0.25])]
+                  position=[-0.3, -0.75, -3.25], scale=[7.35, 0.7, 0.25]),
+             node("back", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1, 0.12, 1.4], trim)],
+                  position=[-0.3, -0.55, 34.0], scale=[7.35, 1.1, 0.25])]
     trees = []
     for k in range(8):
         for side, x in (("L", -5.2), ("R", 4.8)):
@@ -179,7 +181,8 @@ def building():
                 node("trunk", components=[mesh("Cylinder", "#8d5a2b")], position=[0, 0.3, 0], scale=[0.25, 0.6, 0.25]),
                 node("crown", components=[mesh("Sphere", "#5dbb4f")], position=[0, 1.05, 0], scale=[1.2, 1.1, 1.2])],
                 position=[x + (k % 2) * 0.6, -1.2, k * 4.8 - 2]))
-    grass = node("grass", components=[mesh("Box", "#9ad47a")], position=[-0.3, -1.35, 16], scale=[44, 0.2, 70])
+    # The factory's meadow; the sky shows beyond its edges.
+    grass = node("grass", components=[mesh("Box", "#9ad47a")], position=[-0.3, -1.35, 16], scale=[22, 0.2, 70])
     return node("building", walls + trees + [grass])
 
 
