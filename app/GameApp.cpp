@@ -50,6 +50,7 @@ bool GameApp::Setup() {
     }
     auto store = OpenSaveStore(options_.saveDir);
     if (!store) return false;
+    readOnlyNotice_ = ReadOnlySaveNotice(IsReadOnlySave(*store));
     runtime_->SetStore(std::move(store));
     if (!StartEngine()) return false;
     LoadFirstScene();
@@ -165,6 +166,7 @@ int GameApp::RunHeadless() {
         if (focused_) {
             runtime_->SetDrawing(options_.drawEveryFrame || ShotAfterThisFrame());
             runtime_->Frame(options_.step);
+            readOnlyNotice_.Poll(*runtime_);
         }
         elapsed_ += options_.step;
         ++frames_;
@@ -193,6 +195,7 @@ int GameApp::RunWindowed() {
         if (Quitting()) break;
         if (focused_) {
             runtime_->Frame(dt);
+            readOnlyNotice_.Poll(*runtime_);
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "app/ReadOnlySaveNotice.h"
 #include "app/Script.h"
 #include "engine/runtime/Runtime.h"
 
@@ -49,6 +50,7 @@ private:
     eng::ScriptedInput* scripted_ = nullptr;
     bool focused_ = true;
     bool quit_ = false;
+    ReadOnlySaveNotice readOnlyNotice_{false};
     int64_t frames_ = 0;
     double elapsed_ = 0;
 };

@@ -45,6 +45,60 @@ def write(path, tree):
         f.write("\n")
 
 
+# Each floor's room: wall, trim, window and floor colours, by animal.
+ROOM = {"Chicken": ("#f7dcae", "#b97f4a", "#e0b47a"), "Cow": ("#dcefcf", "#7f9d5a", "#c9b48a"),
+        "Sheep": ("#eadff2", "#9a7fb5", "#e6cf8c"), "Duck": ("#d3ecf5", "#5f93b0", "#bfdca8")}
+
+
+def box(name, position, scale, color, rotation=None):
+    return node(name, components=[mesh("Box", color)], position=position, scale=scale, rotation=rotation)
+
+
+def props(animal):
+    """A few things by animal along the back wall, clear of the line and the animal."""
+    if animal == "Chicken":
+        nests = []
+        for k, x in enumerate((-0.2, 0.7, 1.6)):
+            straw = [box("straw%d" % s, [0.12 * (s - 1), 0.11, 0.05 * (1 - s)], [0.34, 0.03, 0.05], "#f0cf62",
+                         [0, 35 * (s - 1), 0]) for s in range(3)]
+            egg = node("egg", components=[mesh("Egg", "#fff6e8")], position=[0.05, 0.08, 0], scale=[0.7, 0.7, 0.7])
+            nests.append(node("nest%d" % k, [node("bowl", components=[mesh("Cylinder", "#a8733c")],
+                                                  scale=[0.42, 0.09, 0.34])] + straw + [egg],
+                              position=[x, 0.05, 0.78]))
+        return nests
+    if animal == "Cow":
+        stalls = [box("post%d" % k, [-1.95 + 1.2 * k, 0.32, 0.78], [0.08, 0.64, 0.08], "#8d5a2b") for k in range(4)]
+        rails = [box("rail%d" % k, [-1.35 + 1.2 * k, 0.5, 0.78], [1.2, 0.06, 0.05], "#a86f3b") for k in range(3)]
+        trough = node("trough", [box("box", [0, 0.1, 0], [1.0, 0.2, 0.3], "#7a4a24"),
+                                 box("hay", [0, 0.21, 0], [0.9, 0.04, 0.24], "#e8c95a")], position=[0.65, 0, 0.62])
+        return stalls + rails + [trough]
+    if animal == "Sheep":
+        bales = []
+        for k, (x, y) in enumerate(((0.9, 0.18), (1.45, 0.18), (1.18, 0.52), (-0.3, 0.18))):
+            bales.append(node("bale%d" % k, [box("hay", [0, 0, 0], [0.52, 0.34, 0.34], "#e2c25a"),
+                                             box("band", [0, 0, 0], [0.54, 0.36, 0.06], "#b08a2e")],
+                              position=[x, y, 0.78]))
+        return bales
+    pond = node("pond", [node("water", components=[mesh("Cylinder", "#5fb6e0")], scale=[1.1, 0.03, 0.42]),
+                         box("reed0", [-0.45, 0.18, 0.1], [0.04, 0.36, 0.04], "#5f8f3a"),
+                         box("reed1", [0.5, 0.15, 0.12], [0.04, 0.3, 0.04], "#5f8f3a")], position=[0.7, 0.02, 0.72])
+    return [pond]
+
+
+def room(animal):
+    wall, trim, surface = ROOM[animal]
+    return node("room", [
+        box("floorSurface", [0.05, 0.006, 0.05], [3.9, 0.012, 2.0], surface),
+        box("backWall", [0, 0.5, 1.04], [4.0, 1.0, 0.12], wall),
+        box("backTrim", [0, 1.02, 1.04], [4.06, 0.08, 0.18], trim),
+        box("skirting", [0, 0.05, 0.97], [4.0, 0.1, 0.03], trim),
+        box("window0", [-1.05, 0.6, 0.975], [0.6, 0.36, 0.02], "#a9dcf5"),
+        box("window1", [0.35, 0.6, 0.975], [0.6, 0.36, 0.02], "#a9dcf5"),
+        box("sideWall", [-2.0, 0.4, 0.0], [0.12, 0.8, 2.1], wall),
+        box("sideTrim", [-2.0, 0.82, 0.0], [0.18, 0.06, 2.1], trim),
+        node("props", props(animal))])
+
+
 def floor(animal):
     levels = [node("level%d" % s, [node("eggLineUpgrade", [node("Dummy001", [
         node("eggLine 1", components=[mesh("Conveyor", tint(s, 5, 0.25))],
@@ -61,6 +115,7 @@ def floor(animal):
     return node("Floor_" + animal, [
         node("ground", components=[mesh("Floor"), {"type": "BoxCollider", "size": [4, 0.2, 2.2],
                                                    "center": [0, -0.1, 0]}], tag="Floor"),
+        room(animal),
         road,
         node("coinCount", position=[-1.3, 1.4, 0.3], active=False),
         node("AnimalPoint", position=[-1.35, 0.0, 0.55], rotation=[0, 90, 0]),
@@ -107,6 +162,30 @@ def product(name, model, color="#ffffff", scale=1.0):
                 tag="Product")
 
 
+def building():
+    """The factory's outside: brick walls down both sides and across the front, grass and trees around."""
+    brick, trim = "#d9825b", "#b5553a"
+    walls = [node("left", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1.3, 0.12, 1], trim)],
+                  position=[-3.8, -0.55, 15.5], scale=[0.25, 1.1, 37]),
+             node("right", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1.3, 0.12, 1], trim)],
+                  position=[3.3, -0.55, 15.5], scale=[0.25, 1.1, 37]),
+             node("front", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1, 0.12, 1.4], trim),
+                            box("sign", [0, 0.05, -0.6], [0.34, 0.5, 0.2], "#ffc83a")],
+                  position=[-0.3, -0.75, -3.25], scale=[7.35, 0.7, 0.25]),
+             node("back", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1, 0.12, 1.4], trim)],
+                  position=[-0.3, -0.55, 34.0], scale=[7.35, 1.1, 0.25])]
+    trees = []
+    for k in range(8):
+        for side, x in (("L", -5.2), ("R", 4.8)):
+            trees.append(node("tree%s%d" % (side, k), [
+                node("trunk", components=[mesh("Cylinder", "#8d5a2b")], position=[0, 0.3, 0], scale=[0.25, 0.6, 0.25]),
+                node("crown", components=[mesh("Sphere", "#5dbb4f")], position=[0, 1.05, 0], scale=[1.2, 1.1, 1.2])],
+                position=[x + (k % 2) * 0.6, -1.2, k * 4.8 - 2]))
+    # The factory's meadow; the sky shows beyond its edges.
+    grass = node("grass", components=[mesh("Box", "#9ad47a")], position=[-0.3, -1.35, 16], scale=[22, 0.2, 70])
+    return node("building", walls + trees + [grass])
+
+
 def factory(fid, model):
     belt_len = 34
     ground = lambda name: node(name, [
@@ -122,13 +201,17 @@ def factory(fid, model):
     boxes = [node("box%d" % k, components=[mesh("Crate")], position=[1.3 - k * 0.7, -0.45, -1.7],
                   scale=[1.1, 1.1, 1.1]) for k in range(6)]
     car_points = [node("bp%d" % k, position=[0, 0.72, -0.8 + k * 0.5], scale=[0.8, 0.8, 0.8]) for k in range(4)]
-    hue = "#%02x%02x%02x" % tuple(int(c * 255) for c in colorsys.hsv_to_rgb(((fid - 1) * 0.13 + model * 0.05) % 1,
-                                                                            0.3, 0.9))
+    shade = lambda v: "#%02x%02x%02x" % tuple(int(c * 255) for c in colorsys.hsv_to_rgb(
+        ((fid - 1) * 0.13 + model * 0.05) % 1, 0.3, v))
+    hue, joint = shade(0.9), shade(0.86)
     return node("Factory_%d_%d" % (fid, model), [
         node("FactoryUI"),
         node("Floors"),
         node("base", [node("tile%d" % k, components=[mesh("Box", hue)], position=[0, 0, k * 2.0 - 2], scale=[1, 1, 2.02])
-                      for k in range(18)], position=[-0.3, -1.0, 0], scale=[6.5, 0.4, 1.0]),
+                      for k in range(18)] +
+             [node("joint%d" % k, components=[mesh("Box", joint)], position=[0, 0.505, k * 2.0 - 3], scale=[1, 0.01, 0.06])
+              for k in range(18)], position=[-0.3, -1.0, 0], scale=[6.5, 0.4, 1.0]),
+        building(),
         ground("ground"),
         node("ground (1)", [node("productLine"), node("productLine2")], position=[2.55, -0.45, 40], active=False),
         node("collectUI", [node("Canvas", [node("TextEfficiency"), node("Text"), node("stage", [node("Text")])])],

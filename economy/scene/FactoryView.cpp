@@ -75,10 +75,11 @@ void FactoryView::BuildLabels() {
     eng::GameObject* anchor = gameObject()->Find("collectUI/Canvas");
     if (!anchor) return;
     eng::GameObject* panel = anchor->GetOrAddComponent<SceneLabel>()->Build("collectUI", {240, 84});
-    SceneWidgets::Panel(panel, "bg", {0, 0}, {240, 84}, "#1E2A3ACC");
-    txtCurCoin = SceneWidgets::Label(panel, "Text", {0, 14}, {220, 40}, 28, "#FFD54A");
-    txtEarn = SceneWidgets::Label(panel, "TextEfficiency", {0, -22}, {220, 30}, 20, "#9BE27A");
-    txtStep = SceneWidgets::Label(panel, "stage", {100, 30}, {30, 24}, 18, "#FFFFFF");
+    SceneWidgets::CreamPanel(panel, "bg", {0, 0}, {240, 84});
+    SceneWidgets::Sprite(panel, "icon", {-88, 2}, {50, 50}, "coin_02");
+    txtCurCoin = SceneWidgets::Label(panel, "Text", {22, 12}, {170, 40}, 28, SceneWidgets::kInk);
+    txtEarn = SceneWidgets::Label(panel, "TextEfficiency", {22, -20}, {170, 30}, 20, SceneWidgets::kIncomeInk);
+    txtStep = SceneWidgets::Label(panel, "stage", {100, 30}, {30, 24}, 18, SceneWidgets::kInk);
 }
 
 void FactoryView::Init(FactoryInfo* info, bool zoo) {

@@ -85,7 +85,7 @@ void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
     gameObject()->SetActive(false);
     Send::SendMsg(SendType::ShowTouchMask, {true});
     eng::Ref<FloorView> self(this);
-    CameraCtrl::Instance().SetCameraToFloor(info->FloorID(), [self] {
+    CameraCtrl::Instance().FrameNewFloor(info->FloorID(), [self] {
         if (!self) return;
         self->gameObject()->SetActive(true);
         self->PlayUnlockAnim(true);

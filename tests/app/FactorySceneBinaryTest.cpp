@@ -35,11 +35,10 @@ TEST(FactorySceneBinaryTest, ScriptedClicksBuildTheFirstLineAndTheSceneShowsIt) 
 
     Surface s = LoadRgba(shot.c_str());
     ASSERT_TRUE(s);
-    // The lower belt down the right side, the ground of the factory, the floor's label panel
-    // with its light-blue upgrade button.
+    // The lower belt down the right side, the ground of the factory, the floor's cream label panel.
     EXPECT_GT(Share(s.get(), {530, 300, 30, 300}, {0x47, 0x4C, 0x55, 255}, 50), 0.6);
     EXPECT_GT(Share(s.get(), {40, 1100, 300, 60}, {0xF5, 0xDC, 0xD0, 255}, 60), 0.5);
-    EXPECT_GT(Share(s.get(), {0, 600, 750, 500}, {0x00, 0x80, 0xC8, 255}, 60), 0.01);
+    EXPECT_GT(Share(s.get(), {0, 600, 750, 500}, {0xF8, 0xED, 0xD0, 255}, 20), 0.01);
 }
 
 }  // namespace

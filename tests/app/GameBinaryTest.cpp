@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
+
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -125,6 +128,46 @@ TEST_F(GameBinaryTest, HelpListsEveryScriptVerbWithItsForm) {
                              "at SECONDS focus lost|gained", "at SECONDS quit"}) {
         EXPECT_NE(help.output.find(form), std::string::npos) << form;
     }
+}
+
+// A good save in a folder the game may read but not write: the player goes on from it (no
+// privacy text again), is told once that progress will not be kept, and the file is untouched.
+TEST_F(GameBinaryTest, AReadOnlySaveFolderKeepsTheProgressAndSaysSoOnce) {
+    SeedAgreement();
+    ASSERT_TRUE(ExecOnSave(dir, "INSERT OR REPLACE INTO prefs VALUES('1_Floor_1','int',5);"
+                                "INSERT OR REPLACE INTO prefs VALUES('Gold','string','5000');"));
+    auto read = [&] {
+        std::ifstream in(dir / "prefs.db", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::string before = read();
+    fs::permissions(dir / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes everywhere: the game runs as nobody then, when nobody may run it here.
+    std::string launcher = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp " : "";
+    int code = -1;
+    if (!launcher.empty()) {
+        RunBinary("--help", code, launcher);
+        if (code != 0) {
+            fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+            GTEST_SKIP() << "the game cannot be run as another user here";
+        }
+    }
+    std::string out = RunBinary("--headless --seconds 6 --save-dir " + dir.string(), code, launcher);
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("已经同意隐私协议"), std::string::npos) << out;
+    EXPECT_EQ(out.find("显示隐私协议"), std::string::npos);
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("cannot be written ("), 1) << out;
+    EXPECT_EQ(count("Tip:The save folder cannot be written: progress will not be kept"), 1) << out;
+    EXPECT_EQ(read(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST(ScriptTest, ParsesTimedActionsAndRejectsBadLines) {

@@ -332,7 +332,7 @@ TEST_F(FactorySceneTest, ANewFloorWaitsForTheCameraThenBuildsWithTheInputMasked)
     EXPECT_FALSE(floor->gameObject()->activeSelf());  // until the camera is there
     ASSERT_FALSE(spy.seen.empty());
     EXPECT_TRUE(spy.seen.front());
-    EXPECT_NEAR(Camera().targetPos.z - Camera().m_defaultPos.z, 4.8f, 1e-4);
+    EXPECT_NEAR(Camera().targetPos.z - Camera().m_defaultPos.z, 0.0f, 1e-4);  // two floors: the resting view
     Seconds(0.3);
     EXPECT_TRUE(floor->gameObject()->activeSelf());
     EXPECT_FALSE(floor->animalPoint->activeSelf());  // the line is built first
@@ -340,6 +340,26 @@ TEST_F(FactorySceneTest, ANewFloorWaitsForTheCameraThenBuildsWithTheInputMasked)
     EXPECT_TRUE(floor->animalPoint->activeSelf());
     EXPECT_FALSE(spy.seen.back());
     Send::UnregisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MaskSpy::On>(&spy));
+}
+
+// After a floor is bought the view shows it where the resting view shows its third floor, the
+// floors under it down to the bottom bar (all four of a four-floor stack), their panels clear
+// of the top buttons and the bottom bar.
+TEST_F(FactorySceneTest, ABoughtFloorIsFramedWithTheFloorsUnderItAboveTheBar) {
+    Wallet().SetGold(1e15);
+    for (int bought : {2, 4, 5, 7, 10}) {
+        SCOPED_TRACE(bought);
+        Build(bought - 1);
+        Floor(bought).Upgrade(false, false, false);
+        Seconds(4.0);
+        for (int id = std::max(1, bought - (bought <= 4 ? 3 : 2)); id <= bought; ++id) {
+            FloorView* floor = CurView().GetFloorView(id, nullptr, false);
+            ASSERT_NE(floor, nullptr);
+            float y = 1334 - Camera().m_camera->WorldToScreenPoint(floor->floorUI->transform().position()).y;
+            EXPECT_GT(y, 280) << "floor " << id;         // under the side buttons
+            EXPECT_LT(y, 1334 - 230) << "floor " << id;  // its panel clear of the bottom bar
+        }
+    }
 }
 
 }  // namespace
