@@ -82,9 +82,9 @@ def cost_button(name, style, size, pos, icon, value="0", with_lock=False, text_c
 
 
 def progress(name, size, pos, fill_name="fill", label_name="Text", anchor=(0.5, 0.5)):
-    return node(name, rect(size, pos, anchor), [image("progress_bg", True)], [
-        node(fill_name, stretch((3, 3, 3, 3)), [image("progress_fill", True, imageType="Filled", fillMethod="Horizontal",
-                                                      fillAmount=0.5)]),
+    return node(name, rect(size, pos, anchor), [image("white", color=BROWN)], [
+        node(fill_name, stretch((3, 3, 3, 3)), [image("white", color="#6CC24A", imageType="Filled",
+                                                      fillMethod="Horizontal", fillAmount=0.5)]),
         node(label_name, stretch(), text("0/0", 22, WHITE))])
 
 
@@ -221,9 +221,9 @@ def missions():
         slots.append(node("slot%d" % i, rect((620, 200), (0, -120 - 220 * i), (0.5, 1), pivot=(0.5, 1)),
                           [image("panel_inner", True)], [
             node("icon", rect((110, 110), (80, 10), (0, 0.5)), [image("star")]),
-            node("txtDesc", rect((330, 70), (150, 30), (0, 0.5), pivot=(0, 0.5)), text("", 28, BROWN, "MiddleLeft")),
-            progress("fillBg", (330, 34), (150, -40), anchor=(0, 0.5)),
-            node("btnGet", rect((150, 90), (-95, 0), (1, 0.5)), [image("btn_green", True, ray=True), {"type": "Button"}], [
+            node("txtDesc", rect((290, 90), (150, 30), (0, 0.5), pivot=(0, 0.5)), text("", 26, BROWN, "MiddleLeft")),
+            progress("fillBg", (290, 34), (150, -45), anchor=(0, 0.5)),
+            node("btnGet", rect((140, 90), (-85, 0), (1, 0.5)), [image("btn_green", True, ray=True), {"type": "Button"}], [
                 node("icon", rect((46, 46), (-34, 0)), [image("diamond_11")]),
                 label("txtReward", "0", 32, (26, 0), (70, 60), WHITE),
                 overlay("unActive", False, "btn_green", [0.55, 0.55, 0.55, 0.85])])]))
