@@ -279,17 +279,17 @@ def manager_cards():
     row["children"][0]["children"][3]["components"][0]["pivot"] = [0, 0.5]
     write("Prefab/ManagerCardRow", row)
 
-    info_bg = panel("BG", rect((600, 720)), [
+    info_bg = panel("BG", rect((600, 640)), [
         close_button(),
         label("title", "", 44, (0, -70), (500, 60), anchor=(0.5, 1)),
-        node("iconChar", rect((260, 260), (0, 90)), [image("charIconBg01")], [
+        node("iconChar", rect((260, 260), (0, 100)), [image("charIconBg01")], [
             node("iconChar", rect((220, 220)), [image("manager_01")])]),
-        label("newTag", "New manager!", 30, (0, -110), (400, 44), GREEN_DARK, lang=True),
-        node("skills", rect((520, 200), (0, -230)), [{"type": "VerticalLayoutGroup", "spacing": 4,
+        label("newTag", "New manager!", 30, (0, -80), (400, 44), GREEN_DARK, lang=True),
+        node("skills", rect((520, 160), (0, -190)), [{"type": "VerticalLayoutGroup", "spacing": 4,
                                                      "childAlignment": "UpperCenter", "childControlWidth": False,
                                                      "childControlHeight": False}],
              [node("skill%d" % k, rect((520, 40)), text("", 28, BROWN)) for k in range(3)])])
-    write("Win_ManagerInfoWindow", window("ManagerInfoWindow", node("Root", rect((600, 720)), [], [info_bg])))
+    write("Win_ManagerInfoWindow", window("ManagerInfoWindow", node("Root", rect((600, 640)), [], [info_bg])))
 
     up_bg = panel("BG", rect((620, 760), (0, -60)), [
         close_button(),

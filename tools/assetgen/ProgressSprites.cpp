@@ -1,4 +1,5 @@
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -87,6 +88,17 @@ void Chest(Canvas& c, Theme& t, bool open) {
     c.FillOutlined(RoundRect({64, open ? 72.0f : 66.0f}, {10, 12}, 3), Solid(band), ink, 3);
 }
 
+// An unknown manager: a grey silhouette with a question mark.
+void Unknown(Canvas& c, Theme& t) {
+    Rgba shade = t.Colour("gray").Shade(0.35f), ink = t.Colour("ink");
+    c.Fill(RoundRect({64, 64}, {60, 60}, 18), VerticalGradient(t.Colour("gray").Shade(-0.2f), t.Colour("gray"), 0, 128));
+    c.FillOutlined(Intersect(Ellipse({64, 128}, {46, 34}), Below(126)), Solid(shade), ink, 3);
+    c.FillOutlined(RoundRect({64, 60}, {30, 34}, 26), Solid(shade), ink, 3);
+    Shape mark = Union(Intersect(Ring(Circle({64, 52}, 12), 5), [](vec2 p) { return std::max(p.y - 56, -(p.x - 52) * 0 - 1); }),
+                       Union(Capsule({70, 60}, {64, 68}, 3), Circle({64, 78}, 3.5f)));
+    c.Fill(mark, t.Colour("white"));
+}
+
 void CardBack(Canvas& c, Theme& t) {
     c.FillOutlined(RoundRect({80, 110}, {74, 104}, 16), VerticalGradient(t.Colour("purple").Shade(0.1f), t.Colour("purple").Shade(-0.25f), 6, 214),
                    t.Colour("brown"), 4);
@@ -127,6 +139,7 @@ std::vector<SpriteDef> WithProgressSprites(std::vector<SpriteDef> sprites) {
         sprites.push_back({"UI", "charIconBg0" + std::to_string(r + 1), 128, 128, 1,
                            [colour](Canvas& c, Theme& t) { Frame(c, t, colour); }});
     }
+    sprites.push_back({"UI", "charUnknown", 128, 128, 1, Unknown});
     sprites.push_back({"UI", "chest_closed", 128, 128, 1, [](Canvas& c, Theme& t) { Chest(c, t, false); }});
     sprites.push_back({"UI", "chest_open", 128, 128, 1, [](Canvas& c, Theme& t) { Chest(c, t, true); }});
     sprites.push_back({"UI", "card_back", 160, 220, 1, CardBack});
