@@ -236,10 +236,10 @@ def missions():
 # ---- manager cards ----
 
 def skill_lines(name, count, width, size=24):
-    return node(name, rect((width, 30 * count + 10)), [{"type": "VerticalLayoutGroup", "spacing": 2,
+    return node(name, rect((width, 40 * count + 10)), [{"type": "VerticalLayoutGroup", "spacing": 2,
                                                        "childAlignment": "UpperLeft", "childControlWidth": False,
                                                        "childControlHeight": False}],
-                [node("skill%d" % k, rect((width, 30)), text("", size, BROWN_LIGHT, "MiddleLeft")) for k in range(count)])
+                [node("skill%d" % k, rect((width, 40)), text("", size, BROWN, "MiddleCenter")) for k in range(count)])
 
 
 def manager_cards():
@@ -293,8 +293,8 @@ def manager_cards():
 
     up_bg = panel("BG", rect((620, 760), (0, -60)), [
         close_button(),
-        label("Name", "", 40, (0, -150), (500, 56), anchor=(0.5, 1)),
-        node("level", rect((130, 44), (0, -200), (0.5, 1)), [image("btn_blue", True)],
+        label("Name", "", 40, (0, -120), (500, 56), anchor=(0.5, 1)),
+        node("level", rect((130, 44), (0, -172), (0.5, 1)), [image("btn_blue", True)],
              [label("Text", "LV 1", 26, box=(130, 44), color=WHITE)]),
         node("BG", rect((540, 200), (0, 20)), [image("panel_inner", True)], [skill_lines("skillList", 3, 500, 26)]),
         progress("fillbg", (420, 36), (0, -130)),
@@ -311,7 +311,7 @@ def manager_cards():
             node("btnUpgradeAD", rect((230, 100), (125, 0)), [image("btn_blue", True, ray=True), {"type": "Button"}], [
                 node("icon", rect((64, 50), (-58, 0)), [image("ad_badge")]),
                 label("Text", "Free", 34, (30, 0), (120, 60), WHITE, lang=True)])], active=False)])
-    icon = node("iconBg", rect((220, 220), (0, 280)), [image("charIconBg01")], [
+    icon = node("iconBg", rect((220, 220), (0, 340)), [image("charIconBg01")], [
         node("icon", rect((190, 190)), [image("manager_01")])])
     write("Win_ManagerUpgradeWindow", window("ManagerUpgradeWindow", node("Root", rect((620, 900)), [], [up_bg, icon])))
 
@@ -327,7 +327,7 @@ def floor_card(name, size, pos):
                  active=False),
             node("Animals", stretch(), [image("card_face", True)], [
                 node("icon2D", rect((w * 0.7, w * 0.7), (0, h * 0.08)), [image("animal_chicken")]),
-                label("txtVariant", "No. 1", int(w / 7), (0, -h * 0.3), (w * 0.8, h * 0.14), BROWN_LIGHT)] + animals,
+                label("txtVariant", "No. 1", int(w / 8), (0, -h * 0.3), (w * 0.8, h * 0.22), BROWN_LIGHT)] + animals,
                  active=False),
             node("txtTitle", stretch(), [image("card_back", True)])]),
         node("txtProfit", rect((w * 0.8, max(44, h * 0.16)), (0, -h / 2 + 10)), [image("btn_green", True)],
