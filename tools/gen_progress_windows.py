@@ -150,7 +150,7 @@ def research_tree():
              [label("Text", "0/0", 28, box=(120, 50), color=WHITE)]),
         label("title", "Research", 36, (0, -46), (300, 50), anchor=(0.5, 1)),
         label("txtDesc", "", 28, (0, -150), (480, 130), BROWN_LIGHT, anchor=(0.5, 1)),
-        label("txtMax", "MAX", 40, (0, 110), (300, 60), GREEN_DARK, anchor=(0.5, 0), lang=True),
+        label("txtMax", "Max", 40, (0, 110), (300, 60), GREEN_DARK, anchor=(0.5, 0), lang=True),
         up, ad_block], active=False)
     bg = panel("BG", stretch(), [
         title_bar("CHICKEN", 710), close_button(),
@@ -267,7 +267,7 @@ def manager_cards():
                  [label("Text", "LV 1", 22, box=(110, 36), color=WHITE)]),
             label("txtName", "", 30, (190, 60), (260, 44), BROWN, "MiddleLeft", anchor=(0, 0.5)),
             node("txtSkill", rect((260, 80), (190, 0), (0, 0.5), pivot=(0, 0.5)), text("", 22, BROWN_LIGHT, "MiddleLeft")),
-            label("txtMax", "MAX", 40, (-90, 0), (150, 60), GREEN_DARK, lang=True, anchor=(1, 0.5)),
+            label("txtMax", "Max", 40, (-90, 0), (150, 60), GREEN_DARK, lang=True, anchor=(1, 0.5)),
             button("btnUpgrade", "green", (150, 80), (-90, 20), [
                 node("icon", rect((40, 40), (-36, 0)), [image("diamond_11")]),
                 label("txtCount", "2", 30, (20, 0), (70, 50), WHITE),
@@ -298,7 +298,7 @@ def manager_cards():
              [label("Text", "LV 1", 26, box=(130, 44), color=WHITE)]),
         node("BG", rect((540, 200), (0, 20)), [image("panel_inner", True)], [skill_lines("skillList", 3, 500, 26)]),
         progress("fillbg", (420, 36), (0, -130)),
-        label("txtMax", "MAX", 48, (0, -240), (300, 70), GREEN_DARK, lang=True),
+        label("txtMax", "Max", 48, (0, -240), (300, 70), GREEN_DARK, lang=True),
         node("btnUpgrade", rect((300, 100), (0, -250)), [image("btn_green", True, ray=True), {"type": "Button"}], [
             node("icon", rect((50, 50), (-60, 0)), [image("diamond_11")]),
             label("txtCount", "2", 36, (20, 0), (110, 60), WHITE),
