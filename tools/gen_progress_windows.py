@@ -358,9 +358,53 @@ def floor_cards():
     write("Win_FloorCardWindow", window("FloorCardWindow", root))
 
 
+def diamond_button(name, style, size, pos, cover_name):
+    return button(name, style, size, pos, [
+        node("layout", stretch(), [{"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter",
+                                    "childControlWidth": False, "childControlHeight": False}], [
+            node("Diamond", rect((size[0] - 40, size[1])), [{"type": "HorizontalLayoutGroup", "spacing": 8,
+                                                             "childAlignment": "MiddleCenter",
+                                                             "childControlWidth": False, "childControlHeight": False}],
+                 [node("icon", rect((50, 50)), [image("diamond_11")]),
+                  node("txtCount", rect((size[0] - 110, 60)), text("10", 36, WHITE, "MiddleLeft"))])]),
+        overlay(cover_name, True, "btn_" + style, [0.55, 0.55, 0.55, 0.8])])
+
+
+def chest():
+    bg = panel("BG", rect((620, 760)), [
+        close_button(),
+        title_bar("COMMON CHEST", 620),
+        node("chestBg", rect((520, 380), (0, 40)), [image("panel_inner", True)], [
+            node("glow", rect((360, 360), (0, 30)), [image("soft_circle", color=[1, 0.9, 0.4, 0.6])]),
+            node("iconChest", rect((260, 260), (0, 30)), [image("chest_01")]),
+            label("txtDesc", "4-5 CEO cards", 32, (0, -150), (480, 60))]),
+        diamond_button("btnDiamond", "green", (300, 100), (0, -270), "btnCollectUnactive"),
+        node("AD", rect((560, 110), (0, -270)), [], [
+            diamond_button("btnDiamond", "yellow", (250, 100), (-140, 0), "btnCollectUnactive"),
+            button("btnUpgradeAD", "blue", (250, 100), (140, 0), [
+                node("icon", rect((64, 50), (-68, 0)), [image("ad_badge")]),
+                label("Text", "Free", 34, (30, 0), (130, 60), WHITE, lang=True)])], active=False)])
+    reward_row = node("reward", rect((150, 200)), [], [
+        node("bg", rect((140, 140), (0, 26)), [], [
+            node("iconBg", stretch(), [image("charIconBg01")]),
+            node("icon", stretch((10, 10, 10, 10)), [image("manager_01")])]),
+        node("txtReward", rect((140, 50), (0, -70)), text("+5", 34, WHITE), [
+            node("imgIcon", rect((40, 40), (-52, 0)), [image("star")])])], active=False)
+    rewards = node("rewards", stretch((-20, -20, -150, -20)), [image("white", color=[0, 0, 0, 0.75], ray=True),
+                                                              {"type": "Button"}], [
+        label("title", "Cards won", 44, (0, 260), (600, 70), WHITE, lang=True),
+        node("List", rect((680, 220), (0, 40)), [{"type": "HorizontalLayoutGroup", "spacing": 16,
+                                                   "childAlignment": "MiddleCenter", "childControlWidth": False,
+                                                   "childControlHeight": False}], [reward_row]),
+        label("txtTap", "Tap to continue", 30, (0, -200), (600, 50), WHITE, lang=True)], active=False)
+    write("Win_ChestWindow", window("ChestWindow", node("Root", stretch(), [], [bg, rewards])))
+    write("Prefab/ChestReward", dict(reward_row, name="ChestReward", active=True))
+
+
 if __name__ == "__main__":
     research_tree()
     achievements()
     missions()
     manager_cards()
     floor_cards()
+    chest()

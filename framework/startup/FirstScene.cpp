@@ -11,6 +11,7 @@
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
 #include "mainui/AchievementWindow.h"
+#include "mainui/ChestWindow.h"
 #include "mainui/FloorCardWindow.h"
 #include "mainui/MainWindow.h"
 #include "mainui/ManagerInfoWindow.h"
@@ -38,6 +39,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<ManagerInfoWindow>();
     WindowMgr::RegisterWindow<ManagerUpgradeWindow>();
     WindowMgr::RegisterWindow<FloorCardWindow>();
+    WindowMgr::RegisterWindow<ChestWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

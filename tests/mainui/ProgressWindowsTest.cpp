@@ -11,6 +11,7 @@
 #include "framework/refdata/RefLanguage.h"
 #include "framework/views/TavoUILoopList.h"
 #include "mainui/AchievementWindow.h"
+#include "mainui/ChestWindow.h"
 #include "mainui/FloorCardWindow.h"
 #include "mainui/ManagerUpgradeWindow.h"
 #include "mainui/ManagerWindow.h"
@@ -47,7 +48,7 @@ protected:
         MainScreenTables::StartGame();
         for (auto reg : {&WindowMgr::RegisterWindow<UpgradeTreeWindow>, &WindowMgr::RegisterWindow<AchievementWindow>,
                          &WindowMgr::RegisterWindow<ManagerWindow>, &WindowMgr::RegisterWindow<ManagerUpgradeWindow>,
-                         &WindowMgr::RegisterWindow<FloorCardWindow>, &WindowMgr::RegisterWindow<MsgTipWindow>}) {
+                         &WindowMgr::RegisterWindow<FloorCardWindow>, &WindowMgr::RegisterWindow<ChestWindow>, &WindowMgr::RegisterWindow<MsgTipWindow>}) {
             reg();
         }
     }
@@ -204,6 +205,50 @@ TEST_F(ProgressWindowsTest, FloorCardPickOnlyForUpperFloorsAndKeepsTheFirstConti
     window.OnClaim();
     EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{6, false}}));
     EXPECT_EQ(FloorCardMgr::Instance().GetInfo(6)->FloorCardID(), chosen->cardID);
+}
+
+TEST_F(ProgressWindowsTest, ChestPriceVideoAndOpening) {
+    struct Case {
+        int lv, free;
+        double diamonds;
+        std::string cost;
+        bool video, cover;
+    };
+    std::vector<Case> cases = {{1, 0, 0, "Free", false, false}, {2, 0, 9, "10", true, true},
+                               {2, 0, 10, "10", false, false}, {3, 0, 50, "100", false, true},
+                               {3, 1, 0, "Free", false, false}};
+    for (const Case& c : cases) {
+        TipChestInfo chest(c.lv);
+        chest.SetFreeCount(c.free);
+        CurrencyMgr::Instance().SetDiamond(c.diamonds);
+        ChestWindow::OpenWindow(&chest);
+        Frames(2);
+        ChestWindow& window = *ChestWindow::Instance();
+        EXPECT_EQ(window.CostText(), c.cost) << c.lv;
+        EXPECT_EQ(window.VideoShown(), c.video) << c.lv;
+        EXPECT_EQ(window.ADTr->activeSelf(), c.video) << c.lv;
+        EXPECT_EQ(window.btnUnactive->gameObject()->activeSelf(), c.cover) << c.lv;
+        EXPECT_EQ(window.btnClose->gameObject()->activeSelf(), c.free == 0) << c.lv;
+        WindowMgr::Instance().CloseWindow("ChestWindow");
+        Frames(2);
+    }
+    // A level-1 chest opens for nothing and shows its cards 1.5 s later.
+    TipChestInfo chest(1);
+    CurrencyMgr::Instance().SetDiamond(0);
+    ChestWindow::OpenWindow(&chest);
+    Frames(2);
+    ChestWindow& window = *ChestWindow::Instance();
+    window.OnOpenClick();
+    EXPECT_TRUE(window.openChest);
+    window.OnCloseClick();  // ignored while the chest opens
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ChestWindow"));
+    Frames(4, 0.5);
+    EXPECT_FALSE(window.openChest);
+    EXPECT_TRUE(window.rewardPanel->activeSelf());
+    ASSERT_FALSE(window.rewards.empty());
+    double pieces = 0;
+    for (auto& r : window.rewards) pieces += r.rewardCount;
+    EXPECT_TRUE(pieces >= 4 && pieces <= 5) << pieces;
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ void Frame(Canvas& c, Theme& t, const std::string& colour) {
                    t.Colour("brown"), 3);
 }
 
-void Chest(Canvas& c, Theme& t, bool open) {
-    Rgba wood = t.Colour("brownLight"), band = t.Colour("yellow"), ink = t.Colour("brown");
+void Chest(Canvas& c, Theme& t, bool open, const std::string& colour) {
+    Rgba wood = t.Colour(colour), band = t.Colour("yellow"), ink = t.Colour("brown");
     c.FillOutlined(RoundRect({64, 88}, {50, 28}, 8), VerticalGradient(wood.Shade(0.1f), wood.Shade(-0.2f), 60, 116), ink, 4);
     if (open) {
         c.SoftDisc({64, 58}, 50, t.Colour("yellow").WithAlpha(0.9f));
@@ -140,8 +140,12 @@ std::vector<SpriteDef> WithProgressSprites(std::vector<SpriteDef> sprites) {
                            [colour](Canvas& c, Theme& t) { Frame(c, t, colour); }});
     }
     sprites.push_back({"UI", "charUnknown", 128, 128, 1, Unknown});
-    sprites.push_back({"UI", "chest_closed", 128, 128, 1, [](Canvas& c, Theme& t) { Chest(c, t, false); }});
-    sprites.push_back({"UI", "chest_open", 128, 128, 1, [](Canvas& c, Theme& t) { Chest(c, t, true); }});
+    const char* woods[] = {"brownLight", "blue", "purple"};
+    for (int lv = 1; lv <= 3; ++lv) {
+        std::string colour = woods[lv - 1], name = "chest_0" + std::to_string(lv);
+        sprites.push_back({"UI", name, 128, 128, 1, [colour](Canvas& c, Theme& t) { Chest(c, t, false, colour); }});
+        sprites.push_back({"UI", name + "Open", 128, 128, 1, [colour](Canvas& c, Theme& t) { Chest(c, t, true, colour); }});
+    }
     sprites.push_back({"UI", "card_back", 160, 220, 1, CardBack});
     sprites.push_back({"UI", "card_face", 160, 220, 1, CardFace});
     return sprites;
