@@ -251,4 +251,18 @@ TEST_F(ProgressWindowsTest, ChestPriceVideoAndOpening) {
     EXPECT_TRUE(pieces >= 4 && pieces <= 5) << pieces;
 }
 
+TEST_F(ProgressWindowsTest, MainWindowBadgesCountClaimableMissionsAndGoals) {
+    OpenMainScreen();
+    EXPECT_FALSE(Main().missionTip->activeSelf());
+    for (int id : {1, 2}) {
+        FloorInfo* floor = FactoryMgr::Instance().GetFloorInfo(id);
+        floor->Upgrade(true, true, false);
+    }
+    EXPECT_TRUE(Main().missionTip->activeSelf());  // the second line finishes the first mission
+    EXPECT_EQ(Main().txtMissionTip->text(), "1");
+    for (int i = 0; i < 10; ++i) Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, 3, 1, 100});
+    EXPECT_TRUE(Main().achTip->activeSelf());
+    EXPECT_EQ(Main().txtAchTip->text(), "1");
+}
+
 }  // namespace
