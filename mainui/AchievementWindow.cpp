@@ -123,7 +123,11 @@ void AchievementWindow::OnPreOpen() {
         cells.push_back(cell);
     }
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetActive(i < dataList.size());
-    Redraw();
+    if (auto* content = rowTemplate ? rowTemplate->parent()->GetComponent<eng::RectTransform>() : nullptr) {
+        content->sizeDelta.y = (size.y + rowSpacing) * static_cast<float>(dataList.size()) + 20;
+        content->SetAnchoredPosition({0, 0});
+    }
+    if (circularScroll) circularScroll->RefreshAfterLayout();
 }
 
 void AchievementWindow::Redraw() {

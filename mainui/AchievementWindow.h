@@ -43,9 +43,11 @@ public:
 class AchievementWindow : public BaseWindowWrapper<AchievementWindow> {
 public:
     static constexpr float trailTime = 0.6f;
+    static constexpr float rowSpacing = 12;
 
     void InitCtrl() override;
     void OnPreOpen() override;
+    void OnOpen() override { Redraw(); }
     void InitMsg() override;
     void ClearMsg() override;
     void ShowComplete(AnimalType type, float profit);

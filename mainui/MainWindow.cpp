@@ -24,6 +24,10 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/Util.h"
 #include "framework/views/BtnTimeProxy.h"
+#include "economy/AchievementMgr.h"
+#include "economy/ManagerCardMgr.h"
+#include "economy/MissionMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
@@ -46,17 +50,8 @@ bool SetShown(eng::GameObject* object, bool show) {
 
 bool IsShown(eng::Component* component) { return component && component->gameObject()->activeSelf(); }
 
-// Factory 1 has stepped up or its floor of this number is built.
-bool FirstFactoryReached(int floorNumber) {
-    FactoryInfo* factory = FactoryMgr::Instance().GetInfo(1);
-    if (!factory) return false;
-    if (factory->FactoryStep() > 0) return true;
-    int index = floorNumber - 1;
-    return index < static_cast<int>(factory->floorList.size()) && factory->floorList[index]->Lv() > 0;
-}
-
-bool ResearchOpen() { return FirstFactoryReached(4); }
-bool ManagerCardsOpen() { return FirstFactoryReached(6); }
+bool ResearchOpen() { return UpgradeMgr::IsNewFeatureEnable(); }
+bool ManagerCardsOpen() { return ManagerCardMgr::IsNewFeatureEnable(); }
 
 // Shortest number text: 3 for 3, 1.5 for 1.5.
 std::string ShortNumber(double value) {
@@ -93,6 +88,7 @@ void MainWindow::InitCtrl() {
     upgradeLockTr = root->Find("Root/BG/Buttons/btnUpgrade/upgradeLockTr");
     btnAchievement = button("Root/BG/Buttons/btnAchievement");
     achTip = root->Find("Root/BG/Buttons/btnAchievement/achTip");
+    txtAchTip = text("Root/BG/Buttons/btnAchievement/achTip/txtAchTip");
     achievementLockTr = root->Find("Root/BG/Buttons/btnAchievement/achievementLockTr");
     btnSpin = button("Root/Top/Right/btnSpin");
     btnMultiple = button("Root/Top/Right/btnMultiple");
@@ -147,6 +143,17 @@ void MainWindow::OnPreOpen() {
     RefreshBottomPos();
     SetShown(shopTip, false);
     RefreshMatch();
+    RefreshBadges();
+}
+
+void MainWindow::RefreshBadges() {
+    int missions = MissionMgr::Instance().completeCount;
+    SetShown(missionTip, missions > 0);
+    if (txtMissionTip) txtMissionTip->SetText(std::to_string(missions));
+    if (!JsonMgr::Instance().jsonInfo.achievement_enable) return;
+    int goals = AchievementMgr::Instance().GetCanCompleteCount();
+    SetShown(achTip, goals > 0);
+    if (txtAchTip) txtAchTip->SetText(std::to_string(goals));
 }
 
 void MainWindow::OnOpen() {}
@@ -177,6 +184,9 @@ void MainWindow::InitMsg() {
     Send::RegisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::RegisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
     Send::RegisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
+    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+        Send::RegisterMsg(badge, BroadcastCallBack::Of<&MainWindow::OnBadgeChange>(this));
+    }
 }
 
 void MainWindow::ClearMsg() {
@@ -195,6 +205,9 @@ void MainWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::UnregisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
     Send::UnregisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
+    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+        Send::UnregisterMsg(badge, BroadcastCallBack::Of<&MainWindow::OnBadgeChange>(this));
+    }
 }
 
 void MainWindow::BindButtons(bool bind) {

@@ -32,6 +32,8 @@ public:
     void Update() override;
 
     void OnCollectClick();
+    // Mission and achievement badges with their counts.
+    void RefreshBadges();
 
     bool hasIncome = false;
     bool showStepUp = false;
@@ -71,6 +73,7 @@ public:
     eng::GameObject* upgradeLockTr = nullptr;
     eng::Button* btnAchievement = nullptr;
     eng::GameObject* achTip = nullptr;
+    eng::Text* txtAchTip = nullptr;
     eng::GameObject* achievementLockTr = nullptr;
     eng::Button* btnSpin = nullptr;
     eng::Button* btnMultiple = nullptr;
@@ -96,6 +99,7 @@ public:
     eng::GameObject* touchMaskTr = nullptr;
 
 private:
+    void OnBadgeChange(const Payload&) { RefreshBadges(); }
     void BindButtons(bool bind);
     void CheckFirstIncome();
     void RefreshNavigation();

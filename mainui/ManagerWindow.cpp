@@ -67,13 +67,17 @@ void ManagerWindow::OnPreOpen() {
         cell->GetComponent<eng::RectTransform>()->sizeDelta = viewScale;
         cells.push_back(cell);
     }
-    // Row views keep their cards until refreshed: hand them the re-sorted list.
-    for (auto& cell : circularScroll->cellList) cell->Clear();
-    ToolMgr::DelayCallBack([this] { Refresh(); }, 0);
+    if (auto* content = scrollPanelRect ? scrollPanelRect->GetComponent<eng::RectTransform>() : nullptr) {
+        content->sizeDelta.y = (viewScale.y + spacing) * static_cast<float>(infoList.size()) + 20;
+    }
+    if (circularScroll) circularScroll->RefreshAfterLayout([this] { Refresh(); });
     PlaceHire();
 }
 
-void ManagerWindow::OnOpen() { Send::SendMsg(SendType::ShowTopClose, {std::string("ManagerWindow")}); }
+void ManagerWindow::OnOpen() {
+    Send::SendMsg(SendType::ShowTopClose, {std::string("ManagerWindow")});
+    Refresh();  // the opening scale is over: the rows' places are final
+}
 
 void ManagerWindow::PlaceHire() {
     if (auto* r = hireRectTr ? hireRectTr->GetComponent<eng::RectTransform>() : nullptr) {

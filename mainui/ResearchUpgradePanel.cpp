@@ -66,7 +66,7 @@ bool ResearchUpgradePanel::BuyLockShown() const { return info && !info->CanUpgra
 void ResearchUpgradePanel::Refresh() {
     if (!info) return;
     const RefUpgrade& row = *info->refUpgrade;
-    Util::SetText(txtLv, "{0}/{1}", {info->Lv(), row.Max});
+    if (txtLv) txtLv->SetText(std::to_string(info->Lv()) + "/" + std::to_string(row.Max));
     Util::SetText(txtTitle, row.Name);
     if (txtDesc) txtDesc->SetText(GetDesc(*info));
     Shown(txtMax, info->IsMax());

@@ -82,9 +82,9 @@ def cost_button(name, style, size, pos, icon, value="0", with_lock=False, text_c
 
 
 def progress(name, size, pos, fill_name="fill", label_name="Text", anchor=(0.5, 0.5)):
-    return node(name, rect(size, pos, anchor), [image("progress_bg", True)], [
-        node(fill_name, stretch((3, 3, 3, 3)), [image("progress_fill", True, imageType="Filled", fillMethod="Horizontal",
-                                                      fillAmount=0.5)]),
+    return node(name, rect(size, pos, anchor), [image("white", color=BROWN)], [
+        node(fill_name, stretch((3, 3, 3, 3)), [image("white", color="#6CC24A", imageType="Filled",
+                                                      fillMethod="Horizontal", fillAmount=0.5)]),
         node(label_name, stretch(), text("0/0", 22, WHITE))])
 
 
@@ -150,7 +150,7 @@ def research_tree():
              [label("Text", "0/0", 28, box=(120, 50), color=WHITE)]),
         label("title", "Research", 36, (0, -46), (300, 50), anchor=(0.5, 1)),
         label("txtDesc", "", 28, (0, -150), (480, 130), BROWN_LIGHT, anchor=(0.5, 1)),
-        label("txtMax", "MAX", 40, (0, 110), (300, 60), GREEN_DARK, anchor=(0.5, 0), lang=True),
+        label("txtMax", "Max", 40, (0, 110), (300, 60), GREEN_DARK, anchor=(0.5, 0), lang=True),
         up, ad_block], active=False)
     bg = panel("BG", stretch(), [
         title_bar("CHICKEN", 710), close_button(),
@@ -221,9 +221,9 @@ def missions():
         slots.append(node("slot%d" % i, rect((620, 200), (0, -120 - 220 * i), (0.5, 1), pivot=(0.5, 1)),
                           [image("panel_inner", True)], [
             node("icon", rect((110, 110), (80, 10), (0, 0.5)), [image("star")]),
-            node("txtDesc", rect((330, 70), (150, 30), (0, 0.5), pivot=(0, 0.5)), text("", 28, BROWN, "MiddleLeft")),
-            progress("fillBg", (330, 34), (150, -40), anchor=(0, 0.5)),
-            node("btnGet", rect((150, 90), (-95, 0), (1, 0.5)), [image("btn_green", True, ray=True), {"type": "Button"}], [
+            node("txtDesc", rect((290, 90), (150, 30), (0, 0.5), pivot=(0, 0.5)), text("", 26, BROWN, "MiddleLeft")),
+            progress("fillBg", (290, 34), (150, -45), anchor=(0, 0.5)),
+            node("btnGet", rect((140, 90), (-85, 0), (1, 0.5)), [image("btn_green", True, ray=True), {"type": "Button"}], [
                 node("icon", rect((46, 46), (-34, 0)), [image("diamond_11")]),
                 label("txtReward", "0", 32, (26, 0), (70, 60), WHITE),
                 overlay("unActive", False, "btn_green", [0.55, 0.55, 0.55, 0.85])])]))
@@ -236,10 +236,10 @@ def missions():
 # ---- manager cards ----
 
 def skill_lines(name, count, width, size=24):
-    return node(name, rect((width, 30 * count + 10)), [{"type": "VerticalLayoutGroup", "spacing": 2,
+    return node(name, rect((width, 40 * count + 10)), [{"type": "VerticalLayoutGroup", "spacing": 2,
                                                        "childAlignment": "UpperLeft", "childControlWidth": False,
                                                        "childControlHeight": False}],
-                [node("skill%d" % k, rect((width, 30)), text("", size, BROWN_LIGHT, "MiddleLeft")) for k in range(count)])
+                [node("skill%d" % k, rect((width, 40)), text("", size, BROWN, "MiddleCenter")) for k in range(count)])
 
 
 def manager_cards():
@@ -267,7 +267,7 @@ def manager_cards():
                  [label("Text", "LV 1", 22, box=(110, 36), color=WHITE)]),
             label("txtName", "", 30, (190, 60), (260, 44), BROWN, "MiddleLeft", anchor=(0, 0.5)),
             node("txtSkill", rect((260, 80), (190, 0), (0, 0.5), pivot=(0, 0.5)), text("", 22, BROWN_LIGHT, "MiddleLeft")),
-            label("txtMax", "MAX", 40, (-90, 0), (150, 60), GREEN_DARK, lang=True, anchor=(1, 0.5)),
+            label("txtMax", "Max", 40, (-90, 0), (150, 60), GREEN_DARK, lang=True, anchor=(1, 0.5)),
             button("btnUpgrade", "green", (150, 80), (-90, 20), [
                 node("icon", rect((40, 40), (-36, 0)), [image("diamond_11")]),
                 label("txtCount", "2", 30, (20, 0), (70, 50), WHITE),
@@ -279,26 +279,26 @@ def manager_cards():
     row["children"][0]["children"][3]["components"][0]["pivot"] = [0, 0.5]
     write("Prefab/ManagerCardRow", row)
 
-    info_bg = panel("BG", rect((600, 720)), [
+    info_bg = panel("BG", rect((600, 640)), [
         close_button(),
         label("title", "", 44, (0, -70), (500, 60), anchor=(0.5, 1)),
-        node("iconChar", rect((260, 260), (0, 90)), [image("charIconBg01")], [
+        node("iconChar", rect((260, 260), (0, 100)), [image("charIconBg01")], [
             node("iconChar", rect((220, 220)), [image("manager_01")])]),
-        label("newTag", "New manager!", 30, (0, -110), (400, 44), GREEN_DARK, lang=True),
-        node("skills", rect((520, 200), (0, -230)), [{"type": "VerticalLayoutGroup", "spacing": 4,
+        label("newTag", "New manager!", 30, (0, -80), (400, 44), GREEN_DARK, lang=True),
+        node("skills", rect((520, 160), (0, -190)), [{"type": "VerticalLayoutGroup", "spacing": 4,
                                                      "childAlignment": "UpperCenter", "childControlWidth": False,
                                                      "childControlHeight": False}],
              [node("skill%d" % k, rect((520, 40)), text("", 28, BROWN)) for k in range(3)])])
-    write("Win_ManagerInfoWindow", window("ManagerInfoWindow", node("Root", rect((600, 720)), [], [info_bg])))
+    write("Win_ManagerInfoWindow", window("ManagerInfoWindow", node("Root", rect((600, 640)), [], [info_bg])))
 
     up_bg = panel("BG", rect((620, 760), (0, -60)), [
         close_button(),
-        label("Name", "", 40, (0, -150), (500, 56), anchor=(0.5, 1)),
-        node("level", rect((130, 44), (0, -200), (0.5, 1)), [image("btn_blue", True)],
+        label("Name", "", 40, (0, -120), (500, 56), anchor=(0.5, 1)),
+        node("level", rect((130, 44), (0, -172), (0.5, 1)), [image("btn_blue", True)],
              [label("Text", "LV 1", 26, box=(130, 44), color=WHITE)]),
         node("BG", rect((540, 200), (0, 20)), [image("panel_inner", True)], [skill_lines("skillList", 3, 500, 26)]),
         progress("fillbg", (420, 36), (0, -130)),
-        label("txtMax", "MAX", 48, (0, -240), (300, 70), GREEN_DARK, lang=True),
+        label("txtMax", "Max", 48, (0, -240), (300, 70), GREEN_DARK, lang=True),
         node("btnUpgrade", rect((300, 100), (0, -250)), [image("btn_green", True, ray=True), {"type": "Button"}], [
             node("icon", rect((50, 50), (-60, 0)), [image("diamond_11")]),
             label("txtCount", "2", 36, (20, 0), (110, 60), WHITE),
@@ -311,7 +311,7 @@ def manager_cards():
             node("btnUpgradeAD", rect((230, 100), (125, 0)), [image("btn_blue", True, ray=True), {"type": "Button"}], [
                 node("icon", rect((64, 50), (-58, 0)), [image("ad_badge")]),
                 label("Text", "Free", 34, (30, 0), (120, 60), WHITE, lang=True)])], active=False)])
-    icon = node("iconBg", rect((220, 220), (0, 280)), [image("charIconBg01")], [
+    icon = node("iconBg", rect((220, 220), (0, 340)), [image("charIconBg01")], [
         node("icon", rect((190, 190)), [image("manager_01")])])
     write("Win_ManagerUpgradeWindow", window("ManagerUpgradeWindow", node("Root", rect((620, 900)), [], [up_bg, icon])))
 
@@ -327,7 +327,7 @@ def floor_card(name, size, pos):
                  active=False),
             node("Animals", stretch(), [image("card_face", True)], [
                 node("icon2D", rect((w * 0.7, w * 0.7), (0, h * 0.08)), [image("animal_chicken")]),
-                label("txtVariant", "No. 1", int(w / 7), (0, -h * 0.3), (w * 0.8, h * 0.14), BROWN_LIGHT)] + animals,
+                label("txtVariant", "No. 1", int(w / 8), (0, -h * 0.3), (w * 0.8, h * 0.22), BROWN_LIGHT)] + animals,
                  active=False),
             node("txtTitle", stretch(), [image("card_back", True)])]),
         node("txtProfit", rect((w * 0.8, max(44, h * 0.16)), (0, -h / 2 + 10)), [image("btn_green", True)],
@@ -358,9 +358,53 @@ def floor_cards():
     write("Win_FloorCardWindow", window("FloorCardWindow", root))
 
 
+def diamond_button(name, style, size, pos, cover_name):
+    return button(name, style, size, pos, [
+        node("layout", stretch(), [{"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter",
+                                    "childControlWidth": False, "childControlHeight": False}], [
+            node("Diamond", rect((size[0] - 40, size[1])), [{"type": "HorizontalLayoutGroup", "spacing": 8,
+                                                             "childAlignment": "MiddleCenter",
+                                                             "childControlWidth": False, "childControlHeight": False}],
+                 [node("icon", rect((50, 50)), [image("diamond_11")]),
+                  node("txtCount", rect((size[0] - 110, 60)), text("10", 36, WHITE, "MiddleLeft"))])]),
+        overlay(cover_name, True, "btn_" + style, [0.55, 0.55, 0.55, 0.8])])
+
+
+def chest():
+    bg = panel("BG", rect((620, 760)), [
+        close_button(),
+        title_bar("COMMON CHEST", 620),
+        node("chestBg", rect((520, 380), (0, 40)), [image("panel_inner", True)], [
+            node("glow", rect((360, 360), (0, 30)), [image("soft_circle", color=[1, 0.9, 0.4, 0.6])]),
+            node("iconChest", rect((260, 260), (0, 30)), [image("chest_01")]),
+            label("txtDesc", "4-5 CEO cards", 32, (0, -150), (480, 60))]),
+        diamond_button("btnDiamond", "green", (300, 100), (0, -270), "btnCollectUnactive"),
+        node("AD", rect((560, 110), (0, -270)), [], [
+            diamond_button("btnDiamond", "yellow", (250, 100), (-140, 0), "btnCollectUnactive"),
+            button("btnUpgradeAD", "blue", (250, 100), (140, 0), [
+                node("icon", rect((64, 50), (-68, 0)), [image("ad_badge")]),
+                label("Text", "Free", 34, (30, 0), (130, 60), WHITE, lang=True)])], active=False)])
+    reward_row = node("reward", rect((150, 200)), [], [
+        node("bg", rect((140, 140), (0, 26)), [], [
+            node("iconBg", stretch(), [image("charIconBg01")]),
+            node("icon", stretch((10, 10, 10, 10)), [image("manager_01")])]),
+        node("txtReward", rect((140, 50), (0, -70)), text("+5", 34, WHITE), [
+            node("imgIcon", rect((40, 40), (-52, 0)), [image("star")])])], active=False)
+    rewards = node("rewards", stretch((-20, -20, -150, -20)), [image("white", color=[0, 0, 0, 0.75], ray=True),
+                                                              {"type": "Button"}], [
+        label("title", "Cards won", 44, (0, 260), (600, 70), WHITE, lang=True),
+        node("List", rect((680, 220), (0, 40)), [{"type": "HorizontalLayoutGroup", "spacing": 16,
+                                                   "childAlignment": "MiddleCenter", "childControlWidth": False,
+                                                   "childControlHeight": False}], [reward_row]),
+        label("txtTap", "Tap to continue", 30, (0, -200), (600, 50), WHITE, lang=True)], active=False)
+    write("Win_ChestWindow", window("ChestWindow", node("Root", stretch(), [], [bg, rewards])))
+    write("Prefab/ChestReward", dict(reward_row, name="ChestReward", active=True))
+
+
 if __name__ == "__main__":
     research_tree()
     achievements()
     missions()
     manager_cards()
     floor_cards()
+    chest()

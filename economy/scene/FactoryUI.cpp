@@ -198,7 +198,10 @@ void FactoryUI::Unlock(bool building) {
         Upgrade(false);
         return;
     }
-    FloorCardWindow::OpenWindow(lockFloor->FloorID(), [this](bool adSelectCard) { Upgrade(adSelectCard); });
+    eng::Ref<FactoryUI> self(this);
+    FloorCardWindow::OpenWindow(lockFloor->FloorID(), [self](bool adSelectCard) {
+        if (FactoryUI* ui = self.get()) ui->Upgrade(adSelectCard);
+    });
 }
 
 void FactoryUI::Upgrade(bool adSelectCard) {

@@ -8,6 +8,7 @@
 #include "economy/scene/FloorUI.h"
 #include "economy/scene/FloorUnlockAnimProxy.h"
 #include "economy/scene/FxEarnProxy.h"
+#include "economy/scene/MgrSkillFxProxy.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Ease.h"
@@ -46,6 +47,8 @@ void FloorView::FindChildren() {
         }
     }
     if (eng::GameObject* ui = self->Find("road/productLineUI")) floorUI = ui->GetOrAddComponent<FloorUI>();
+    if (eng::GameObject* fx = self->Find("FxProductSpeed")) psProductSpeed = fx->GetOrAddComponent<MgrSkillFxProxy>();
+    if (eng::GameObject* fx = self->Find("FxConveyorSpeed")) psConveyorSpeed = fx->GetOrAddComponent<MgrSkillFxProxy>();
 }
 
 void FloorView::FindBuildAnim(eng::GameObject* road) {
@@ -73,6 +76,9 @@ void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
     productID = info->GetProductID();
     curLv = info->Lv();
     FindChildren();
+    for (MgrSkillFxProxy* fx : {psProductSpeed, psConveyorSpeed}) {
+        if (fx) fx->Init();
+    }
     if (animFloor) animFloor->SetEnabled(!init);
     if (floorUI) floorUI->InitCtrl(this);
     RefreshAnimal(init, false);

@@ -12,6 +12,7 @@
 
 class FactoryView;
 class FloorUnlockAnimProxy;
+class MgrSkillFxProxy;
 class FloorInfo;
 class FloorUI;
 class FxEarnProxy;
@@ -50,6 +51,8 @@ public:
     FloorUI* floorUI = nullptr;
     eng::Animator* animFloor = nullptr;
     FloorUnlockAnimProxy* unlockFx = nullptr;
+    MgrSkillFxProxy* psProductSpeed = nullptr;
+    MgrSkillFxProxy* psConveyorSpeed = nullptr;
     std::map<int, std::unique_ptr<ProductView>> productDic;
     AnimalType animalType = AnimalType::Chicken;
     eng::GameObject* animalPoint = nullptr;

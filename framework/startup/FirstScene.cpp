@@ -11,6 +11,7 @@
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
 #include "mainui/AchievementWindow.h"
+#include "mainui/ChestWindow.h"
 #include "mainui/FloorCardWindow.h"
 #include "mainui/MainWindow.h"
 #include "mainui/ManagerInfoWindow.h"
@@ -52,6 +53,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<SkinTipWindow>();
     RegisterMergeEventWindows();
     RegisterMatch3Windows();
+    WindowMgr::RegisterWindow<ChestWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

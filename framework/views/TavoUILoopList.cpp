@@ -1,8 +1,12 @@
 #include "framework/views/TavoUILoopList.h"
 
+#include "engine/routine/Routine.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
+#include "framework/startup/CoDelegator.h"
 #include "framework/window/UITemplate.h"
 
 TavoUILoopListCellView::TavoUILoopListCellView(eng::GameObject* _cell, bool setPos) : cell(_cell) {
@@ -90,4 +94,19 @@ void TavoUILoopList::RefreshList(bool refreshData) {
 void TavoUILoopList::ScrollRectDrag(glm::vec2 position) {
     RefreshList(false);
     if (dragAction) dragAction(position);
+}
+
+namespace {
+eng::Routine AfterLayout(eng::Ref<TavoUILoopList> list, std::function<void()> then) {
+    co_await eng::NextFrame{};
+    if (auto* ui = eng::Runtime::Current().Get<eng::UISystem>()) ui->Layout();
+    if (TavoUILoopList* alive = list.get()) {
+        if (then) then();
+        alive->RefreshList(true);
+    }
+}
+}  // namespace
+
+void TavoUILoopList::RefreshAfterLayout(std::function<void()> then) {
+    CoDelegator::StartRoutine(AfterLayout(eng::Ref<TavoUILoopList>(this), std::move(then)), "LoopListLayout");
 }

@@ -39,6 +39,8 @@ public:
     void SetCell(eng::GameObject* cell);
     void RefreshList(bool refreshData);
     void ScrollRectDrag(glm::vec2 position);
+    // RefreshList (true) at the start of the next frame, once the layout has placed the cells.
+    void RefreshAfterLayout(std::function<void()> then = {});
     bool InRange(eng::GameObject* cell) const;
     // The entry views made so far.
     int ViewCount() const { return static_cast<int>(entryViews.size()); }

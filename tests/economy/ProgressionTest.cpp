@@ -287,6 +287,8 @@ TEST_F(ProgressionTest, EverythingReadsBackAfterARestart) {
     ManagerCardMgr::Instance().RandomHire();
     FloorCardMgr::Instance().GetInfo(6)->SetExtraProfit(4, 1.5f);
     for (int i = 0; i < 7; ++i) Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, 0, 1, 100});
+    for (int i = 0; i < 75; ++i) Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, 1, 1, 100});
+    AchievementMgr::Instance().GetInfo(100)->dataList[0]->Complete();
     Send::SendMsg(SendType::MissionValueAdd, {MissionType::PlayTime, 1.0, 0});
     double play = MissionMgr::Instance().GetMissionInfo(2)->CurValue();
     double target = MissionMgr::Instance().GetMissionInfo(2)->TargetValue();
@@ -303,7 +305,10 @@ TEST_F(ProgressionTest, EverythingReadsBackAfterARestart) {
     EXPECT_EQ(card->FloorCardID(), 4);
     EXPECT_FLOAT_EQ(card->FloorCardExtraProfit(), 1.5f);
     EXPECT_FLOAT_EQ(card->FloorCardProb(), 0.5f);
-    EXPECT_EQ(AchievementMgr::Instance().GetInfo(100)->dataList[1]->CurValue(), 7);
+    EXPECT_EQ(AchievementMgr::Instance().GetInfo(100)->dataList[1]->CurValue(), 10);  // any line: stopped at its target
+    EXPECT_EQ(AchievementMgr::Instance().GetInfo(100)->dataList[0]->State(), AchievementState::Complete);
+    EXPECT_FLOAT_EQ(AchievementMgr::Instance().GetProfit(100), 1.0f);
+    EXPECT_EQ(MissionMgr::Instance().GetMissionData(1)->State(), MissionState::Doing);
     EXPECT_DOUBLE_EQ(MissionMgr::Instance().GetMissionInfo(2)->CurValue(), play);
     EXPECT_DOUBLE_EQ(MissionMgr::Instance().GetMissionInfo(2)->TargetValue(), target);
     EXPECT_EQ(MissionMgr::Instance().GetMissionInfo(0)->Type(), MissionType::ReachFloor);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -74,8 +75,8 @@ void Frame(Canvas& c, Theme& t, const std::string& colour) {
                    t.Colour("brown"), 3);
 }
 
-void Chest(Canvas& c, Theme& t, bool open) {
-    Rgba wood = t.Colour("brownLight"), band = t.Colour("yellow"), ink = t.Colour("brown");
+void Chest(Canvas& c, Theme& t, bool open, const std::string& colour) {
+    Rgba wood = t.Colour(colour), band = t.Colour("yellow"), ink = t.Colour("brown");
     c.FillOutlined(RoundRect({64, 88}, {50, 28}, 8), VerticalGradient(wood.Shade(0.1f), wood.Shade(-0.2f), 60, 116), ink, 4);
     if (open) {
         c.SoftDisc({64, 58}, 50, t.Colour("yellow").WithAlpha(0.9f));
@@ -85,6 +86,17 @@ void Chest(Canvas& c, Theme& t, bool open) {
     }
     c.Fill(Union(RoundRect({30, 88}, {6, 28}, 2), RoundRect({98, 88}, {6, 28}, 2)), band);
     c.FillOutlined(RoundRect({64, open ? 72.0f : 66.0f}, {10, 12}, 3), Solid(band), ink, 3);
+}
+
+// An unknown manager: a grey silhouette with a question mark.
+void Unknown(Canvas& c, Theme& t) {
+    Rgba shade = t.Colour("gray").Shade(0.35f), ink = t.Colour("ink");
+    c.Fill(RoundRect({64, 64}, {60, 60}, 18), VerticalGradient(t.Colour("gray").Shade(-0.2f), t.Colour("gray"), 0, 128));
+    c.FillOutlined(Intersect(Ellipse({64, 128}, {46, 34}), Below(126)), Solid(shade), ink, 3);
+    c.FillOutlined(RoundRect({64, 60}, {30, 34}, 26), Solid(shade), ink, 3);
+    Shape mark = Union(Intersect(Ring(Circle({64, 52}, 12), 5), [](vec2 p) { return std::max(p.y - 56, -(p.x - 52) * 0 - 1); }),
+                       Union(Capsule({70, 60}, {64, 68}, 3), Circle({64, 78}, 3.5f)));
+    c.Fill(mark, t.Colour("white"));
 }
 
 void CardBack(Canvas& c, Theme& t) {
@@ -127,8 +139,13 @@ std::vector<SpriteDef> WithProgressSprites(std::vector<SpriteDef> sprites) {
         sprites.push_back({"UI", "charIconBg0" + std::to_string(r + 1), 128, 128, 1,
                            [colour](Canvas& c, Theme& t) { Frame(c, t, colour); }});
     }
-    sprites.push_back({"UI", "chest_closed", 128, 128, 1, [](Canvas& c, Theme& t) { Chest(c, t, false); }});
-    sprites.push_back({"UI", "chest_open", 128, 128, 1, [](Canvas& c, Theme& t) { Chest(c, t, true); }});
+    sprites.push_back({"UI", "charUnknown", 128, 128, 1, Unknown});
+    const char* woods[] = {"brownLight", "blue", "purple"};
+    for (int lv = 1; lv <= 3; ++lv) {
+        std::string colour = woods[lv - 1], name = "chest_0" + std::to_string(lv);
+        sprites.push_back({"UI", name, 128, 128, 1, [colour](Canvas& c, Theme& t) { Chest(c, t, false, colour); }});
+        sprites.push_back({"UI", name + "Open", 128, 128, 1, [colour](Canvas& c, Theme& t) { Chest(c, t, true, colour); }});
+    }
     sprites.push_back({"UI", "card_back", 160, 220, 1, CardBack});
     sprites.push_back({"UI", "card_face", 160, 220, 1, CardFace});
     return sprites;
