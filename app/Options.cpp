@@ -19,6 +19,7 @@ const char* UsageText() {
            "  --seed N              seed of the random source\n"
            "  --script FILE         play timed actions: 'at SECONDS focus lost|gained', 'at SECONDS quit'\n"
            "  --screenshot FILE.png write the last frame\n"
+           "  --probe-url URL       address of the network probe (headless default: none, counted online)\n"
            "  --help                this text\n";
 }
 
@@ -67,6 +68,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto n = culture::ParseInt64(*v);
             if (!n || *n < 0) return bad(*v);
             o.seed = static_cast<uint64_t>(*n);
+        } else if (arg == "--probe-url") {
+            auto v = value("an address");
+            if (!v) return std::nullopt;
+            if (v->empty()) return bad(*v);
+            o.probeUrl = *v;
         } else if (arg == "--save-dir" || arg == "--data-dir" || arg == "--script" || arg == "--screenshot") {
             auto v = value("a path");
             if (!v) return std::nullopt;

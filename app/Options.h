@@ -15,6 +15,8 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string scriptFile;
     std::string screenshot;
+    // The address the network probe asks; empty: the default when windowed, no probe headless.
+    std::string probeUrl;
     bool help = false;
 };
 

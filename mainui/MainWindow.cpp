@@ -22,10 +22,12 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/Util.h"
 #include "framework/views/BtnTimeProxy.h"
+#include "mainui/ConveyorWindow.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
+#include "mainui/TimeProgressPanel.h"
 #include "mainui/TopDataWindow.h"
 #include "platform/PlatformManager.h"
 #include "platform/ads/TavoAdMgr.h"
@@ -112,6 +114,10 @@ void MainWindow::InitCtrl() {
     txtConveyorTime = text("Root/Top/Left/btnConveyor/txtConveyorTime");
     btnParkour = button("Root/Top/Left/btnParkour");
     btnMatch = button("Root/Top/Left/BtnMatch3");
+    if (eng::GameObject* panel = root->Find("Root/Top/LeftPanel/TimeProgress")) {
+        timePanel = panel->GetOrAddComponent<TimeProgressPanel>();
+        timePanel->InitCtrl();
+    }
     if (eng::GameObject* fly = root->Find("Root/FlyReward")) {
         flyReward = fly->GetOrAddComponent<FlyRewardProxy>();
         flyReward->Init();
@@ -132,6 +138,7 @@ void MainWindow::InitCtrl() {
 void MainWindow::OnPreOpen() {
     HideGuide();
     SetShown(touchMaskTr, false);
+    if (timePanel) timePanel->OnPreOpen();
     CheckFirstIncome();
     RefreshNavigation();
     RefreshNewFloor();
@@ -143,9 +150,12 @@ void MainWindow::OnPreOpen() {
     SetShown(shopTip, false);
 }
 
-void MainWindow::OnOpen() {}
+void MainWindow::OnOpen() {
+    if (timePanel) timePanel->OnOpen();
+}
 
 void MainWindow::InitMsg() {
+    if (timePanel) timePanel->InitMsg();
     BindButtons(true);
     Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
@@ -162,6 +172,7 @@ void MainWindow::InitMsg() {
 }
 
 void MainWindow::ClearMsg() {
+    if (timePanel) timePanel->ClearMsg();
     BindButtons(false);
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
@@ -457,7 +468,7 @@ void MainWindow::OnFarmBuildClick() {
 
 void MainWindow::OnConveyorClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("ConveyorWindow");
+    ConveyorWindow::OpenWindow(FactoryMgr::Instance().curSaveSkinID, false);
 }
 
 void MainWindow::OnSideGameClick(const char* game) {

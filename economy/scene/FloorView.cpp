@@ -18,6 +18,8 @@
 #include "framework/refdata/EnumText.h"
 #include "framework/refdata/RefMap.h"
 #include "framework/timers/TimeDelayCtrl.h"
+#include "framework/startup/GameStateMgr.h"
+#include "mainui/NewChickenWindow.h"
 
 void FloorView::FindChildren() {
     if (hasInit_) return;
@@ -87,7 +89,7 @@ void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
     });
 }
 
-void FloorView::PlayUnlockAnim(bool /*showNew*/) {
+void FloorView::PlayUnlockAnim(bool showNew) {
     Send::SendMsg(SendType::ShowTouchMask, {true});
     unlocking = true;
     if (animalPoint) animalPoint->SetActive(false);
@@ -96,7 +98,7 @@ void FloorView::PlayUnlockAnim(bool /*showNew*/) {
         animFloor->Rebind();  // the build clip from its start
     }
     eng::Ref<FloorView> self(this);
-    TimeDelayCtrl::Instance().AddDelay(unlockAnimTime + 0.25f, [self] {
+    TimeDelayCtrl::Instance().AddDelay(unlockAnimTime + 0.25f, [self, showNew] {
         if (self && self->animFloor) self->animFloor->SetEnabled(false);
         eng::GameObject* point = self ? self->animalPoint : nullptr;
         if (!point) {
@@ -107,11 +109,20 @@ void FloorView::PlayUnlockAnim(bool /*showNew*/) {
         point->SetActive(true);
         self->PlayFx("FX_Change", point->transform().position());
         self->Refresh(false);
-        eng::Tween::Scale(point->transform(), 1.0f, 1.0f).SetEase(eng::Ease::OutBounce).OnComplete([self] {
-            if (self) self->unlocking = false;
+        eng::Tween::Scale(point->transform(), 1.0f, 1.0f).SetEase(eng::Ease::OutBounce).OnComplete([self, showNew] {
+            if (self) self->OnUnlockShown(showNew);
             Send::SendMsg(SendType::ShowTouchMask, {false});
         });
     });
+}
+
+// The new animal is revealed (not while the game still loads) and the gold machine offered.
+void FloorView::OnUnlockShown(bool showNew) {
+    unlocking = false;
+    if (showNew && GameStateMgr::Instance().curState != GameState::Loading) {
+        NewChickenWindow::ShowWindow(animalType, productID, floorInfo, nullptr);
+    }
+    if (floorInfo->PrestigeLv() <= 0 && factoryView) factoryView->CheckGoldMachine();
 }
 
 void FloorView::ReleaseAnimal() {

@@ -74,5 +74,6 @@ private:
     void FindChildren();
     void FindBuildAnim(eng::GameObject* road);
     void ReleaseAnimal();
+    void OnUnlockShown(bool showNew);
     bool hasInit_ = false;
 };

@@ -10,7 +10,17 @@
 #include "framework/localization/LanguageWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/ConnectionTipWindow.h"
+#include "mainui/ConveyorWindow.h"
+#include "mainui/FlyRewardWindow.h"
+#include "mainui/GoldMachineWindow.h"
 #include "mainui/MainWindow.h"
+#include "mainui/NewChickenWindow.h"
+#include "mainui/NewWorldWindow.h"
+#include "mainui/RateWindow.h"
+#include "mainui/ResetFloorWindow.h"
+#include "mainui/SettingWindow.h"
+#include "mainui/WorldTipWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
 
@@ -24,6 +34,16 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<MainWindow>();
     WindowMgr::RegisterWindow<TopDataWindow>();
     WindowMgr::RegisterWindow<MsgTipWindow>();
+    WindowMgr::RegisterWindow<FlyRewardWindow>();
+    WindowMgr::RegisterWindow<NewChickenWindow>();
+    WindowMgr::RegisterWindow<ConnectionTipWindow>();
+    WindowMgr::RegisterWindow<ConveyorWindow>();
+    WindowMgr::RegisterWindow<GoldMachineWindow>();
+    WindowMgr::RegisterWindow<WorldTipWindow>();
+    WindowMgr::RegisterWindow<NewWorldWindow>();
+    WindowMgr::RegisterWindow<ResetFloorWindow>();
+    WindowMgr::RegisterWindow<RateWindow>();
+    WindowMgr::RegisterWindow<SettingWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

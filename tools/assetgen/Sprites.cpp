@@ -1,5 +1,7 @@
 #include "tools/assetgen/Sprites.h"
 
+#include "tools/assetgen/PopupSprites.h"
+
 #include <cmath>
 
 namespace assetgen {
@@ -248,7 +250,7 @@ void Check(Canvas& c, Theme& t) {
 }  // namespace
 
 const std::vector<SpriteDef>& Sprites() {
-    static const std::vector<SpriteDef> sprites = {
+    static const std::vector<SpriteDef> sprites = WithPopupSprites({
         {"UI", "coin_02", 128, 128, 128, Coin},
         {"UI", "diamond_11", 128, 128, 128, Diamond},
         {"UI", "research_coin", 128, 128, 128, ResearchCoin},
@@ -280,7 +282,7 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "arrow_up", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 3); }},
         {"UI", "star", 96, 96, 1, StarIcon},
         {"UI", "check", 96, 96, 1, Check},
-    };
+    });
     return sprites;
 }
 
