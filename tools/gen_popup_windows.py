@@ -138,10 +138,10 @@ def new_chicken():
                                                                  "color": BROWN, "alignment": "MiddleCenter",
                                                                  "raycastTarget": False}],
              [image("icon", "diamond_11", (60, 60), (-100, 0))], active=False),
-        text("txtLock", "", (520, 110), (0, -570), (0.5, 1), font=26, color=BROWN_LIGHT, lang=False, active=False),
-        button("btnOK", "green", (300, 104), (0, -680), (0.5, 1), [label("OK", 40)]),
+        text("txtLock", "", (520, 110), (0, -540), (0.5, 1), font=26, color=BROWN_LIGHT, lang=False, active=False),
+        button("btnOK", "green", (300, 104), (0, -630), (0.5, 1), [label("OK", 40)]),
     ]
-    write("NewChickenWindow", window("NewChickenWindow", (600, 760), bg))
+    write("NewChickenWindow", window("NewChickenWindow", (600, 710), bg))
 
 
 def connection_tip():
@@ -239,15 +239,15 @@ def reset_floor():
         text("txtNextStage", "", (300, 60), (80, 45), font=38, lang=False),
         text("txtProfit", "", (300, 60), (80, -35), font=34, color="#3C8C2A", lang=False),
     ])
-    buttons = node("Buttons", [rt((520, 120), (0, -510), (0.5, 1))], [
+    buttons = node("Buttons", [rt((520, 120), (0, -560), (0.5, 1))], [
         ad_button("btnAD", "green", (340, 110), (0, 0), "Prestige", amin=(0.5, 0.5))])
     bg = [ribbon("Prestige"),
           text("txtCurStage", "", (520, 60), (0, -110), (0.5, 1), font=32, color=BROWN_LIGHT, lang=False),
           inner,
-          text("desc", "The line goes back to level 1 and earns more forever.", (520, 70), (0, -430), (0.5, 1),
+          text("desc", "The line goes back to level 1 and earns more forever.", (520, 80), (0, -440), (0.5, 1),
                font=26, color=BROWN_LIGHT),
           buttons, close_button()]
-    write("ResetFloorWindow", window("ResetFloorWindow", (600, 640), bg))
+    write("ResetFloorWindow", window("ResetFloorWindow", (600, 680), bg))
 
 
 def rate():
@@ -285,7 +285,7 @@ def setting():
     bg = [ribbon("Settings"),
           row("music", "icon_music", "Music", -140), row("sound", "icon_sound", "Sound", -250),
           row("vibration", "icon_vibrate", "Vibration", -360), language, close_button()]
-    write("SettingWindow", window("SettingWindow", (600, 630), bg))
+    write("SettingWindow", window("SettingWindow", (600, 570), bg))
 
 
 def main():
