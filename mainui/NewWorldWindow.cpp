@@ -5,6 +5,7 @@
 #include "economy/WorldMgr.h"
 #include "economy/scene/FactoryCtrl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/refdata/RefWorld.h"
 #include "framework/sound/SoundMgr.h"
@@ -27,6 +28,7 @@ void NewWorldWindow::InitCtrl() {
     btnUnlock = c.Get<eng::Button>("Root/TopBG/btnUnlock");
     imgUnlockUnactive = c.Object("Root/TopBG/btnUnlock/unactive");
     txtCost = c.Get<eng::Text>("Root/TopBG/btnUnlock/txtCount");
+    imgIcon = c.Get<eng::Image>("Root/TopBG/icon");
 }
 
 void NewWorldWindow::OnPreOpen() { RefreshPoint(); }
@@ -34,6 +36,7 @@ void NewWorldWindow::OnPreOpen() { RefreshPoint(); }
 void NewWorldWindow::RefreshPoint() {
     if (!nextWorldInfo || !nextWorldInfo->refWorld) return;
     if (txtCost) txtCost->SetText(AcNumMgr::ACNum(nextWorldInfo->GetCost(), false, 3));
+    Util::SetSprite(imgIcon, nextWorldInfo->refWorld->IconStr, "UI");
     WindowControls::Show(imgUnlockUnactive, !nextWorldInfo->CanUnlock());
     bool locked = !nextWorldInfo->WorldUnlock();
     WindowControls::Show(btnUnlock, locked);

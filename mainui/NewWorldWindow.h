@@ -5,6 +5,7 @@
 namespace eng {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace eng
 class WorldInfo;
@@ -30,6 +31,7 @@ public:
     eng::Button* btnUnlock = nullptr;
     eng::GameObject* imgUnlockUnactive = nullptr;
     eng::Text* txtCost = nullptr;
+    eng::Image* imgIcon = nullptr;  // the world's badge
     WorldInfo* nextWorldInfo = nullptr;
 
 private:

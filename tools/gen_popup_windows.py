@@ -212,18 +212,24 @@ def world_tip():
     write("WorldTipWindow", tree)
 
 
+def cover(sprite, size):
+    """A grey veil over a button that cannot be used now, in the button's own shape."""
+    return node("unactive", [rt(size), {"type": "Image", "sprite": "Atlas/UI/" + sprite, "imageType": "Sliced",
+                                        "color": "#7A7A7AD0", "raycastTarget": False}])
+
+
 def new_world():
-    unlock = button("btnUnlock", "yellow", (300, 110), (-160, -150), (0.5, 1), [
+    unlock = button("btnUnlock", "yellow", (300, 110), (-160, -205), (0.5, 1), [
         image("icon", "coin_02", (60, 60), (-95, 0)),
         node("txtCount", [rt((190, 70), (25, 0)), {"type": "Text", "text": "0", "fontSize": 36, "color": BROWN,
                                                   "alignment": "MiddleCenter", "raycastTarget": False}]),
-        image("unactive", "white", (300, 110), color="#6E6E6E99"),
+        cover("btn_yellow", (300, 110)),
     ])
-    enter = button("btnEnter", "green", (300, 110), (160, -150), (0.5, 1), [
-        label("Enter", 38), image("unactive", "white", (300, 110), color="#6E6E6E99")])
-    top = node("TopBG", [rt((680, 250), (0, -250), (0.5, 1)), {"type": "Image", "sprite": "Atlas/UI/panel",
-                                                              "imageType": "Sliced"}], [
-        text("Text", "", (600, 100), (0, -62), (0.5, 1), font=34, lang=False), unlock, enter])
+    enter = button("btnEnter", "green", (300, 110), (160, -205), (0.5, 1), [label("Enter", 38), cover("btn_green", (300, 110))])
+    top = node("TopBG", [rt((680, 300), (0, -140), (0.5, 1), pivot=(0.5, 1)),
+                         {"type": "Image", "sprite": "Atlas/UI/panel", "imageType": "Sliced"}], [
+        image("icon", "world_101", (96, 96), (-270, -75), (0.5, 1)),
+        text("Text", "", (440, 110), (20, -75), (0.5, 1), font=36, lang=False), unlock, enter])
     tree = {"name": "Win_NewWorldWindow", "layer": "UI",
             "components": [fill(), {"type": "NewWorldWindow"},
                            {"type": "WindowInfo", "windowType": "Normal", "openAnimType": "Alpha",
