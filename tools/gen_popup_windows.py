@@ -145,7 +145,7 @@ def new_chicken():
 
 
 def connection_tip():
-    tip = node("Tip", [rt((560, 420)), {"type": "Image", "sprite": "Atlas/UI/panel", "imageType": "Sliced"}], [
+    tip = node("Tip", [rt((660, 440)), {"type": "Image", "sprite": "Atlas/UI/panel", "imageType": "Sliced"}], [
         title("No Connection", -60),
         image("icon", "no_network", (120, 120), (0, -160), (0.5, 1)),
         text("desc", "Please check your network connection and try again.", (480, 110), (0, -290), (0.5, 1),
