@@ -166,17 +166,26 @@ def connection_tip():
     write("ConnectionTipWindow", tree)
 
 
+def time_badge(y, name="txtTime"):
+    """A clock and the time left on a small inset pill."""
+    return [node("timeBg", [rt((200, 50), (0, y)), {"type": "Image", "sprite": "Atlas/UI/panel_inner",
+                                                     "imageType": "Sliced", "raycastTarget": False}],
+                 [image("clock", "clock", (40, 40), (-60, 0))]),
+            node(name, [rt((130, 44), (20, y)), {"type": "Text", "text": "03:00", "fontSize": 30, "color": BROWN,
+                                                 "alignment": "MiddleCenter", "raycastTarget": False}])]
+
+
 def conveyor():
-    inner = node("BG", [rt((520, 230), (0, -250), (0.5, 1)), {"type": "Image", "sprite": "Atlas/UI/panel_inner",
+    inner = node("BG", [rt((520, 230), (0, -285), (0.5, 1)), {"type": "Image", "sprite": "Atlas/UI/panel_inner",
                                                             "imageType": "Sliced"}], [
         image("imgCurIcon", "conveyor_00", (170, 170), (-160, 0)),
         image("arrow", "arrow_right", (90, 90)),
         image("imgNextIcon", "conveyor_01", (170, 170), (160, 0)),
     ])
     replace = ad_button("btnReplace", "green", (340, 110), (0, -530), "Replace")
-    replace["children"].append(text("txtTime", "03:00", (200, 44), (0, 72), font=30, lang=False))
+    replace["children"] += time_badge(82)
     bg = [ribbon("New Conveyor"),
-          text("desc", "Give your factory a brand new conveyor look!", (520, 80), (0, -110), (0.5, 1), font=28,
+          text("desc", "Give your factory a brand new conveyor look!", (540, 80), (0, -125), (0.5, 1), font=26,
                color=BROWN_LIGHT),
           inner, replace, close_button()]
     write("ConveyorWindow", window("ConveyorWindow", (600, 640), bg))
@@ -191,12 +200,7 @@ def gold_machine():
           close_button()]
     bg[1]["components"][0].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -225]})
     ad = bg[4]
-    ad["children"] += [
-        node("timeBg", [rt((200, 50), (0, -82)), {"type": "Image", "sprite": "Atlas/UI/panel_inner",
-                                                   "imageType": "Sliced", "raycastTarget": False}],
-             [image("clock", "clock", (40, 40), (-60, 0))]),
-        node("txtTime", [rt((130, 44), (20, -82)), {"type": "Text", "text": "03:00", "fontSize": 30, "color": BROWN,
-                                                   "alignment": "MiddleCenter", "raycastTarget": False}])]
+    ad["children"] += time_badge(-82)
     write("GoldMachineWindow", window("GoldMachineWindow", (600, 680), bg))
 
 
