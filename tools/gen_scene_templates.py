@@ -94,9 +94,18 @@ def sheep(i, count):
     return node("Sheep_%d" % i, [node("model", [node("rig", [body]), shearer], scale=[0.9, 0.9, 0.9])])
 
 
+# A floor animal's clips: laying (a squash), a hop when it changes or steps up, pecking while young.
+ANIMAL_CLIPS = {"type": "Animator", "clips": [{"name": "Birth", "motion": "squash", "length": 0.3},
+                                              {"name": "Jump", "motion": "hop", "length": 0.4},
+                                              {"name": "Eating", "motion": "bob", "length": 0.6, "loop": True,
+                                               "amount": 0.04}],
+                "bools": {"Eating": "Eating"}}
+
+
 def animal(kind, i, count):
     if kind == "Sheep": return sheep(i, count)
-    return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count))])],
+    return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count)),
+                                                                              ANIMAL_CLIPS])],
                                            scale=[0.9, 0.9, 0.9])])
 
 

@@ -129,6 +129,7 @@ void FloorView::ReleaseAnimal() {
     if (!animal) return;
     ObjectPool::Instance().Recycle(animal, false);
     animal = nullptr;
+    animAnimal = nullptr;
 }
 
 void FloorView::RefreshAnimal(bool init, bool change) {
@@ -140,10 +141,15 @@ void FloorView::RefreshAnimal(bool init, bool change) {
     if (!animal && animalPoint) {
         std::string type = EnumName(animalType);
         animal = ObjectPool::Instance().Get(type, type + "_" + std::to_string(productID), animalPoint);
+        eng::GameObject* model = animal && animal->childCount() > 0 ? animal->GetChild(0) : nullptr;
+        eng::GameObject* body = model && model->childCount() > 0 ? model->GetChild(0) : nullptr;
+        animAnimal = body ? body->GetComponent<eng::Animator>() : nullptr;
     }
+    if (animAnimal) animAnimal->Rebind();
     if (animalPoint) animalPoint->SetActive(init || !unlocking);
     if (change && animal) {
         floorInfo->StopProduct(2);
+        if (animAnimal) animAnimal->SetTrigger("Jump");
         PlayFx("FX_Change", animal->transform().position());
     }
     Refresh(init);
@@ -153,6 +159,10 @@ void FloorView::Refresh(bool init) {
     if (floorUI) {
         floorUI->RefreshData();
         floorUI->RefreshUI();
+    }
+    if (animAnimal) {
+        animAnimal->speed = 1.2f;
+        animAnimal->SetBool("Eating", floorInfo->Lv() < 15);
     }
     ShowStepModel(init);
 }
@@ -171,6 +181,7 @@ void FloorView::ShowStepModel(bool isInit) {
     if (isInit || floorInfo->Lv() < 2) return;
     isStepUp = true;
     floorInfo->StopProduct(2);
+    if (animAnimal) animAnimal->SetTrigger("Jump");
 }
 
 void FloorView::PlayUpgradeFx() {
@@ -183,7 +194,9 @@ void FloorView::PlayUpgradeFx() {
     isStepUp = false;
 }
 
-void FloorView::Produce() {}
+void FloorView::Produce() {
+    if (animAnimal) animAnimal->SetTrigger("Birth");
+}
 
 void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
     if (!animal) return;

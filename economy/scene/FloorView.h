@@ -69,6 +69,8 @@ public:
     int curLv = 0;
     bool canSpawnRandomEgg = false;
     bool unlocking = false;
+    // The animal's clips: "Birth", "Jump" and the bool "Eating" (sheep floors drive their own).
+    eng::Animator* animAnimal = nullptr;
 
 private:
     void FindChildren();
