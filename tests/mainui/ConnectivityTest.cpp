@@ -3,6 +3,7 @@
 #include "economy/FactoryMgr.h"
 #include "engine/net/Reachability.h"
 #include "framework/notice/InternetDetectionMgr.h"
+#include "framework/notice/NoticeMgr.h"
 #include "mainui/PopupFixture.h"
 #include "platform/ads/TavoAdMgr.h"
 
@@ -105,6 +106,28 @@ TEST(ReachabilityProbeTest, AnUnansweredProbeReadsAsUnreachable) {
     }
     EXPECT_FALSE(probe->probing());
     EXPECT_FALSE(probe->Reachable());
+}
+
+}  // namespace
+
+namespace {
+
+class NoticeTest : public PopupFixture {};
+
+// Two seconds into the main state the reminders of days 1 to 5 are prepared and recorded.
+TEST_F(NoticeTest, RemindersArePreparedForFiveDays) {
+    NoticeMgr& notices = NoticeMgr::Instance();
+    notices.StartBattle();
+    Seconds(1.5);
+    EXPECT_TRUE(notices.recorded.empty());
+    Seconds(1);
+    ASSERT_EQ(notices.recorded.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(notices.recorded[i].id, static_cast<int>(i) + 2);
+        EXPECT_NE(std::find(notices.noticeList.begin(), notices.noticeList.end(), notices.recorded[i].text),
+                  notices.noticeList.end());
+    }
+    EXPECT_EQ(notices.recorded[4].dueUnixSeconds - notices.recorded[0].dueUnixSeconds, 4 * 86400);
 }
 
 }  // namespace
