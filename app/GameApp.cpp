@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/SaveStore.h"
+#include "engine/net/Reachability.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,10 @@ bool GameApp::StartEngine() {
     runtime_->Set<eng::Audio>(eng::Audio::Open(audio));
     runtime_->Set<PlatformView>(std::make_shared<PlatformOverlayView>());
     runtime_->Set<GameTip>(std::make_shared<MsgGameTip>());
+    if (!options_.headless || !options_.probeUrl.empty()) {
+        eng::ProbeReachability::Install(*runtime_, options_.probeUrl.empty() ? eng::ProbeReachability::kDefaultUrl
+                                                                             : options_.probeUrl);
+    }
     return true;
 }
 

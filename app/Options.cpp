@@ -24,6 +24,7 @@ std::string UsageText() {
            "  --screenshot FILE.png write the last frame\n"
            "  --iap-type MODE       purchase mode for test builds: None (shipped), Video or Purchase\n"
            "  --draw-every-frame    when headless, draw every frame as the window does\n"
+           "  --probe-url URL       address of the network probe (headless default: none, counted online)\n"
            "  --help                this text\n"
            "script lines:\n";
     for (const auto& form : Script::VerbForms()) text += "  " + form + "\n";
@@ -82,6 +83,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!v) return std::nullopt;
             if (*v != "None" && *v != "Video" && *v != "Purchase") return bad(*v);
             o.iapType = *v;
+        } else if (arg == "--probe-url") {
+            auto v = value("an address");
+            if (!v) return std::nullopt;
+            if (v->empty()) return bad(*v);
+            o.probeUrl = *v;
         } else if (arg == "--save-dir" || arg == "--data-dir" || arg == "--script" || arg == "--screenshot") {
             auto v = value("a path");
             if (!v) return std::nullopt;

@@ -18,6 +18,8 @@ struct Options {
     std::string iapType;
     // Headless: draw every frame as a window does (a test compares such a run with a plain one).
     bool drawEveryFrame = false;
+    // The address the network probe asks; empty: the default when windowed, no probe headless.
+    std::string probeUrl;
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/runtime/Runtime.h"
+#include "mainui/ConveyorWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/flags/JsonMgr.h"
 #include "framework/refdata/RefFloor.h"
@@ -436,7 +437,7 @@ void FactoryMgr::ShowConveyorSkin() {
     if (m_canUnlockSkinID == 0) return;
     curSaveSkinID = m_canUnlockSkinID;
     curSkinSaveTime = 0;
-    WindowMgr::Instance().OpenWindow("ConveyorWindow");
+    ConveyorWindow::OpenWindow(GetSkinInfo(curSaveSkinID), true);
     Send::SendMsg(SendType::ShowConveyorBtn, {curSaveSkinID});
 }
 

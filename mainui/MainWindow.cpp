@@ -28,10 +28,12 @@
 #include "economy/ManagerCardMgr.h"
 #include "economy/MissionMgr.h"
 #include "economy/UpgradeMgr.h"
+#include "mainui/ConveyorWindow.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
+#include "mainui/TimeProgressPanel.h"
 #include "mainui/TopDataWindow.h"
 #include "minigames/merge/MergeGameMgr.h"
 #include "platform/PlatformManager.h"
@@ -112,6 +114,10 @@ void MainWindow::InitCtrl() {
     txtConveyorTime = text("Root/Top/Left/btnConveyor/txtConveyorTime");
     btnParkour = button("Root/Top/Left/btnParkour");
     btnMatch = button("Root/Top/Left/BtnMatch3");
+    if (eng::GameObject* panel = root->Find("Root/Top/LeftPanel/TimeProgress")) {
+        timePanel = panel->GetOrAddComponent<TimeProgressPanel>();
+        timePanel->InitCtrl();
+    }
     if (eng::GameObject* fly = root->Find("Root/FlyReward")) {
         flyReward = fly->GetOrAddComponent<FlyRewardProxy>();
         flyReward->Init();
@@ -132,6 +138,7 @@ void MainWindow::InitCtrl() {
 void MainWindow::OnPreOpen() {
     HideGuide();
     SetShown(touchMaskTr, false);
+    if (timePanel) timePanel->OnPreOpen();
     CheckFirstIncome();
     RefreshNavigation();
     RefreshNewFloor();
@@ -156,7 +163,9 @@ void MainWindow::RefreshBadges() {
     if (txtAchTip) txtAchTip->SetText(std::to_string(goals));
 }
 
-void MainWindow::OnOpen() {}
+void MainWindow::OnOpen() {
+    if (timePanel) timePanel->OnOpen();
+}
 
 void MainWindow::OnMatchClick() {
     SoundMgr::Instance().PlaySound("click");
@@ -169,6 +178,7 @@ void MainWindow::RefreshMatch() { SetShown(Go(btnMatch), EggMatchCtrl::Instance(
 void MainWindow::OnEggMatchChanceChange(const Payload&) { RefreshMatch(); }
 
 void MainWindow::InitMsg() {
+    if (timePanel) timePanel->InitMsg();
     BindButtons(true);
     Send::RegisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
@@ -190,6 +200,7 @@ void MainWindow::InitMsg() {
 }
 
 void MainWindow::ClearMsg() {
+    if (timePanel) timePanel->ClearMsg();
     BindButtons(false);
     Send::UnregisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
@@ -490,7 +501,7 @@ void MainWindow::OnFarmBuildClick() {
 
 void MainWindow::OnConveyorClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("ConveyorWindow");
+    ConveyorWindow::OpenWindow(FactoryMgr::Instance().curSaveSkinID, false);
 }
 
 void MainWindow::OnSideGameClick(const char* game) {

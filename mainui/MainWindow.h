@@ -14,6 +14,7 @@ class Text;
 }  // namespace eng
 class BtnTimeProxy;
 class FlyRewardProxy;
+class TimeProgressPanel;
 
 // The heads-up display over the factory scene: factory navigation and the world portals,
 // the new-floor shortcut, Collect, one button per feature (shown as its gate opens), the
@@ -94,6 +95,7 @@ public:
     eng::Button* btnParkour = nullptr;
     eng::Button* btnMatch = nullptr;
     FlyRewardProxy* flyReward = nullptr;
+    TimeProgressPanel* timePanel = nullptr;
     eng::GameObject* guideFinger = nullptr;
     eng::RectTransform* bottomTr = nullptr;
     eng::GameObject* touchMaskTr = nullptr;

@@ -94,7 +94,7 @@ void TopDataWindow::OnAddDiamondClick() {
 
 void TopDataWindow::OnSettingClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("SettingWindow");
+    WindowMgr::Instance().OpenWindow("SettingWindow");
 }
 
 void TopDataWindow::OnCloseClick() {

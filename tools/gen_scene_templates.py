@@ -149,9 +149,18 @@ def sheep(i, count):
     return node("Sheep_%d" % i, [node("model", [node("rig", [body]), shearer], scale=[0.9, 0.9, 0.9])])
 
 
+# A floor animal's clips: laying (a squash), a hop when it changes or steps up, pecking while young.
+ANIMAL_CLIPS = {"type": "Animator", "clips": [{"name": "Birth", "motion": "squash", "length": 0.3},
+                                              {"name": "Jump", "motion": "hop", "length": 0.4},
+                                              {"name": "Eating", "motion": "bob", "length": 0.6, "loop": True,
+                                               "amount": 0.04}],
+                "bools": {"Eating": "Eating"}}
+
+
 def animal(kind, i, count):
     if kind == "Sheep": return sheep(i, count)
-    return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count))])],
+    return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count)),
+                                                                              ANIMAL_CLIPS])],
                                            scale=[0.9, 0.9, 0.9])])
 
 
@@ -236,6 +245,12 @@ def main():
         for i in range(1, count + 1):
             write("%s/%s_%d" % (kind, kind, i), animal(kind, i, count))
             write("Product/%s_%d" % (prod, i), product("%s_%d" % (prod, i), model, tint(i, count, 0.3)))
+    # The golden chickens of the golden-egg factory, revealed by name: one per floor of that factory.
+    for k in range(1, 11):
+        name = "ChickenGold_%02d" % k
+        write("Chicken/" + name, node(name, [node("model", [node("body", components=[mesh("Chicken", "#ffd23a"),
+                                                                                     ANIMAL_CLIPS])],
+                                                  scale=[0.9, 0.9, 0.9])]))
     write("Product/RandomEgg", product("RandomEgg", "Egg", "#ff7ad9"))
     write("Product/Gold", product("Gold", "Egg", "#ffcc22"))
     for fx in ("FX_Change", "FX_money", "fx_ProductUpgrade", "fx_ProductUpgradeStar", "fx_SmokeBox",

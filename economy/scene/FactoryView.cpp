@@ -25,6 +25,9 @@
 #include "framework/refdata/EnumText.h"
 #include "framework/refdata/RefMap.h"
 #include "framework/util/Util.h"
+#include "framework/camera/RayButtonProxy.h"
+#include "economy/scene/FactoryCtrl.h"
+#include "mainui/GoldMachineWindow.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -119,6 +122,7 @@ void FactoryView::Show(int preFactoryID, bool anim, std::function<void()> done) 
     factoryUI->Bind(this);
     RefreshFloor(true);
     RefreshCoin(true);
+    ShowGoldMachineTip();
     ShowGoldMachine();
 }
 
@@ -396,6 +400,48 @@ void FactoryView::ShowGoldMachineIncome() {
     if (goldMachine) goldMachine->ShowIncome(FactoryMgr::Instance().secondIncome * FactoryMgr::goldMachineIncomeMul);
 }
 
+void FactoryView::CheckGoldMachine() {
+    if (curGoldMachineTipFloorID == 0 && !factoryInfo->goldMachine) {
+        curGoldMachineTipFloorID = factoryInfo->GetCanGoldMachineFloorID();
+    }
+    ShowGoldMachineTip();
+}
+
+void FactoryView::ShowGoldMachineTip() {
+    if (curGoldMachineTipFloorID == 0) return;
+    FloorView* floor = GetFloorView(curGoldMachineTipFloorID, nullptr, true);
+    if (!floor) return;
+    if (!goldMachineTip) {
+        goldMachineTip = ObjectPool::Instance().Get("Factory", "uiMachineTip", gameObject());
+        if (!goldMachineTip) return;
+        eng::Ref<FactoryView> self(this);
+        goldMachineTip->GetOrAddComponent<RayButtonProxy>()->AddClick([self] {
+            if (self) self->OnGoldMachineTipClick();
+        });
+    }
+    goldMachineTip->transform().SetPosition(floor->transform().position() + glm::vec3(-1.75f, 0.25f, 1.2f));
+    goldMachineTip->SetActive(true);
+}
+
+void FactoryView::HideGoldMachineTip() {
+    if (!goldMachineTip) return;
+    if (auto* ray = goldMachineTip->GetComponent<RayButtonProxy>()) ray->ClearClick();
+    ObjectPool::Instance().Recycle(goldMachineTip, true);
+    goldMachineTip = nullptr;
+}
+
+void FactoryView::OnGoldMachineTipClick() {
+    eng::Ref<FactoryView> self(this);
+    AnimalType animal = factoryInfo->refMap ? factoryInfo->refMap->AnimalType : AnimalType::Chicken;
+    GoldMachineWindow::OpenWindow(FactoryCtrl::GetProductViewType(animal), [self](bool use) {
+        if (!self) return;
+        int floorID = self->curGoldMachineTipFloorID;
+        self->HideGoldMachineTip();
+        if (use) Send::SendMsg(SendType::OpenGoldMachine, {floorID});
+        self->curGoldMachineTipFloorID = 0;
+    });
+}
+
 void FactoryView::SpawnGoldProduct(FinishedProductView* product) {
     auto it = std::find(finishList.begin(), finishList.end(), product);
     if (it == finishList.end()) return;
@@ -415,6 +461,7 @@ void FactoryView::HideAll() {
     carTween.Kill();
     if (carModel) carModel->transform().localPosition = defaultCarPos + offsetCarPos;
     HideGoldMachine(false);
+    HideGoldMachineTip();
 }
 
 void FactoryView::ResetAll(bool recycle) {

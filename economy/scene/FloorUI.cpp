@@ -14,6 +14,7 @@
 #include "platform/PlatformManager.h"
 #include "framework/window/CaptionFit.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/ResetFloorWindow.h"
 
 void FloorUI::Build() {
     auto* label = gameObject()->GetOrAddComponent<SceneLabel>();
@@ -110,10 +111,14 @@ void FloorUI::OnUpgradeClick() {
 }
 
 void FloorUI::OnResetClick() {
-    // The prestige is paid by a rewarded video in the prestige window; while that window does not
-    // exist the manager logs its absence and nothing is granted.
+    // The prestige is paid by a rewarded video in the prestige window.
     if (!floorView) return;
-    WindowMgr::Instance().OpenWindow("ResetFloorWindow");
+    eng::Ref<FloorUI> self(this);
+    ResetFloorWindow::OpenWindow(floorView->floorInfo, [self] {
+        if (!self) return;
+        self->isMax = false;
+        self->RefreshData();
+    });
     PlatformManager::Instance().addClickTimes();
 }
 

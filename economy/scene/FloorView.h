@@ -72,10 +72,13 @@ public:
     int curLv = 0;
     bool canSpawnRandomEgg = false;
     bool unlocking = false;
+    // The animal's clips: "Birth", "Jump" and the bool "Eating" (sheep floors drive their own).
+    eng::Animator* animAnimal = nullptr;
 
 private:
     void FindChildren();
     void FindBuildAnim(eng::GameObject* road);
     void ReleaseAnimal();
+    void OnUnlockShown(bool showNew);
     bool hasInit_ = false;
 };

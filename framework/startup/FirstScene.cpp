@@ -18,6 +18,17 @@
 #include "mainui/ManagerUpgradeWindow.h"
 #include "mainui/ManagerWindow.h"
 #include "mainui/MissionWindow.h"
+#include "mainui/ConnectionTipWindow.h"
+#include "mainui/ConveyorWindow.h"
+#include "mainui/FlyRewardWindow.h"
+#include "mainui/GoldMachineWindow.h"
+#include "mainui/MainWindow.h"
+#include "mainui/NewChickenWindow.h"
+#include "mainui/NewWorldWindow.h"
+#include "mainui/RateWindow.h"
+#include "mainui/ResetFloorWindow.h"
+#include "mainui/SettingWindow.h"
+#include "mainui/WorldTipWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
 #include "mainui/UpgradeTreeWindow.h"
@@ -54,6 +65,16 @@ void LoadFirstScene() {
     RegisterMergeEventWindows();
     RegisterMatch3Windows();
     WindowMgr::RegisterWindow<ChestWindow>();
+    WindowMgr::RegisterWindow<FlyRewardWindow>();
+    WindowMgr::RegisterWindow<NewChickenWindow>();
+    WindowMgr::RegisterWindow<ConnectionTipWindow>();
+    WindowMgr::RegisterWindow<ConveyorWindow>();
+    WindowMgr::RegisterWindow<GoldMachineWindow>();
+    WindowMgr::RegisterWindow<WorldTipWindow>();
+    WindowMgr::RegisterWindow<NewWorldWindow>();
+    WindowMgr::RegisterWindow<ResetFloorWindow>();
+    WindowMgr::RegisterWindow<RateWindow>();
+    WindowMgr::RegisterWindow<SettingWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -206,7 +206,6 @@ void TavoUIObject3D::RotTarget(const glm::vec3& euler) {
 
 void TavoUIObject3D::ResetRot() {
     rotEuler = glm::vec3(0.0f);
-    dragEuler_ = glm::vec3(0.0f);
     if (scene_ && scene_->targetContainer) scene_->targetContainer->transform().SetLocalEulerAngles(TargetRotation);
     RenderOnce();
 }
@@ -227,6 +226,5 @@ bool TavoUIObject3D::HandlesPointer(eng::PointerEventType type) const {
 
 void TavoUIObject3D::OnPointerEvent(eng::PointerEventType type, eng::PointerEventData& data) {
     if (!dragRotate || type != eng::PointerEventType::Drag) return;
-    dragEuler_.y -= data.delta.x * dragSpeed;
-    RotTarget(dragEuler_);
+    RotTarget(rotEuler - glm::vec3(0, data.delta.x * dragSpeed, 0));
 }

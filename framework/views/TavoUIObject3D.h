@@ -48,6 +48,8 @@ public:
     // Turns the model by euler - rotEuler in world space; callers pass the accumulated rotation.
     void RotTarget(const glm::vec3& euler);
     void ResetRot();
+    // The rotation applied so far by RotTarget and dragging.
+    const glm::vec3& rotation() const { return rotEuler; }
 
     glm::vec3 TargetOffset{0.0f};
     glm::vec3 TargetRotation{0.0f};
@@ -101,6 +103,5 @@ private:
     bool sizeKnown_ = false;
     float timeSinceLastRender = 0;
     glm::vec3 rotEuler{0.0f};
-    glm::vec3 dragEuler_{0.0f};
     int renderCount_ = 0;
 };

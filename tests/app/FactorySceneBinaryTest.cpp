@@ -25,8 +25,10 @@ TEST(FactorySceneBinaryTest, ScriptedClicksBuildTheFirstLineAndTheSceneShowsIt) 
     auto shot = (dir.path() / "factory.png").string();
     int code = -1;
     std::string out = RunGame(dir,
+                              "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
                               "at 5 click FactoryScene/FactoryUI/TimeLock/BuildingPermit/btnUpgrade\n"
                               "at 6 click FactoryScene/FactoryUI/TimeLock/BuildingPermitPending/btnSkip\n"
+                              "at 13 click NewChickenWindow/Root/BG/btnOK\n"
                               "at 14 screenshot " + shot + "\n",
                               14.5, code);
     ASSERT_EQ(code, 0) << out;
@@ -49,8 +51,10 @@ namespace {
 // and upgrades every ten seconds, buys the second line, visits factory 2 and comes back.
 std::string NewcomerScript(const std::string& shots) {
     std::string s = "at 3 click FirstStartTip/Root/btnAgree\n"
+                    "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
                     "at 6 click FactoryScene/FactoryUI/TimeLock/BuildingPermit/btnUpgrade\n"
                     "at 7 click FactoryScene/FactoryUI/TimeLock/BuildingPermitPending/btnSkip\n"
+                    "at 14 click NewChickenWindow/Root/BG/btnOK\n"
                     "at 19 screenshot " + shots + "/producing.png\n";
     for (int t = 20; t < 900; t += 10) {
         s += "at " + std::to_string(t) + " click MainWindow/Root/BG/Buttons/btnCollect\n";
@@ -59,6 +63,11 @@ std::string NewcomerScript(const std::string& shots) {
     }
     s += "at 900 click MainWindow/Root/BG/Buttons/btnCollect\n"
          "at 902 click FactoryScene/FactoryUI/Lock/btnUpgrade\n"
+         "at 908 click NewChickenWindow/Root/BG/btnOK\n"
+         // The rating prompt, the flying bonus's offer and the one that waited behind it.
+         "at 909 click RateWindow/Root/BG/btnNo\n"
+         "at 909 click FlyRewardWindow/Root/BG/btnClose\n"
+         "at 909.5 click FlyRewardWindow/Root/BG/btnClose\n"
          "at 910 screenshot " + shots + "/second-line.png\n"
          "at 911 click MainWindow/Root/btnNext\n"
          "at 914 screenshot " + shots + "/factory2.png\n"

@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/ShopIcons.h"
 #include "tools/assetgen/Match3Sprites.h"
+#include "tools/assetgen/PopupSprites.h"
 
 #include <cmath>
 
@@ -274,7 +275,7 @@ void LassoCoin(Canvas& c, Theme& t) {
 }  // namespace
 
 const std::vector<SpriteDef>& Sprites() {
-    static const std::vector<SpriteDef> sprites = WithProgressSprites({
+    static const std::vector<SpriteDef> sprites = WithPopupSprites(WithProgressSprites({
         {"UI", "coin_02", 128, 128, 128, Coin},
         {"UI", "diamond_11", 128, 128, 128, Diamond},
         {"UI", "research_coin", 128, 128, 128, ResearchCoin},
@@ -328,7 +329,7 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "coinMerge@2x", 128, 128, 128, MergeCoin},
         {"UI", "coinMerge_02", 128, 128, 128, MergeCoin},
         {"UI", "lassoCoin", 128, 128, 128, LassoCoin},
-    });
+    }));
     static const std::vector<SpriteDef> all = [] {
         std::vector<SpriteDef> list = sprites;
         list.insert(list.end(), Match3Sprites().begin(), Match3Sprites().end());
