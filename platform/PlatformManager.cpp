@@ -256,11 +256,11 @@ void PlatformManager::addClickTimes() {
 
 void PlatformManager::Update() {
     if (!running) return;
-    float t0 = time;
+    double t0 = time;
     time += eng::Runtime::Current().clock().deltaTime();
     for (const auto& [k, strategy] : intervalDict) {
         if (k == 0) continue;
-        if (std::fmod(t0, static_cast<float>(k)) > std::fmod(time, static_cast<float>(k)))
+        if (std::fmod(t0, static_cast<double>(k)) > std::fmod(time, static_cast<double>(k)))
             showAd(std::to_string(k) + "秒间隔广告", SplitStrategy(strategy));
     }
     adapter->update();

@@ -79,7 +79,8 @@ public:
     int customAdInterval = 1;
     bool openBanner = false;
     bool running = false;
-    float time = 0;
+    // Seconds of play counted by the timed ads; a double, so frame steps still count after weeks.
+    double time = 0;
     std::vector<std::pair<int, std::string>> intervalDict;
     int clickTimes = 0;
     std::vector<std::pair<int, std::string>> clickDict;
