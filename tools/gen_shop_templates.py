@@ -255,7 +255,27 @@ def wait():
                                                     "closeAnimType": "None", "mask": True}, [bg]))
 
 
+def log_viewer():
+    """The platform front's log viewer: a recycling list of the log lines and a close button."""
+    prefab = os.path.join(ROOT, "Prefab")
+    cell = node("LogCell", rect((690, 64)), [image("panel_inner", True)], [
+        label("Text", "", stretch((12, 12, 4, 4)), 18, BROWN, "MiddleLeft")])
+    root = node("Root", stretch((20, 20, 140, 60)), [image("panel", True, ray=True)], [
+        label("title", "Log", rect((400, 70), (0, -46), (0.5, 1)), 36, BROWN),
+        button("btnClose", rect((80, 80), (-12, -12), (1, 1)), "close"),
+        node("Scroll", stretch((10, 10, 96, 16)), [
+            {"type": "RectMask2D"},
+            {"type": "ScrollRect", "content": "content", "horizontal": False, "vertical": True},
+            image("white", color="#00000000", ray=True)], [node("content", rect((0, 0), (0, 0), (0, 1), (1, 1), (0, 1)))])])
+    for name, tree in (("Log", {"name": "Log", "layer": "UI", "components": [stretch()], "children": [root]}),
+                       ("LogCell", cell)):
+        with open(os.path.join(prefab, name + ".json"), "w") as f:
+            json.dump(tree, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
 if __name__ == "__main__":
+    log_viewer()
     shop()
     shop_iap()
     shop_iap_animal()
