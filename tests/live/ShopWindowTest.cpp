@@ -214,6 +214,8 @@ TEST_F(ShopWindowTest, ThePurchaseModeShowsTheNoAdsGroupUntilRewardedAdsAreRemov
     panel.RefreshLimitTime();
     EXPECT_NE(panel.txtLimitTime->text().find("26:03:04"), std::string::npos);
     EXPECT_FALSE(panel.limitNotAdsView->btnBuy->gameObject()->activeSelf());
+    Seconds(2.1);  // the label counts down each second
+    EXPECT_NE(panel.txtLimitTime->text().find("26:03:02"), std::string::npos) << panel.txtLimitTime->text();
     TavoAdMgr::Instance().RemoveAds(RemoveADType::Plus);
     Send::SendMsg(SendType::RemoveAd);
     EXPECT_FALSE(Group("NoAds")->activeSelf());
