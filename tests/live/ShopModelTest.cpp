@@ -5,6 +5,8 @@
 #include "economy/BoostMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/WorldInfo.h"
+#include "economy/WorldMgr.h"
 #include "engine/core/Log.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/save/LocalSave.h"
@@ -132,6 +134,19 @@ TEST_F(ShopModelTest, TheDailyDrawAvoidsYesterdaysUnboughtRowAndABoughtOfferWait
         Special().Collect();
     }
     EXPECT_EQ(drawn, (std::set<int>{1, 2}));
+}
+
+// A world whose first factory has a milestone row starts that offer when it is bought.
+TEST_F(ShopModelTest, AWorldUnlockStartsItsFirstFactorysMilestoneOffer) {
+    RefDataMgr::Instance().LoadTableText<RefWorld>(Table("Index\tMapName\tStartFactory\tEndFactory\tPortalName\tIconStr",
+                                                         "100\tFarm\t1\t1\tP\ti\n101\tHills\t2\t4\tP\ti\n"));
+    Start();
+    WorldInfo& world = *WorldMgr::Instance().GetInfo(101);
+    CurrencyMgr::Instance().AddCoin(world.GetCost() + 1);
+    world.Unlock();
+    ASSERT_TRUE(world.WorldUnlock());
+    EXPECT_EQ(Shop().GetMilestoneOffer(2)->PackageID(), 11);
+    EXPECT_EQ(Shop().GetMilestoneOffer(3)->PackageID(), 0);
 }
 
 TEST_F(ShopModelTest, ARestartOnALaterDayLeavesTheMilestoneIdle) {
