@@ -24,6 +24,26 @@ protected:
     void At(double seconds) { wall->Set(seconds); }
 };
 
+TEST(SpecialRewardTest, TextsAndSpritesByKind) {
+    struct Case {
+        RewardType type;
+        int value;
+        const char* text;
+        const char* icon;
+    };
+    const Case cases[] = {{RewardType::Chest, 2, "+1", "chest_02"},      {RewardType::SpeedUp, 1800, "30min", "energy"},
+                          {RewardType::AutoCollect, 90, "1min", "Bonus_5B"}, {RewardType::Diamond, 300, "+300", "diamond_11"},
+                          {RewardType::FreeSpin, 2, "+2", "spinIcon"}};
+    for (const Case& c : cases) {
+        SpecialReward reward(c.type, c.value);
+        EXPECT_EQ(reward.RewardText(), c.text) << c.icon;
+        EXPECT_EQ(reward.iconStr, c.icon);
+    }
+    SpecialReward reward(RewardType::Diamond, 5);
+    reward.SetReward(RewardType::Item, 1);  // a kind without an icon keeps the sprite
+    EXPECT_EQ(reward.iconStr, "diamond_11");
+}
+
 TEST_F(ShopModelTest, ItemsPayTheirPriceAndGrantEachTime) {
     Start();
     Watch(SendType::UnLockItemSuccess);
