@@ -320,7 +320,10 @@ void PlatformManager::SetUpLogList() {
     logScroll->Setup();
     logScroll->ItemSetter = [this](CustomScrollRectIndex* cell) {
         auto* label = cell->gameObject()->GetComponentInChildren<eng::Text>();
-        if (label) label->SetText(logList.At(static_cast<size_t>(cell->Index())));
+        if (!label) return;
+        std::string line = logList.At(static_cast<size_t>(cell->Index()));
+        while (!line.empty() && line.back() == '\n') line.pop_back();  // one line a cell
+        label->SetText(line);
     };
     if (auto* close = Util::GetChildControl<eng::Button>(logGo, "Root/btnClose"))
         close->onClick.AddListener([this] { logGo->SetActive(false); });

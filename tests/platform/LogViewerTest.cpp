@@ -34,7 +34,8 @@ TEST_F(LogViewerTest, ListsEveryLineWithFewCellsAndFollowsNewLines) {
     EXPECT_EQ(list.Total(), 500);
     EXPECT_LE(list.LiveCount(), list.mViewLineCount);
     EXPECT_LT(list.LiveCount(), 30);
-    EXPECT_EQ(LastShown(list), front.logBook().At(499));  // opened at the newest line
+    std::string newest = front.logBook().At(499);
+    EXPECT_EQ(LastShown(list) + "\n", newest);  // opened at the newest line
     eng::Log::Info("one more");
     Frames(1);
     EXPECT_NE(LastShown(list).find("]:one more"), std::string::npos);
