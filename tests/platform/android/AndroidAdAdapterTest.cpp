@@ -72,6 +72,18 @@ TEST_F(AndroidAdAdapterTest, InitialisesInOrderThenPreloadsOnceTheLibraryAnswers
     EXPECT_FALSE(adapter->rewardedAdReady());
 }
 
+// A library that never answers would hold the start-up for ever: after the time-out it goes on.
+TEST_F(AndroidAdAdapterTest, AnUnansweredInitialisationGoesOnAfterItsTimeOut) {
+    eng::LogCapture log;
+    auto handle = CoDelegator::StartRoutine(adapter->init());
+    Seconds(AndroidAdAdapter::kInitTimeout - 1);
+    EXPECT_FALSE(handle->done);
+    Seconds(2);
+    EXPECT_TRUE(handle->done);
+    EXPECT_TRUE(log.Contains(kLogInitTimeout));
+    EXPECT_EQ(bridge->Count(Call(kRewardVideoAd, kLoadAd)), 1);
+}
+
 TEST_F(AndroidAdAdapterTest, AFailedInitialisationStillStartsThePreload) {
     eng::LogCapture log;
     Init(false);
