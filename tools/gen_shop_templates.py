@@ -113,25 +113,26 @@ def item_group(name, title, icon, mul=True, price_icon="diamond_11"):
     return node(name, rect((0, 400), pivot=(0.5, 1)), [column(10)], [group_title(title), plane])
 
 
-def reward_cells(count, width=84):
+def reward_cells(count, width=84, icon=52, size=26):
     """Offer reward cells: the text on the cell, its sprite on "Image" just left of the cell."""
-    return [node("cell%d" % i, rect((width, 44)), text("+0", 26, BROWN, "MiddleLeft"), [
-        node("Image", rect((52, 52), (-width / 2 - 30, 0)), [image("diamond_11")])]) for i in range(count)]
+    return [node("cell%d" % i, rect((width, 44)), text("+0", size, BROWN, "MiddleLeft"), [
+        node("Image", rect((icon, icon), (-width / 2 - icon / 2 - 4, 0)), [image("diamond_11")])]) for i in range(count)]
 
 
 def noads_offer(name, desc, rewards=False, timer=False):
-    inner = [label("txtDesc", desc, rect((400, 60), (70, -40), (0.5, 1)), 28, BROWN, lang=True)]
+    inner = [label("txtDesc", desc, rect((300, 60), (-20, -40 if rewards else 0), (0.5, 1) if rewards else (0.5, 0.5)),
+                   26, BROWN, lang=True)]
     if rewards:
-        inner.append(label("txtAnd", "and get", rect((400, 34), (70, -84), (0.5, 1)), 22, LIGHT, lang=True))
-        inner.append(node("List", rect((420, 56), (90, 40), (0.5, 0)),
-                          [{"type": "HorizontalLayoutGroup", "spacing": 52, "childAlignment": "MiddleCenter"}],
-                          reward_cells(4, 56)))
-    kids = [node("icon", rect((110, 110), (-250, 0)), [image("ads06")]),
+        inner.append(label("txtAnd", "and get", rect((300, 30), (-20, -80), (0.5, 1)), 22, LIGHT, lang=True))
+        inner.append(node("List", rect((420, 50), (-4, 34), (0.5, 0)),
+                          [{"type": "HorizontalLayoutGroup", "spacing": 46, "childAlignment": "MiddleCenter"}],
+                          reward_cells(4, 54, 40, 22)))
+    kids = [node("icon", rect((100, 100), (-270, 0)), [image("ads06")]),
             node("Bg", stretch(), [], inner),
-            price_button("btnBuy", rect((170, 76), (-100, 0), (1, 0.5)), icon=None, price="$4.99")]
+            price_button("btnBuy", rect((160, 76), (-94, 0), (1, 0.5)), icon=None, price="$4.99")]
     if timer:
-        kids.append(label("txtTime", "", rect((400, 70), (70, 0)), 26, BROWN))
-    return node(name, rect((0, 190 if rewards else 160)), [], [node("BG", stretch(), [image("panel_inner", True)], kids)])
+        kids.append(label("txtTime", "", rect((300, 70), (-20, 0)), 24, BROWN))
+    return node(name, rect((0, 190 if rewards else 150)), [], [node("BG", stretch(), [image("panel_inner", True)], kids)])
 
 
 def package_body(reward_count=4, icon=None):
@@ -255,7 +256,27 @@ def wait():
                                                     "closeAnimType": "None", "mask": True}, [bg]))
 
 
+def log_viewer():
+    """The platform front's log viewer: a recycling list of the log lines and a close button."""
+    prefab = os.path.join(ROOT, "Prefab")
+    cell = node("LogCell", rect((690, 64)), [image("panel_inner", True)], [
+        label("Text", "", stretch((12, 12, 4, 4)), 18, BROWN, "MiddleLeft")])
+    root = node("Root", stretch((20, 20, 140, 60)), [image("panel", True, ray=True)], [
+        label("title", "Log", rect((400, 70), (0, -46), (0.5, 1)), 36, BROWN),
+        button("btnClose", rect((80, 80), (-12, -12), (1, 1)), "close"),
+        node("Scroll", stretch((10, 10, 96, 16)), [
+            {"type": "RectMask2D"},
+            {"type": "ScrollRect", "content": "content", "horizontal": False, "vertical": True},
+            image("white", color="#00000000", ray=True)], [node("content", rect((0, 0), (0, 0), (0, 1), (1, 1), (0, 1)))])])
+    for name, tree in (("Log", {"name": "Log", "layer": "UI", "components": [stretch()], "children": [root]}),
+                       ("LogCell", cell)):
+        with open(os.path.join(prefab, name + ".json"), "w") as f:
+            json.dump(tree, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
 if __name__ == "__main__":
+    log_viewer()
     shop()
     shop_iap()
     shop_iap_animal()

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmBookMgr.h"
 #include "framework/bus/Send.h"
@@ -48,9 +49,14 @@ void IAPAnimalView::Refresh() {
     if (useAD) useAD->SetActive(!purchaseMode);
     if (btnBuy) btnBuy->gameObject()->SetActive(!animalInfo->IsUnlock());
     if (replaceTr) replaceTr->SetActive(animalInfo->IsUnlock());
-    if (imgAD)
-        imgAD->SetActive(!animalInfo->FreeReplace() && !NotAdsMgr::Instance().CanSkipAD() &&
-                         !TavoAdMgr::Instance().IsRemoveRewardAD(ADType::ReplaceAniaml));
+    if (imgAD) {
+        bool video = !animalInfo->FreeReplace() && !NotAdsMgr::Instance().CanSkipAD() &&
+                     !TavoAdMgr::Instance().IsRemoveRewardAD(ADType::ReplaceAniaml);
+        imgAD->SetActive(video);
+        // The label makes room for the video mark only while it shows.
+        auto* label = btnReplace ? Util::GetChildControl<eng::RectTransform>(btnReplace->gameObject(), "Text") : nullptr;
+        if (label) label->SetAnchoredPosition({video ? 16.0f : 0.0f, 2.0f});
+    }
     for (auto& [type, image] : uiObjDic) {
         if (image) image->gameObject()->SetActive(type == animalInfo->animalType);
     }

@@ -22,7 +22,10 @@ void ShopIAPWindow::OpenWindow(IAPRewardType type) {
     if (!special && !milestone) return;
     window->iapData = IAPManager::GetTypeData(special ? IAPRewardType::SpecialOffer1 : IAPRewardType::MilestoneOffer2);
     window->shopPackage = ShopMgr::Instance().GetShopPackageInfo(type);
-    if (!window->shopPackage || !window->iapData || !window->shopPackage->refPackage) return;
+    // A milestone package is found even when idle; an offer that is not running has nothing to sell.
+    if (!window->shopPackage || !window->iapData || !window->shopPackage->refPackage ||
+        window->shopPackage->PackageID() == 0)
+        return;
     if (special) {
         Util::SetText(window->txtTitle, "Special Offer");
         Util::SetText(window->txtDesc, "Grab sale offer berfore it end!");

@@ -56,8 +56,6 @@ void SkinTipWindow::InitCtrl() {
 
 void SkinTipWindow::OnPreOpen() { replaceFloorID = 0; }
 
-void SkinTipWindow::OnOpen() {}
-
 void SkinTipWindow::InitMsg() {
     if (replaceTr) replaceTr->SetActive(false);
     Send::SendMsg(SendType::ShowReplaceClick, {true});

@@ -19,7 +19,6 @@ public:
 
     void InitCtrl() override;
     void OnPreOpen() override;
-    void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
     void OnClose() override;

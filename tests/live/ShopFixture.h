@@ -96,7 +96,7 @@ public:
     static inline const std::string kPackages =
         "1\tSpecial\tSpecialOffer\tSpecialOffer1\t0\t0\t0\t0\t100\t0\t0\t0\t0\t0\n"
         "11\tMilestone\tMilestoneOffer\tMilestoneOffer2\t2\t0\t0\t0\t200\t0\t0\t0\t0\t0\n"
-        "12\tMilestone\tMilestoneOffer\tMilestoneOffer3\t3\t0\t0\t0\t300\t0\t0\t0\t0\t0\n";
+        "12\tMilestone\tMilestoneOffer\tMilestoneOffer3\t3\t0\t0\t3\t300\t0\t0\t0\t0\t0\n";
 
     FlushCountingStore* prefs = nullptr;
     ToastRecorder* toasts = nullptr;

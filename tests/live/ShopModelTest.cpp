@@ -5,6 +5,8 @@
 #include "economy/BoostMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/WorldInfo.h"
+#include "economy/WorldMgr.h"
 #include "engine/core/Log.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/save/LocalSave.h"
@@ -21,6 +23,26 @@ protected:
     static ShopItemInfo& Item(ItemType type, size_t i = 0) { return *Shop().GetTypeList(type).at(i); }
     void At(double seconds) { wall->Set(seconds); }
 };
+
+TEST(SpecialRewardTest, TextsAndSpritesByKind) {
+    struct Case {
+        RewardType type;
+        int value;
+        const char* text;
+        const char* icon;
+    };
+    const Case cases[] = {{RewardType::Chest, 2, "+1", "chest_02"},      {RewardType::SpeedUp, 1800, "30min", "energy"},
+                          {RewardType::AutoCollect, 90, "1min", "Bonus_5B"}, {RewardType::Diamond, 300, "+300", "diamond_11"},
+                          {RewardType::FreeSpin, 2, "+2", "spinIcon"}};
+    for (const Case& c : cases) {
+        SpecialReward reward(c.type, c.value);
+        EXPECT_EQ(reward.RewardText(), c.text) << c.icon;
+        EXPECT_EQ(reward.iconStr, c.icon);
+    }
+    SpecialReward reward(RewardType::Diamond, 5);
+    reward.SetReward(RewardType::Item, 1);  // a kind without an icon keeps the sprite
+    EXPECT_EQ(reward.iconStr, "diamond_11");
+}
 
 TEST_F(ShopModelTest, ItemsPayTheirPriceAndGrantEachTime) {
     Start();
@@ -132,6 +154,19 @@ TEST_F(ShopModelTest, TheDailyDrawAvoidsYesterdaysUnboughtRowAndABoughtOfferWait
         Special().Collect();
     }
     EXPECT_EQ(drawn, (std::set<int>{1, 2}));
+}
+
+// A world whose first factory has a milestone row starts that offer when it is bought.
+TEST_F(ShopModelTest, AWorldUnlockStartsItsFirstFactorysMilestoneOffer) {
+    RefDataMgr::Instance().LoadTableText<RefWorld>(Table("Index\tMapName\tStartFactory\tEndFactory\tPortalName\tIconStr",
+                                                         "100\tFarm\t1\t1\tP\ti\n101\tHills\t2\t4\tP\ti\n"));
+    Start();
+    WorldInfo& world = *WorldMgr::Instance().GetInfo(101);
+    CurrencyMgr::Instance().AddCoin(world.GetCost() + 1);
+    world.Unlock();
+    ASSERT_TRUE(world.WorldUnlock());
+    EXPECT_EQ(Shop().GetMilestoneOffer(2)->PackageID(), 11);
+    EXPECT_EQ(Shop().GetMilestoneOffer(3)->PackageID(), 0);
 }
 
 TEST_F(ShopModelTest, ARestartOnALaterDayLeavesTheMilestoneIdle) {

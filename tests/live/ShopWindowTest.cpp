@@ -202,6 +202,28 @@ TEST_F(ShopWindowTest, CancellingThePlacementBringsTheMainScreenBackAndRemovesTh
     EXPECT_FALSE(PayloadValue<bool>(messages.back().second, 0, "ShowReplaceClick"));
 }
 
+TEST_F(ShopWindowTest, TheOfferPopupShowsAMilestoneOfferAndClosesOnceBought) {
+    Begin();
+    ShopIAPWindow::OpenWindow(IAPRewardType::MilestoneOffer3);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShopIAPWindow"));  // not on offer: nothing opens
+    ShopMgr::Instance().AddMilestoneOffer(3);
+    ShopIAPWindow::OpenWindow(IAPRewardType::MilestoneOffer3);
+    Frames(2);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("ShopIAPWindow"));
+    ShopIAPWindow& popup = *ShopIAPWindow::Instance();
+    EXPECT_EQ(popup.txtDesc->text(), "Welcome to Sheep Farm!");
+    EXPECT_EQ(popup.txtDiamond->text(), "+300");
+    ASSERT_EQ(popup.rewardViews.size(), 1u);  // the level-3 chest; diamonds have their own block
+    EXPECT_EQ(popup.rewardViews[0].txt->text(), "+1");
+    EXPECT_EQ(popup.rewardViews[0].reward->iconStr, "chest_03");
+    EXPECT_TRUE(popup.useAD->activeSelf());
+    popup.btnBuy->Press();
+    Frames(30);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShopIAPWindow"));
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 300);
+    EXPECT_EQ(ShopMgr::Instance().GetMilestoneOffer(3)->PackageID(), 0);
+}
+
 TEST_F(ShopWindowTest, ThePurchaseModeShowsTheNoAdsGroupUntilRewardedAdsAreRemoved) {
     Begin(IAPType::Purchase);
     OpenAt(ShopPageType::NoAds);
@@ -214,6 +236,8 @@ TEST_F(ShopWindowTest, ThePurchaseModeShowsTheNoAdsGroupUntilRewardedAdsAreRemov
     panel.RefreshLimitTime();
     EXPECT_NE(panel.txtLimitTime->text().find("26:03:04"), std::string::npos);
     EXPECT_FALSE(panel.limitNotAdsView->btnBuy->gameObject()->activeSelf());
+    Seconds(2.1);  // the label counts down each second
+    EXPECT_NE(panel.txtLimitTime->text().find("26:03:02"), std::string::npos) << panel.txtLimitTime->text();
     TavoAdMgr::Instance().RemoveAds(RemoveADType::Plus);
     Send::SendMsg(SendType::RemoveAd);
     EXPECT_FALSE(Group("NoAds")->activeSelf());
