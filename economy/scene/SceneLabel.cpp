@@ -33,7 +33,8 @@ void SceneLabel::Follow() {
     eng::GameObject* object = panel();
     if (!object) return;
     // The factory camera only: under a portal, the farm or a side game the labels hide.
-    eng::Camera* camera = CameraCtrl::HasInstance() ? CameraCtrl::Instance().m_camera : nullptr;
+    eng::Camera* camera = followCamera ? followCamera.get()
+                                       : CameraCtrl::HasInstance() ? CameraCtrl::Instance().m_camera : nullptr;
     bool visible = camera && camera->isActiveAndEnabled() && gameObject()->activeInHierarchy();
     glm::vec3 screen{0.0f};
     if (visible) {

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render3d/Camera.h"
 #include "engine/scene/GameObject.h"
 
 // An interface panel that follows a point of the 3D scene: it lives on the overlay canvas
@@ -17,6 +18,9 @@ public:
     eng::GameObject* Build(const std::string& name, glm::vec2 size);
     eng::GameObject* panel() const { return panel_.lock().get(); }
     void Follow();
+
+    // Another camera than the factory's to follow (the farm's), when set.
+    eng::Ref<eng::Camera> followCamera;
 
 protected:
     void LateUpdate() override { Follow(); }

@@ -3,6 +3,7 @@
 #include "economy/GameClearWindow.h"
 #include "economy/OfflineWindow.h"
 #include "engine/scene/GameObject.h"
+#include "farm/windows/FarmWindows.h"
 #include "framework/startup/Launch.h"
 #include "framework/startup/LoadingWindow.h"
 #include "framework/startup/StateWindows.h"
@@ -24,6 +25,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<MainWindow>();
     WindowMgr::RegisterWindow<TopDataWindow>();
     WindowMgr::RegisterWindow<MsgTipWindow>();
+    RegisterFarmWindows();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -1,5 +1,7 @@
 #include "tools/assetgen/Sprites.h"
 
+#include "tools/assetgen/FarmSprites.h"
+
 #include <cmath>
 
 namespace assetgen {
@@ -280,8 +282,23 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "arrow_up", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 3); }},
         {"UI", "star", 96, 96, 1, StarIcon},
         {"UI", "check", 96, 96, 1, Check},
+        {"UI", "farmAnimal_01", 128, 128, 128, Chicken},
+        {"UI", "farmAnimal_02", 128, 128, 128, Cow},
+        {"UI", "farmAnimal_03", 128, 128, 128, Sheep},
+        {"UI", "farmProduct_01", 128, 128, 128, Egg},
+        {"UI", "farmProduct_02", 128, 128, 128, Milk},
+        {"UI", "farmProduct_03", 128, 128, 128, Wool},
+        {"UI", "Upgrade_EggPiece", 128, 128, 128, Egg},
+        {"UI", "Upgrade_MilkPiece", 128, 128, 128, Milk},
+        {"UI", "Upgrade_WoolPiece", 128, 128, 128, Wool},
     };
-    return sprites;
+    static const std::vector<SpriteDef> all = [] {
+        std::vector<SpriteDef> list = sprites;
+        const auto& farm = FarmSprites();
+        list.insert(list.end(), farm.begin(), farm.end());
+        return list;
+    }();
+    return all;
 }
 
 }  // namespace assetgen
