@@ -68,8 +68,8 @@ def close_button(pos=(-16, -16)):
 
 def price(name_text, size=(0, 0), font=32, color=WHITE, gem=44, x=0):
     """A diamond and an amount, side by side, centred in a button."""
-    return [icon("iconDiamond", "diamond_11", gem, (x - 46, 0)),
-            label(name_text, "0", font, (x + 22, 0), (120, 50), color, lang=False, align="MiddleLeft")]
+    return [icon("iconDiamond", "diamond_11", gem, (x - 40, 0)),
+            label(name_text, "0", font, (x + 30, 0), (90, 50), color, lang=False, align="MiddleLeft")]
 
 
 def panel(name, size, pos=(0, 0), children=(), amin=CENTER):
