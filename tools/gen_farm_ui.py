@@ -184,7 +184,7 @@ def farmer_row():
         ui("Btns", fill_parent(), [], [button("btnUpgrade", "green", (200, 110), (-112, 0), [
             label("txtUpgrade", "Upgrade", 28, (0, 26), (190, 36), WHITE),
             icon("iconDiamond", "diamond_11", 40, (-40, -18)),
-            label("txtCount", "0", 30, (20, -18), (110, 40), WHITE, lang=False, align="MiddleLeft"),
+            label("txtCount", "0", 30, (38, -18), (90, 40), WHITE, lang=False, align="MiddleLeft"),
             ui("unactive", fill_parent(), [image("btn_green", sliced=True, color=GRAY)], active=False)],
             amin=(1, 0.5))])])
     bg["components"][0] = fill_parent()
@@ -204,30 +204,22 @@ def farmer_upgrade_window():
 
 
 def farm_task_window():
-    task = inner("Task", (540, 170), (0, -330), [
+    task = inner("Task", (540, 150), (0, -380), [
         label("txtTask", "Collect", 32, (-150, 0), (200, 60)),
         ui("txtCount", rect((200, 60), (90, 0)), text("x30", 40, BROWN, lang=False),
            [icon("iconProduct", "farmProduct_01", 96, (-80, 0))])], amin=(0.5, 1))
-    reward = ui("rewardRow", rect((540, 70), (0, -470), (0.5, 1)), [], [
-        label("txtRewardTitle", "Reward", 30, (-120, 0), (200, 60), BROWN_LIGHT),
-        icon("iconDiamond", "diamond_11", 56, (30, 0)),
-        label("txtReward", "x2", 36, (110, 0), (120, 60), BROWN, lang=False, align="MiddleLeft")])
     bg = panel("BG", (0, 0), children=[
         title("Farm Task"), close_button(),
         icon("npc", "farmer_01", 120, (0, -170), (0.5, 1)),
-        label("txtDesc", "Can you help me collect some eggs?", 30, (0, -250), (540, 60), BROWN_LIGHT, amin=(0.5, 1)),
-        task, reward,
-        button("btnStart", "green", (300, 104), (0, 80), [label("Text", "Start", 38, (0, 4), (280, 80), WHITE)],
+        label("txtDesc", "Can you help me collect some eggs?", 30, (0, -262), (540, 60), BROWN_LIGHT, amin=(0.5, 1)),
+        task,
+        label("txtRewardTitle", "Reward", 30, (-100, -505), (200, 60), BROWN_LIGHT, amin=(0.5, 1)),
+        icon("iconDiamond", "diamond_11", 56, (30, -505), (0.5, 1)),
+        label("txtReward", "x2", 36, (110, -505), (120, 60), BROWN, lang=False, align="MiddleLeft", amin=(0.5, 1)),
+        button("btnStart", "green", (300, 104), (0, 70), [label("Text", "Start", 38, (0, 4), (280, 80), WHITE)],
                amin=(0.5, 0))])
     bg["components"][0] = fill_parent()
-    reward["children"][2]["name"] = "txtReward"
-    tree = window("FarmTaskWindow", ui("Root", rect((640, 720)), [], [bg]))
-    # The reward label sits directly under BG, as the window binds it.
-    bg["children"].remove(reward)
-    bg["children"].append(ui("rewardRow", rect((540, 70), (0, -470), (0.5, 1)), [], reward["children"][:2]))
-    bg["children"].append(label("txtReward", "x2", 36, (110, -470), (120, 60), BROWN, lang=False, align="MiddleLeft",
-                                amin=(0.5, 1)))
-    return tree
+    return window("FarmTaskWindow", ui("Root", rect((640, 740)), [], [bg]))
 
 
 def farm_reward_window():

@@ -28,6 +28,7 @@ FarmAIUpgradeView::FarmAIUpgradeView(eng::GameObject* row, FarmAIInfo* info) : r
     btnUpgrade = Util::GetChildControl<eng::Button>(row, "BG/Btns/btnUpgrade");
     txtCount = Util::GetChildControl<eng::Text>(row, "BG/Btns/btnUpgrade/txtCount");
     txtUpgrade = Util::GetChildControl<eng::Text>(row, "BG/Btns/btnUpgrade/txtUpgrade");
+    iconDiamond = row->Find("BG/Btns/btnUpgrade/iconDiamond");
     char name[16];
     std::snprintf(name, sizeof name, "farmer_%02d", info->index);
     Util::SetSprite(icon, name, "UI");
@@ -59,6 +60,7 @@ void FarmAIUpgradeView::Refresh() {
     } else {
         Util::SetText(txtCount, "Free");
     }
+    if (iconDiamond) iconDiamond->SetActive(price > 0);
     bool max = aiInfo->IsMax();
     if (over) over->SetActive(max);
     if (btnUpgrade) btnUpgrade->gameObject()->SetActive(!max);

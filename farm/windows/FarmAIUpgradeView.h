@@ -27,5 +27,6 @@ public:
     eng::Button* btnUpgrade = nullptr;
     eng::Text* txtCount = nullptr;
     eng::Text* txtUpgrade = nullptr;
+    eng::GameObject* iconDiamond = nullptr;
     FarmAIInfo* aiInfo;
 };
