@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 #include "economy/CurrencyMgr.h"
@@ -201,6 +203,63 @@ TEST_F(FarmSceneTest, TheOldFarmModeCollectsATappedFullBar) {
     EXPECT_NEAR(CurrencyMgr::Instance().Gold() - gold, 10 * 60 * 1.8, 0.5);
     Seconds(20, 0.1);
     EXPECT_EQ(ReadyCount(AnimalType::Chicken), 0);  // no ready products in this mode
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FarmSceneTest, DragsPanTheFarmCameraTurnedBy45DegreesWithinItsBounds) {
+    StartFarm();
+    Send::SendMsg(SendType::ShowFarm, {true});
+    Frames(2);
+    eng::Vec3 home = View().defaultCameraPos;
+    EXPECT_GE(home.x, 10);
+    EXPECT_LE(home.x, 45);
+    // The whole screen width: up to 15 units (the release frame's last move is not followed),
+    // turned by 45 degrees about the vertical axis, so -x and -z alike.
+    scripted->Drag(0, 667, 750, 667, 0.2);
+    Seconds(0.3);
+    float dx = View().targetPos.x - home.x, dz = View().targetPos.z - home.z;
+    EXPECT_NEAR(dx, dz, 1e-3f);
+    EXPECT_LT(dx, -0.85f * 15 * std::cos(glm::radians(45.0f)));
+    EXPECT_GE(dx, -15 * std::cos(glm::radians(45.0f)) - 1e-3f);
+    EXPECT_FLOAT_EQ(View().targetPos.y, home.y);
+    Seconds(2);
+    EXPECT_LT(glm::length(View().m_camera->transform().position() - View().targetPos), 0.05f);
+    // Far drags stop at the bounds; the height never changes.
+    for (int i = 0; i < 4; ++i) {
+        scripted->Drag(0, 1300, 750, 0, 0.2);
+        Seconds(0.3);
+    }
+    EXPECT_GE(View().targetPos.x, 10 - 1e-4f);
+    EXPECT_GE(View().targetPos.z, -60 - 1e-4f);
+    EXPECT_LE(View().targetPos.z, -25 + 1e-4f);
+    EXPECT_FLOAT_EQ(View().m_camera->transform().position().y, home.y);
+}
+
+TEST_F(FarmSceneTest, AnUnbuiltPenOffersItsVideoUnlockOnlyWhenItsPriceCannotBePaid) {
+    Farm().GetDecorationInfo(FarmDecorationType::Road)->Lv = 5;
+    Pen(AnimalType::Chicken).Upgrade(true);
+    Floor(11).Upgrade(true, true, false);  // a cow line
+    StartFarm();
+    FarmAnimalView& cow = PenView(AnimalType::Cow);
+    struct Case {
+        double diamonds;
+        bool buy, video;
+    };
+    for (Case c : {Case{5, false, true}, Case{6, true, false}}) {
+        CurrencyMgr::Instance().SetDiamond(c.diamonds);
+        EXPECT_EQ(cow.btnUpgrade->gameObject()->activeSelf(), c.buy) << c.diamonds;
+        EXPECT_EQ(cow.btnAD->gameObject()->activeSelf(), c.video) << c.diamonds;
+    }
+    EXPECT_EQ(cow.txtCost->text(), "UNLOCK");
+    cow.OnADClick();  // the video completes at once here: a free unlock
+    EXPECT_EQ(Pen(AnimalType::Cow).Lv(), 1);
+    EXPECT_TRUE(cow.animalList[0]->tr->activeSelf());
+    // The sheep pen waits for the road.
+    EXPECT_FALSE(PenView(AnimalType::Sheep).btnUpgrade->gameObject()->activeSelf());
+    EXPECT_FALSE(PenView(AnimalType::Sheep).btnAD->gameObject()->activeSelf());
 }
 
 }  // namespace
