@@ -224,7 +224,7 @@ def house_shape(wall, roof, w, d, h, extra=()):
 
 
 BUILDINGS = [  # name, layout point, walls, roof, size, extras
-    ("building_01", (5.8, -5.6), "#e8574d", "#f5f0e6", (2.6, 2.2, 1.8), "barn"),
+    ("building_01", (4.4, -5.8), "#e8574d", "#f5f0e6", (2.6, 2.2, 1.8), "barn"),
     ("building_02", (4.2, 11.0), WALL_CREAM, ROOF_BLUE, (1.6, 1.6, 2.6), "mill"),
     ("building_03", (-3.6, 17.0), "#d9d9d9", ROOF_GREEN, (1.5, 1.5, 3.2), "silo"),
     ("building_04", (4.0, 17.5), WALL, "#9a6fd1", (2.4, 2.0, 1.7), "shop"),
@@ -325,7 +325,7 @@ def farmer(k, color):
 
 def farm_ai():
     points = [(1.8, -4.5), (-1.8, 1.5), (1.8, 2.0), (-1.6, 7.5), (1.7, 13.5), (-1.7, 20.0)]
-    spawn = world_at(0.0, -13.0)
+    spawn = world_at(-1.5, -8.0)
     kids = [node("spawnPoint", position=spawn)]
     kids += [node("workPoint_%d" % (k + 1), position=world_at(a, b)) for k, (a, b) in enumerate(points)]
     return node("FarmAI", kids)
