@@ -6,6 +6,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/CurrencyType.h"
+#include "farm/FarmBookMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/bus/PayloadRead.h"
@@ -260,6 +261,20 @@ TEST_F(FarmSceneTest, AnUnbuiltPenOffersItsVideoUnlockOnlyWhenItsPriceCannotBePa
     // The sheep pen waits for the road.
     EXPECT_FALSE(PenView(AnimalType::Sheep).btnUpgrade->gameObject()->activeSelf());
     EXPECT_FALSE(PenView(AnimalType::Sheep).btnAD->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FarmSceneTest, TheBookKeepsOneHiddenTemplatePerAnimalModel) {
+    eng::GameObject* sheep = FarmBookMgr::Instance().GetModelTemplate("Sheep", "Sheep_3");
+    ASSERT_NE(sheep, nullptr);
+    EXPECT_EQ(FarmBookMgr::Instance().GetModelTemplate("Sheep", "Sheep_3"), sheep);
+    EXPECT_FALSE(sheep->activeSelf());
+    EXPECT_EQ(sheep->parent()->name(), "FarmBookPool");
+    EXPECT_NE(FarmBookMgr::Instance().GetModelTemplate("Cow", "Cow_3"), sheep);
+    EXPECT_EQ(FarmBookMgr::Instance().GetModelTemplate("Cow", "Cow_99"), nullptr);  // no such template: logged
 }
 
 }  // namespace
