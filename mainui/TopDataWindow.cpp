@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "farm/FarmMgr.h"
 #include "framework/fx/GainCoinCtrl.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/startup/BattleMgr.h"
@@ -205,5 +206,12 @@ void TopDataWindow::CheckClose() {
     if (isFarm) CloseFarm(true, false);
 }
 
-// The farm window of the new farm mode is not built yet; the old mode never touches it.
-void TopDataWindow::CheckWindow(bool) {}
+// The farm window belongs to the new farm mode; the old mode never touches it.
+void TopDataWindow::CheckWindow(bool show) {
+    if (!FarmMgr::IsNewFarmJsonEnable()) return;
+    if (show) {
+        WindowMgr::Instance().OpenWindow("FarmWindow");
+    } else {
+        WindowMgr::Instance().CloseWindow("FarmWindow");
+    }
+}

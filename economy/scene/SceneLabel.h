@@ -3,11 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render3d/Camera.h"
 #include "engine/scene/GameObject.h"
-
-namespace eng {
-class Camera;
-}
 
 // An interface panel that follows a point of the 3D scene: it lives on the overlay canvas
 // "FactoryScene" and is put each frame where the main camera sees its anchor object.
@@ -22,8 +19,8 @@ public:
     eng::GameObject* panel() const { return panel_.lock().get(); }
     void Follow();
 
-    // The camera it follows; the factory camera when unset.
-    eng::Camera* camera = nullptr;
+    // The camera it follows (a side scene's or the farm's); the factory camera when unset.
+    eng::Ref<eng::Camera> camera;
 
 protected:
     void LateUpdate() override { Follow(); }

@@ -3,6 +3,7 @@
 #include "economy/GameClearWindow.h"
 #include "economy/OfflineWindow.h"
 #include "engine/scene/GameObject.h"
+#include "farm/windows/FarmWindows.h"
 #include "framework/startup/Launch.h"
 #include "framework/startup/LoadingWindow.h"
 #include "framework/startup/StateWindows.h"
@@ -75,6 +76,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<ResetFloorWindow>();
     WindowMgr::RegisterWindow<RateWindow>();
     WindowMgr::RegisterWindow<SettingWindow>();
+    RegisterFarmWindows();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -3,6 +3,7 @@
 #include "tools/assetgen/ShopIcons.h"
 #include "tools/assetgen/Match3Sprites.h"
 #include "tools/assetgen/PopupSprites.h"
+#include "tools/assetgen/FarmSprites.h"
 
 #include <cmath>
 
@@ -329,10 +330,21 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "coinMerge@2x", 128, 128, 128, MergeCoin},
         {"UI", "coinMerge_02", 128, 128, 128, MergeCoin},
         {"UI", "lassoCoin", 128, 128, 128, LassoCoin},
+        {"UI", "farmAnimal_01", 128, 128, 128, Chicken},
+        {"UI", "farmAnimal_02", 128, 128, 128, Cow},
+        {"UI", "farmAnimal_03", 128, 128, 128, Sheep},
+        {"UI", "farmProduct_01", 128, 128, 128, Egg},
+        {"UI", "farmProduct_02", 128, 128, 128, Milk},
+        {"UI", "farmProduct_03", 128, 128, 128, Wool},
+        {"UI", "Upgrade_EggPiece", 128, 128, 128, Egg},
+        {"UI", "Upgrade_MilkPiece", 128, 128, 128, Milk},
+        {"UI", "Upgrade_WoolPiece", 128, 128, 128, Wool},
     }));
     static const std::vector<SpriteDef> all = [] {
         std::vector<SpriteDef> list = sprites;
         list.insert(list.end(), Match3Sprites().begin(), Match3Sprites().end());
+        const auto& farm = FarmSprites();
+        list.insert(list.end(), farm.begin(), farm.end());
         return list;
     }();
     return all;
