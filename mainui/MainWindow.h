@@ -130,6 +130,9 @@ private:
     void OnMergeClick();
     void RefreshMergeBtn();
     void OnMergeShowBtn(const Payload&);
+    void OnCowboyClick();
+    void RefreshCowboyBtn();
+    void OnCowboyShowBtn(const Payload&);
 
     void OnFloorUnlock(const Payload& payload);
     void OnFactoryChange(const Payload& payload);

@@ -29,5 +29,7 @@ int DiamondReward(int lv);
 int UnlockedFloors(int factoryID);
 // The main coins both events pay at their end: 300 s of the factories' income.
 double CashReward();
+// The end-of-event pay: the diamonds (nothing below 1) and the cash reward, each flown to the top bar.
+void PayEventEnd(int diamonds);
 
 }  // namespace EventClock

@@ -200,13 +200,7 @@ void MergeGameMgr::Complete() {
     SetIsComplete(true);
     SetStartTime(EventClock::TodayMidnight());
     Send::SendMsg(SendType::MGShowBtn);
-    if (diamonds < 1) return;
-    UIRootTwoD* root = UIRootTwoD::Instance();
-    eng::Vec3 from = CanvasPoint(root ? root->normalCanvas : nullptr);
-    CurrencyMgr::Instance().AddDiamond(diamonds);
-    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Diamond, from, std::min(diamonds, 10)});
-    CurrencyMgr::Instance().AddCoin(GetCashReward());
-    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Cash, from, 10});
+    EventClock::PayEventEnd(diamonds);
 }
 
 void MergeGameMgr::Reset() {
