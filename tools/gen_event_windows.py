@@ -247,8 +247,8 @@ def golden_window():
         pic("glow", "soft_circle", (300, 300), (0, 70), color="#FFE27A"),
         pic("UIObject", "animal_cow", (200, 200), (0, 70), color="#FFD54A"),
         label("txtDesc", "", 28, (0, -70), (500, 70), BROWN_LIGHT),
-        pic("coin", "lassoCoin", (56, 56), (-70, -150)),
-        label("txtCount", "0", 40, (40, -150), (200, 60), align="MiddleLeft")])
+        pic("coin", "lassoCoin", (56, 56), (-50, -150)),
+        label("txtCount", "0", 40, (50, -150), (120, 60), align="MiddleLeft")])
     bg = node("BG", rect((0, 0), anchor=FILL), [image("panel", True)], [
         label("title", "GOLDEN COW", 46, (0, -60), (560, 80), anchor=TOP),
         panel,

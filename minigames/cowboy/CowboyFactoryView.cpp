@@ -209,7 +209,10 @@ void FactoryView::PullIn(FactoryAnimalPointView* lane, float t, std::function<vo
         ShowEffects(false);
         if (fit || gold) {
             lane->Recycle(true);
-            if (gold) WindowMgr::Instance().OpenWindow("CowboyGoldenWindow");
+            if (gold) {
+                eng::Log::Info("Cowboy: the golden cow is caught");
+                WindowMgr::Instance().OpenWindow("CowboyGoldenWindow");
+            }
         } else {
             lane->Escape();
             if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip("No slot available", false, 250);
