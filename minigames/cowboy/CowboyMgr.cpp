@@ -21,13 +21,9 @@
 
 void CowboyMgr::Init() {
     isInit = true;
-    m_coin = LocalSave::GetDouble("CB_COIN", defaultCoin);
-    m_startTime = LocalSave::GetLong("CB_START_TIME", 0);
-    m_isComplete = LocalSave::GetBool("CB_COMPLETE", false);
-    m_startID = LocalSave::GetInt("CB_START_ID", 0);
-    m_guideID = LocalSave::GetInt("CB_GUIDE_ID", 1);
+    save.Load();
     curFactoryInfo = std::make_unique<Cowboy::FactoryInfo>(curFactoryID);
-    if (m_startTime == 0) StartMergeGameTime();
+    if (StartTime() == 0) StartMergeGameTime();
     InitMsg();
 }
 
@@ -44,60 +40,29 @@ void CowboyMgr::ClearMsg() {
 }
 
 void CowboyMgr::FloorUnlock(const Payload&) {
-    if (m_startTime == 0) StartMergeGameTime();
+    if (StartTime() == 0) StartMergeGameTime();
 }
 
 void CowboyMgr::SaveData() {
-    if (isInit) SetCoin(m_coin);
-}
-
-void CowboyMgr::SetCoin(double value) {
-    m_coin = RoundMoney(value);
-    LocalSave::SetDouble("CB_COIN", m_coin);
-    Send::SendMsg(SendType::CBCoinChange);
-}
-
-void CowboyMgr::AddCoin(double value) {
-    m_coin += value;
-    Send::SendMsg(SendType::CBCoinChange);
-}
-
-void CowboyMgr::SetStartTime(int64_t value) {
-    m_startTime = value;
-    LocalSave::SetLong("CB_START_TIME", value);
-}
-
-void CowboyMgr::SetIsComplete(bool value) {
-    m_isComplete = value;
-    LocalSave::SetBool("CB_COMPLETE", value);
-}
-
-void CowboyMgr::SetStartID(int value) {
-    m_startID = value;
-    LocalSave::SetInt("CB_START_ID", value);
-}
-
-void CowboyMgr::SetGuideID(int value) {
-    m_guideID = value;
-    LocalSave::SetInt("CB_GUIDE_ID", value);
+    if (isInit) SetCoin(Coin());
 }
 
 void CowboyMgr::StartMergeGameTime() {
     ::FactoryInfo* second = FactoryMgr::Instance().GetInfo(2);
     if (!second || (second->FactoryStep() <= 0 && EventClock::UnlockedFloors(2) < 6)) return;
     AnimalType type = second->refMap ? second->refMap->AnimalType : AnimalType::Cow;
-    SetStartTime(EventClock::TodayMidnight());
-    SetStartID(EventClock::StartIDOf(second->FactoryStep(), EventClock::GetMaxID(type)));
+    save.SetStartTime(EventClock::TodayMidnight());
+    save.SetStartID(EventClock::StartIDOf(second->FactoryStep(), EventClock::GetMaxID(type)));
     Send::SendMsg(SendType::CBShowBtn);
 }
 
 void CowboyMgr::m_Update() {
     float dt = eng::Runtime::Current().clock().deltaTime();
-    if (m_startTime > 0) {
+    if (StartTime() > 0) {
         curTime += dt;
         if (curTime >= checkTime) {
             curTime = 0;
-            if (m_isComplete) CheckCoolDownTime();
+            if (IsComplete()) CheckCoolDownTime();
         }
     }
     if (inGame && curFactoryInfo) curFactoryInfo->m_Update(dt);
@@ -113,7 +78,7 @@ bool CowboyMgr::CanCompletCowboy() {
 
 double CowboyMgr::GetLimitTime(bool checkComplete) {
     double left = CheckCurTimeSpan(LimitDay);
-    if (left <= 0 && checkComplete && m_startTime > 0 && !WindowMgr::Instance().IsOpen("MergeGameCompleteWindow")) {
+    if (left <= 0 && checkComplete && StartTime() > 0 && !WindowMgr::Instance().IsOpen("MergeGameCompleteWindow")) {
         MergeGameCompleteWindow::OpenWindow(AnimalType::Cow);
     }
     return left;
@@ -122,7 +87,7 @@ double CowboyMgr::GetLimitTime(bool checkComplete) {
 std::string CowboyMgr::GetLimitText(bool checkComplete) { return EventClock::LimitText(GetLimitTime(checkComplete)); }
 
 double CowboyMgr::CheckCurTimeSpan(double days) {
-    timeSpan = EventClock::SecondsLeft(m_startTime, days);
+    timeSpan = EventClock::SecondsLeft(StartTime(), days);
     return timeSpan;
 }
 
@@ -130,7 +95,7 @@ void CowboyMgr::CheckCoolDownTime() {
     if (CheckCurTimeSpan(CoolDownDay) <= 0) Reset();
 }
 
-int CowboyMgr::GetAnimalID(int lv) const { return EventClock::AnimalIDOf(lv, m_startID, EventClock::GetMaxID(AnimalType::Cow)); }
+int CowboyMgr::GetAnimalID(int lv) const { return EventClock::AnimalIDOf(lv, StartID(), EventClock::GetMaxID(AnimalType::Cow)); }
 
 int CowboyMgr::GetDiamondReward(int lv) { return EventClock::DiamondReward(lv); }
 
@@ -154,31 +119,28 @@ void CowboyMgr::StartMergeGame(bool start) {
 void CowboyMgr::Complete() {
     int diamonds = GetDiamondReward();
     StartMergeGame(false);
-    SetIsComplete(true);
-    SetStartTime(EventClock::TodayMidnight());
+    save.SetIsComplete(true);
+    save.SetStartTime(EventClock::TodayMidnight());
     Send::SendMsg(SendType::CBShowBtn);
     EventClock::PayEventEnd(diamonds);
 }
 
 void CowboyMgr::Reset() {
-    SetIsComplete(false);
+    save.SetIsComplete(false);
     SetCoin(defaultCoin);
-    SetStartTime(EventClock::TodayMidnight());
+    save.SetStartTime(EventClock::TodayMidnight());
     if (curFactoryInfo) curFactoryInfo->Reset();
-    SetGuideID(1);
+    save.SetGuideID(1);
     Send::SendMsg(SendType::CBReset);
     Send::SendMsg(SendType::CBShowBtn);
 }
 
 void CowboyMgr::PassGuide(Cowboy::GuideType type) {
-    if (static_cast<int>(type) != m_guideID) return;
-    SetGuideID(static_cast<int>(type) + 1);
-    WindowMgr::Instance().CloseWindow("MergeGameGuideWindow");
-    CheckGuide();
+    if (save.PassGuide(static_cast<int>(type))) CheckGuide();
 }
 
 void CowboyMgr::CheckGuide() {
-    if (m_guideID == 1 || m_guideID == 2) {
-        Send::SendMsg(SendType::CBShowGuide, {static_cast<Cowboy::GuideType>(m_guideID)});
+    if (GuideID() == 1 || GuideID() == 2) {
+        Send::SendMsg(SendType::CBShowGuide, {static_cast<Cowboy::GuideType>(GuideID())});
     }
 }

@@ -8,6 +8,7 @@
 #include "framework/refdata/AnimalType.h"
 #include "minigames/cowboy/CowboyFactoryInfo.h"
 #include "minigames/cowboy/CowboyTypes.h"
+#include "minigames/merge/EventSave.h"
 
 // The cowboy event: its coin, three-day clock, cool-down, the board, the guide and the
 // completion pay-out.
@@ -28,21 +29,19 @@ public:
     // Writes the balance; nothing before Init has read it.
     void SaveData();
 
-    double Coin() const { return m_coin; }
-    void SetCoin(double value);
-    void AddCoin(double value);
-    int64_t StartTime() const { return m_startTime; }
-    void SetStartTime(int64_t value);
-    bool IsComplete() const { return m_isComplete; }
-    void SetIsComplete(bool value);
-    int StartID() const { return m_startID; }
-    void SetStartID(int value);
-    int GuideID() const { return m_guideID; }
-    void SetGuideID(int value);
+    // Coin, phase start, completion, start id and guide step, stored under "CB_".
+    EventSave save{"CB_", SendType::CBCoinChange, defaultCoin};
+    double Coin() const { return save.Coin(); }
+    void SetCoin(double value) { save.SetCoin(value); }
+    void AddCoin(double value) { save.AddCoin(value); }
+    int64_t StartTime() const { return save.StartTime(); }
+    bool IsComplete() const { return save.IsComplete(); }
+    int StartID() const { return save.StartID(); }
+    int GuideID() const { return save.GuideID(); }
 
     void StartMergeGame(bool start);
     void StartMergeGameTime();
-    bool CanShowBtn() const { return m_startTime > 0 && !m_isComplete; }
+    bool CanShowBtn() const { return StartTime() > 0 && !IsComplete(); }
     bool CanCompletCowboy();
     // Seconds left of the event; at 0 or less with checkComplete the end window opens.
     double GetLimitTime(bool checkComplete);
@@ -51,7 +50,7 @@ public:
     void CheckCoolDownTime();
 
     int GetAnimalID(int lv) const;
-    int GetAnimalLv(int id) const { return id - m_startID + 1; }
+    int GetAnimalLv(int id) const { return id - StartID() + 1; }
     static int GetDiamondReward(int lv);
     int GetDiamondReward() const;
     double GetCashReward() const;
@@ -70,10 +69,5 @@ public:
 private:
     void FloorUnlock(const Payload&);
 
-    double m_coin = defaultCoin;
-    int64_t m_startTime = 0;
-    bool m_isComplete = false;
-    int m_startID = 0;
-    int m_guideID = 1;
     bool subscribed_ = false;
 };

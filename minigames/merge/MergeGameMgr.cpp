@@ -24,14 +24,10 @@ eng::Vec3 CanvasPoint(eng::GameObject* canvas) { return canvas ? canvas->transfo
 
 void MergeGameMgr::Init() {
     isInit = true;
-    m_coin = LocalSave::GetDouble("MG_COIN", defaultCoin);
-    m_startTime = LocalSave::GetLong("MG_START_TIME", 0);
-    m_isComplete = LocalSave::GetBool("MG_COMPLETE", false);
-    m_startID = LocalSave::GetInt("MG_START_ID", 0);
-    m_guideID = LocalSave::GetInt("MG_GUIDE_ID", 1);
+    save.Load();
     m_offlineTime = LocalSave::GetInt("MG_OFFLINE_TIME", 0);
     curFactoryInfo = std::make_unique<MergeGame::FactoryInfo>(curFactoryID);
-    if (m_startTime == 0) StartMergeGameTime();
+    if (StartTime() == 0) StartMergeGameTime();
     InitMsg();
 }
 
@@ -48,44 +44,13 @@ void MergeGameMgr::ClearMsg() {
 }
 
 void MergeGameMgr::FloorUnlock(const Payload&) {
-    if (m_startTime == 0) StartMergeGameTime();
+    if (StartTime() == 0) StartMergeGameTime();
 }
 
 void MergeGameMgr::SaveData() {
     if (!isInit) return;
-    SetCoin(m_coin);
+    SetCoin(Coin());
     SetOfflineTime(m_offlineTime);
-}
-
-void MergeGameMgr::SetCoin(double value) {
-    m_coin = RoundMoney(value);
-    LocalSave::SetDouble("MG_COIN", m_coin);
-    Send::SendMsg(SendType::MGCoinChange);
-}
-
-void MergeGameMgr::AddCoin(double value) {
-    m_coin += value;
-    Send::SendMsg(SendType::MGCoinChange);
-}
-
-void MergeGameMgr::SetStartTime(int64_t value) {
-    m_startTime = value;
-    LocalSave::SetLong("MG_START_TIME", value);
-}
-
-void MergeGameMgr::SetIsComplete(bool value) {
-    m_isComplete = value;
-    LocalSave::SetBool("MG_COMPLETE", value);
-}
-
-void MergeGameMgr::SetStartID(int value) {
-    m_startID = value;
-    LocalSave::SetInt("MG_START_ID", value);
-}
-
-void MergeGameMgr::SetGuideID(int value) {
-    m_guideID = value;
-    LocalSave::SetInt("MG_GUIDE_ID", value);
 }
 
 void MergeGameMgr::SetOfflineTime(int value) {
@@ -103,18 +68,18 @@ void MergeGameMgr::StartMergeGameTime() {
         return;
     }
     AnimalType type = first->refMap ? first->refMap->AnimalType : AnimalType::Chicken;
-    SetStartTime(EventClock::TodayMidnight());
-    SetStartID(EventClock::StartIDOf(first->FactoryStep(), EventClock::GetMaxID(type)));
+    save.SetStartTime(EventClock::TodayMidnight());
+    save.SetStartID(EventClock::StartIDOf(first->FactoryStep(), EventClock::GetMaxID(type)));
     Send::SendMsg(SendType::MGShowBtn);
 }
 
 void MergeGameMgr::m_Update() {
     float dt = eng::Runtime::Current().clock().deltaTime();
-    if (m_startTime > 0) {
+    if (StartTime() > 0) {
         curTime += dt;
         if (curTime >= checkTime) {
             curTime = 0;
-            if (m_isComplete) CheckCoolDownTime();
+            if (IsComplete()) CheckCoolDownTime();
             if (!inMergeGame) ++m_offlineTime;
         }
     }
@@ -138,14 +103,14 @@ bool MergeGameMgr::IsFactoryComplete() const { return curFactoryInfo && curFacto
 
 std::string MergeGameMgr::GetLimitTime(bool checkComplete) {
     double left = CheckCurTimeSpan(LimitDay);
-    if (left <= 0 && checkComplete && m_startTime > 0 && !WindowMgr::Instance().IsOpen("MergeGameCompleteWindow")) {
+    if (left <= 0 && checkComplete && StartTime() > 0 && !WindowMgr::Instance().IsOpen("MergeGameCompleteWindow")) {
         MergeGameCompleteWindow::OpenWindow(AnimalType::Chicken);
     }
     return EventClock::LimitText(left);
 }
 
 double MergeGameMgr::CheckCurTimeSpan(double days) {
-    timeSpan = EventClock::SecondsLeft(m_startTime, days);
+    timeSpan = EventClock::SecondsLeft(StartTime(), days);
     return timeSpan;
 }
 
@@ -156,7 +121,7 @@ void MergeGameMgr::CheckCoolDownTime() {
 int MergeGameMgr::GetMaxID(AnimalType type) { return EventClock::GetMaxID(type); }
 
 int MergeGameMgr::GetAnimalID(int lv) const {
-    return EventClock::AnimalIDOf(lv, m_startID, GetMaxID(static_cast<AnimalType>(curFactoryID)));
+    return EventClock::AnimalIDOf(lv, StartID(), GetMaxID(static_cast<AnimalType>(curFactoryID)));
 }
 
 int MergeGameMgr::GetDiamondReward(int lv) { return EventClock::DiamondReward(lv); }
@@ -197,18 +162,18 @@ void MergeGameMgr::PayOfflineTime() {
 void MergeGameMgr::Complete() {
     int diamonds = GetDiamondReward();
     StartMergeGame(false);
-    SetIsComplete(true);
-    SetStartTime(EventClock::TodayMidnight());
+    save.SetIsComplete(true);
+    save.SetStartTime(EventClock::TodayMidnight());
     Send::SendMsg(SendType::MGShowBtn);
     EventClock::PayEventEnd(diamonds);
 }
 
 void MergeGameMgr::Reset() {
-    SetIsComplete(false);
+    save.SetIsComplete(false);
     SetCoin(defaultCoin);
-    SetStartTime(EventClock::TodayMidnight());
+    save.SetStartTime(EventClock::TodayMidnight());
     if (curFactoryInfo) curFactoryInfo->Reset();
-    SetGuideID(1);
+    save.SetGuideID(1);
     Send::SendMsg(SendType::MGReset);
     Send::SendMsg(SendType::MGShowBtn);
 }
@@ -232,12 +197,9 @@ bool MergeGameMgr::CanDelete() const {
 }
 
 void MergeGameMgr::PassGuide(GuideType type) {
-    if (static_cast<int>(type) != m_guideID) return;
-    SetGuideID(static_cast<int>(type) + 1);
-    WindowMgr::Instance().CloseWindow("MergeGameGuideWindow");
-    CheckGuide();
+    if (save.PassGuide(static_cast<int>(type))) CheckGuide();
 }
 
 void MergeGameMgr::CheckGuide() {
-    if (m_guideID == 1 || m_guideID == 2) Send::SendMsg(SendType::MGShowGuide, {static_cast<GuideType>(m_guideID)});
+    if (GuideID() == 1 || GuideID() == 2) Send::SendMsg(SendType::MGShowGuide, {static_cast<GuideType>(GuideID())});
 }
