@@ -7,6 +7,7 @@
 #include "framework/window/WindowMgr.h"
 #include "minigames/cowboy/CowboyFactoryView.h"
 #include "minigames/cowboy/CowboyMgr.h"
+#include "minigames/merge/EventClock.h"
 
 // Far from the factory and the merge scene, so rays, triggers and bodies never meet.
 static constexpr glm::vec3 kScenePosition{0.0f, 0.0f, 800.0f};
@@ -36,19 +37,13 @@ void CowboyCtrl::Show(bool show) {
         Init();
     }
     gameObject()->SetActive(show);
-    WindowMgr& windows = WindowMgr::Instance();
     if (show) {
         if (curFactory) curFactory->RefreshCow();
-        windows.OpenWindow("CowboyWindow");
-        windows.CloseWindow("MainWindow");
-        windows.CloseWindow("TopDataWindow");
-        return;
+    } else {
+        if (curFactory) curFactory->HideAll();
+        inUseNoose = false;
     }
-    if (curFactory) curFactory->HideAll();
-    inUseNoose = false;
-    windows.CloseWindow("CowboyWindow");
-    windows.OpenWindow("MainWindow");
-    windows.OpenWindow("TopDataWindow");
+    EventClock::SwapMainWindows("CowboyWindow", show);
 }
 
 void CowboyCtrl::UseNoose() {

@@ -12,6 +12,7 @@
 #include "framework/bus/Send.h"
 #include "framework/views/BtnTimeProxy.h"
 #include "framework/window/UIRootTwoD.h"
+#include "framework/window/WindowMgr.h"
 
 #include <algorithm>
 
@@ -74,6 +75,19 @@ void PayEventEnd(int diamonds) {
     Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Diamond, from, std::min(diamonds, 10)});
     CurrencyMgr::Instance().AddCoin(CashReward());
     Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Cash, from, 10});
+}
+
+void SwapMainWindows(const char* eventWindow, bool enter) {
+    WindowMgr& windows = WindowMgr::Instance();
+    if (enter) {
+        windows.OpenWindow(eventWindow);
+        windows.CloseWindow("MainWindow");
+        windows.CloseWindow("TopDataWindow");
+        return;
+    }
+    windows.CloseWindow(eventWindow);
+    windows.OpenWindow("MainWindow");
+    windows.OpenWindow("TopDataWindow");
 }
 
 }  // namespace EventClock

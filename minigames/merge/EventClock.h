@@ -31,5 +31,7 @@ int UnlockedFloors(int factoryID);
 double CashReward();
 // The end-of-event pay: the diamonds (nothing below 1) and the cash reward, each flown to the top bar.
 void PayEventEnd(int diamonds);
+// Entering an event opens its window in place of the main window and the top bar; leaving reverses it.
+void SwapMainWindows(const char* eventWindow, bool enter);
 
 }  // namespace EventClock
