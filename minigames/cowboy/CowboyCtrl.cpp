@@ -7,7 +7,7 @@
 #include "framework/window/WindowMgr.h"
 #include "minigames/cowboy/CowboyFactoryView.h"
 #include "minigames/cowboy/CowboyMgr.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 
 // Far from the factory and the merge scene, so rays, triggers and bodies never meet.
 static constexpr glm::vec3 kScenePosition{0.0f, 0.0f, 800.0f};
@@ -43,7 +43,7 @@ void CowboyCtrl::Show(bool show) {
         if (curFactory) curFactory->HideAll();
         inUseNoose = false;
     }
-    EventClock::SwapMainWindows("CowboyWindow", show);
+    EventRules::SwapMainWindows("CowboyWindow", show);
 }
 
 void CowboyCtrl::UseNoose() {

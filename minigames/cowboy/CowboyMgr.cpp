@@ -16,7 +16,7 @@
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
 #include "minigames/cowboy/CowboyCtrl.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 #include "minigames/merge/MergeGameCompleteWindow.h"
 
 void CowboyMgr::Init() {
@@ -49,10 +49,10 @@ void CowboyMgr::SaveData() {
 
 void CowboyMgr::StartMergeGameTime() {
     ::FactoryInfo* second = FactoryMgr::Instance().GetInfo(2);
-    if (!second || (second->FactoryStep() <= 0 && EventClock::UnlockedFloors(2) < 6)) return;
+    if (!second || (second->FactoryStep() <= 0 && EventRules::UnlockedFloors(2) < 6)) return;
     AnimalType type = second->refMap ? second->refMap->AnimalType : AnimalType::Cow;
-    save.SetStartTime(EventClock::TodayMidnight());
-    save.SetStartID(EventClock::StartIDOf(second->FactoryStep(), EventClock::GetMaxID(type)));
+    save.SetStartTime(EventRules::TodayMidnight());
+    save.SetStartID(EventRules::StartIDOf(second->FactoryStep(), EventRules::GetMaxID(type)));
     Send::SendMsg(SendType::CBShowBtn);
 }
 
@@ -84,10 +84,10 @@ double CowboyMgr::GetLimitTime(bool checkComplete) {
     return left;
 }
 
-std::string CowboyMgr::GetLimitText(bool checkComplete) { return EventClock::LimitText(GetLimitTime(checkComplete)); }
+std::string CowboyMgr::GetLimitText(bool checkComplete) { return EventRules::LimitText(GetLimitTime(checkComplete)); }
 
 double CowboyMgr::CheckCurTimeSpan(double days) {
-    timeSpan = EventClock::SecondsLeft(StartTime(), days);
+    timeSpan = EventRules::SecondsLeft(StartTime(), days);
     return timeSpan;
 }
 
@@ -95,13 +95,13 @@ void CowboyMgr::CheckCoolDownTime() {
     if (CheckCurTimeSpan(CoolDownDay) <= 0) Reset();
 }
 
-int CowboyMgr::GetAnimalID(int lv) const { return EventClock::AnimalIDOf(lv, StartID(), EventClock::GetMaxID(AnimalType::Cow)); }
+int CowboyMgr::GetAnimalID(int lv) const { return EventRules::AnimalIDOf(lv, StartID(), EventRules::GetMaxID(AnimalType::Cow)); }
 
-int CowboyMgr::GetDiamondReward(int lv) { return EventClock::DiamondReward(lv); }
+int CowboyMgr::GetDiamondReward(int lv) { return EventRules::DiamondReward(lv); }
 
-int CowboyMgr::GetDiamondReward() const { return curFactoryInfo ? EventClock::DiamondReward(curFactoryInfo->AnimalLv()) : 0; }
+int CowboyMgr::GetDiamondReward() const { return curFactoryInfo ? EventRules::DiamondReward(curFactoryInfo->AnimalLv()) : 0; }
 
-double CowboyMgr::GetCashReward() const { return EventClock::CashReward(); }
+double CowboyMgr::GetCashReward() const { return EventRules::CashReward(); }
 
 void CowboyMgr::StartMergeGame(bool start) {
     if (start && CanCompletCowboy()) return;
@@ -120,15 +120,15 @@ void CowboyMgr::Complete() {
     int diamonds = GetDiamondReward();
     StartMergeGame(false);
     save.SetIsComplete(true);
-    save.SetStartTime(EventClock::TodayMidnight());
+    save.SetStartTime(EventRules::TodayMidnight());
     Send::SendMsg(SendType::CBShowBtn);
-    EventClock::PayEventEnd(diamonds);
+    EventRules::PayEventEnd(diamonds);
 }
 
 void CowboyMgr::Reset() {
     save.SetIsComplete(false);
     SetCoin(defaultCoin);
-    save.SetStartTime(EventClock::TodayMidnight());
+    save.SetStartTime(EventRules::TodayMidnight());
     if (curFactoryInfo) curFactoryInfo->Reset();
     save.SetGuideID(1);
     Send::SendMsg(SendType::CBReset);

@@ -21,7 +21,7 @@
 #include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/cowboy/CowboyRules.h"
 #include "minigames/merge/EventAnimalView.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 #include "minigames/merge/MergeGameGuideWindow.h"
 #include "platform/ads/TavoAdMgr.h"
 
@@ -171,7 +171,7 @@ bool CowboyPanel::MergeAnimal(CowboyUIView& target) {
     int id = target.floorInfo->AnimalID();
     int lv = mgr.GetAnimalLv(id);
     // Past the top level there is no cow to become.
-    if (!factoryInfo || lv >= factoryInfo->TargetLv || id >= EventClock::GetMaxID(AnimalType::Cow)) return false;
+    if (!factoryInfo || lv >= factoryInfo->TargetLv || id >= EventRules::GetMaxID(AnimalType::Cow)) return false;
     curSelectView->floorInfo->SetAnimal(0, false);
     Deselect();
     target.floorInfo->SetAnimal(id + 1, false);

@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void Show(eng::GameObject* parent, AnimalType type, int animalID) {
 
 void Tint(eng::GameObject* picture, AnimalType type, int animalID) {
     auto* image = picture ? picture->GetComponent<eng::Image>() : nullptr;
-    if (image) image->color = VariantTint(animalID, type == AnimalType::Chicken ? 32 : EventClock::GetMaxID(type));
+    if (image) image->color = VariantTint(animalID, type == AnimalType::Chicken ? 32 : EventRules::GetMaxID(type));
 }
 
 }  // namespace EventAnimalView

@@ -9,7 +9,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "framework/timers/TimeDelayCtrl.h"
 #include "framework/window/WindowMgr.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 #include "minigames/merge/MergeCameraView.h"
 #include "minigames/merge/MergeFactoryView.h"
 #include "minigames/merge/MergeFloorView.h"
@@ -49,7 +49,7 @@ void MergeGameCtrl::Show(bool show) {
         if (cameraView) cameraView->Reset();
         if (curFactory) curFactory->HideAll();
     }
-    EventClock::SwapMainWindows("MergeGameWindow", show);
+    EventRules::SwapMainWindows("MergeGameWindow", show);
 }
 
 void MergeGameCtrl::PlayFx(const std::string& name, eng::GameObject* parent, float seconds, glm::vec3 offset) {

@@ -13,7 +13,7 @@
 #include "framework/util/ToolMgr.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 #include "minigames/merge/MergeGameCompleteWindow.h"
 #include "minigames/merge/MergeGameCtrl.h"
 #include "minigames/merge/MergeGameGuideWindow.h"
@@ -61,15 +61,15 @@ void MergeGameMgr::SetOfflineTime(int value) {
 void MergeGameMgr::StartMergeGameTime() {
     FactoryMgr& factories = FactoryMgr::Instance();
     ::FactoryInfo* second = factories.GetInfo(2);
-    if (!second || (second->FactoryStep() <= 0 && EventClock::UnlockedFloors(2) <= 0)) return;
+    if (!second || (second->FactoryStep() <= 0 && EventRules::UnlockedFloors(2) <= 0)) return;
     ::FactoryInfo* first = factories.GetInfo(1);
     if (!first) {
         eng::Log::Error("MergeGameMgr: factory 1 is missing, the event waits");
         return;
     }
     AnimalType type = first->refMap ? first->refMap->AnimalType : AnimalType::Chicken;
-    save.SetStartTime(EventClock::TodayMidnight());
-    save.SetStartID(EventClock::StartIDOf(first->FactoryStep(), EventClock::GetMaxID(type)));
+    save.SetStartTime(EventRules::TodayMidnight());
+    save.SetStartID(EventRules::StartIDOf(first->FactoryStep(), EventRules::GetMaxID(type)));
     Send::SendMsg(SendType::MGShowBtn);
 }
 
@@ -106,11 +106,11 @@ std::string MergeGameMgr::GetLimitTime(bool checkComplete) {
     if (left <= 0 && checkComplete && StartTime() > 0 && !WindowMgr::Instance().IsOpen("MergeGameCompleteWindow")) {
         MergeGameCompleteWindow::OpenWindow(AnimalType::Chicken);
     }
-    return EventClock::LimitText(left);
+    return EventRules::LimitText(left);
 }
 
 double MergeGameMgr::CheckCurTimeSpan(double days) {
-    timeSpan = EventClock::SecondsLeft(StartTime(), days);
+    timeSpan = EventRules::SecondsLeft(StartTime(), days);
     return timeSpan;
 }
 
@@ -118,19 +118,19 @@ void MergeGameMgr::CheckCoolDownTime() {
     if (CheckCurTimeSpan(CoolDownDay) <= 0) Reset();
 }
 
-int MergeGameMgr::GetMaxID(AnimalType type) { return EventClock::GetMaxID(type); }
+int MergeGameMgr::GetMaxID(AnimalType type) { return EventRules::GetMaxID(type); }
 
 int MergeGameMgr::GetAnimalID(int lv) const {
-    return EventClock::AnimalIDOf(lv, StartID(), GetMaxID(static_cast<AnimalType>(curFactoryID)));
+    return EventRules::AnimalIDOf(lv, StartID(), GetMaxID(static_cast<AnimalType>(curFactoryID)));
 }
 
-int MergeGameMgr::GetDiamondReward(int lv) { return EventClock::DiamondReward(lv); }
+int MergeGameMgr::GetDiamondReward(int lv) { return EventRules::DiamondReward(lv); }
 
 int MergeGameMgr::GetDiamondReward() const {
-    return curFactoryInfo ? EventClock::DiamondReward(curFactoryInfo->AnimalLv()) : 0;
+    return curFactoryInfo ? EventRules::DiamondReward(curFactoryInfo->AnimalLv()) : 0;
 }
 
-double MergeGameMgr::GetCashReward() const { return EventClock::CashReward(); }
+double MergeGameMgr::GetCashReward() const { return EventRules::CashReward(); }
 
 double MergeGameMgr::GetSecondIncome() const { return curFactoryInfo ? curFactoryInfo->GetSecondIncome() : 0; }
 
@@ -163,15 +163,15 @@ void MergeGameMgr::Complete() {
     int diamonds = GetDiamondReward();
     StartMergeGame(false);
     save.SetIsComplete(true);
-    save.SetStartTime(EventClock::TodayMidnight());
+    save.SetStartTime(EventRules::TodayMidnight());
     Send::SendMsg(SendType::MGShowBtn);
-    EventClock::PayEventEnd(diamonds);
+    EventRules::PayEventEnd(diamonds);
 }
 
 void MergeGameMgr::Reset() {
     save.SetIsComplete(false);
     SetCoin(defaultCoin);
-    save.SetStartTime(EventClock::TodayMidnight());
+    save.SetStartTime(EventRules::TodayMidnight());
     if (curFactoryInfo) curFactoryInfo->Reset();
     save.SetGuideID(1);
     Send::SendMsg(SendType::MGReset);

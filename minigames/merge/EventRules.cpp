@@ -1,4 +1,4 @@
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 
 #include <cmath>
 #include <chrono>
@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace EventClock {
+namespace EventRules {
 
 int64_t TodayMidnight() {
     auto now = static_cast<int64_t>(std::floor(eng::Runtime::Current().wallClock().NowSeconds()));
@@ -90,4 +90,4 @@ void SwapMainWindows(const char* eventWindow, bool enter) {
     windows.OpenWindow("TopDataWindow");
 }
 
-}  // namespace EventClock
+}  // namespace EventRules

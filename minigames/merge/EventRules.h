@@ -6,7 +6,7 @@
 
 // The rules both merge events share: whole UTC days from a stored midnight, the remaining-time
 // label, animal ids of the event levels and the end-of-event diamonds.
-namespace EventClock {
+namespace EventRules {
 
 constexpr int64_t kDaySeconds = 86400;
 
@@ -34,4 +34,4 @@ void PayEventEnd(int diamonds);
 // Entering an event opens its window in place of the main window and the top bar; leaving reverses it.
 void SwapMainWindows(const char* eventWindow, bool enter);
 
-}  // namespace EventClock
+}  // namespace EventRules
