@@ -5,7 +5,7 @@
 #include "framework/refdata/AnimalType.h"
 
 // The rules both merge events share: whole UTC days from a stored midnight, the remaining-time
-// label, animal ids of the event levels and the end-of-event diamonds.
+// label, animal ids of the event levels, the end-of-event pay and the swap of the main windows.
 namespace EventRules {
 
 constexpr int64_t kDaySeconds = 86400;
