@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
 
-#include "support/GameBinary.h"
+#include "support/ScriptedRun.h"
 #include "support/SaveFile.h"
 #include "support/TempFolder.h"
 
@@ -53,9 +52,7 @@ TEST(CowboyEventBinaryTest, CatchesAndAMergeAreSavedOnQuit) {
     ASSERT_TRUE(WriteEventSave(dir.path()));
     WritePlayScript(dir.path() / "script.txt", true);
     int code = -1;
-    std::string out = RunBinary("--headless --seconds 22 --now " + std::to_string(kNow) + " --seed 3 --save-dir " +
-                                    dir.path().string() + " --script " + (dir.path() / "script.txt").string(),
-                                code);
+    std::string out = RunScript(dir.path(), 22, kNow, 3, code);
     ASSERT_EQ(code, 0) << out;
     EXPECT_EQ(out.find("no such node"), std::string::npos) << out;
     auto prefs = ReadPrefs(dir.path() / "prefs.db");
@@ -67,10 +64,7 @@ TEST(CowboyEventBinaryTest, AKillInTheMiddleOfPlayKeepsTheBoard) {
     TempFolder dir;
     ASSERT_TRUE(WriteEventSave(dir.path()));
     WritePlayScript(dir.path() / "script.txt", false);
-    std::string command = "timeout -s KILL 3 " + std::string(GAME_BINARY) + " --headless --seconds 100000 --now " +
-                          std::to_string(kNow) + " --seed 3 --save-dir " + dir.path().string() + " --script " +
-                          (dir.path() / "script.txt").string() + " > /dev/null 2>&1";
-    ASSERT_NE(std::system(command.c_str()), 0);  // killed, not finished
+    ASSERT_TRUE(RunScriptAndKill(dir.path(), kNow, 3, 10));
     ExpectPlayedKeys(ReadPrefs(dir.path() / "prefs.db"));
 }
 

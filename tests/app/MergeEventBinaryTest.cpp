@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "support/GameBinary.h"
+#include "support/ScriptedRun.h"
 #include "support/SaveFile.h"
 #include "support/TempFolder.h"
 
@@ -58,9 +58,7 @@ TEST(MergeEventBinaryTest, AMergeOnTheLinesIsSavedOnQuit) {
     ASSERT_TRUE(WriteEventSave(dir.path()));
     WritePlayScript(dir.path() / "script.txt", true);
     int code = -1;
-    std::string out = RunBinary("--headless --seconds 16 --now " + std::to_string(kNow) + " --seed 3 --save-dir " +
-                                    dir.path().string() + " --script " + (dir.path() / "script.txt").string(),
-                                code);
+    std::string out = RunScript(dir.path(), 16, kNow, 3, code);
     ASSERT_EQ(code, 0) << out;
     EXPECT_EQ(out.find("no such node"), std::string::npos) << out;
     ExpectPlayedKeys(ReadPrefs(dir.path() / "prefs.db"), false);
@@ -70,11 +68,7 @@ TEST(MergeEventBinaryTest, AKillInTheMiddleOfPlayKeepsEveryKeyWritten) {
     TempFolder dir;
     ASSERT_TRUE(WriteEventSave(dir.path()));
     WritePlayScript(dir.path() / "script.txt", false);
-    std::string command = "timeout -s KILL 3 " + std::string(GAME_BINARY) + " --headless --seconds 100000 --now " +
-                          std::to_string(kNow) + " --seed 3 --save-dir " + dir.path().string() + " --script " +
-                          (dir.path() / "script.txt").string() + " > /dev/null 2>&1";
-    int status = std::system(command.c_str());
-    ASSERT_NE(status, 0);  // killed, not finished
+    ASSERT_TRUE(RunScriptAndKill(dir.path(), kNow, 3, 10));
     ExpectPlayedKeys(ReadPrefs(dir.path() / "prefs.db"), true);
 }
 
