@@ -7,6 +7,7 @@
 #include "framework/refdata/RefLanguage.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/Util.h"
+#include "framework/views/ADIconProxy.h"
 #include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/cowboy/CowboyRules.h"
 #include "minigames/merge/EventText.h"
@@ -20,6 +21,7 @@ void CowboyGoldenWindow::InitCtrl() {
     txtMul = Util::GetChildControl<eng::Text>(root, "Root/BG/btnAD/txtMul");
     btnAD = Util::GetChildControl<eng::Button>(root, "Root/BG/btnAD");
     btnClose = Util::GetChildControl<eng::Button>(root, "Root/BG/btnClose");
+    if (eng::GameObject* badge = root->Find("Root/BG/btnAD/ad")) badge->GetOrAddComponent<ADIconProxy>()->adType = ADType::CBGolden;
 }
 
 void CowboyGoldenWindow::OnPreOpen() {

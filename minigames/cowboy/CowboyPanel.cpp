@@ -14,6 +14,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
+#include "framework/views/ADIconProxy.h"
 #include "framework/views/BtnTimeProxy.h"
 #include "framework/window/WindowMgr.h"
 #include "minigames/cowboy/CowboyCtrl.h"
@@ -50,6 +51,11 @@ void CowboyPanel::InitCtrl() {
     btnADCow = Util::GetChildControl<eng::Button>(root, "AdGet/btnAdGet");
     uiObjCow = root->Find("AdGet/btnAdGet/UIObject");
     if (deleteTr) deleteTr->SetActive(false);
+    const std::pair<const char*, ADType> badges[] = {{"btnRope/btnAD/layout/Image", ADType::CBFreeNoose},
+                                                     {"AdGet/btnAdGet/ad", ADType::CBADAnimal}};
+    for (const auto& [path, type] : badges) {
+        if (eng::GameObject* badge = root->Find(path)) badge->GetOrAddComponent<ADIconProxy>()->adType = type;
+    }
     if (txtADNooseCount) txtADNooseCount->SetText("+" + std::to_string(CowboyMgr::maxNooseCount));
 }
 
