@@ -35,6 +35,7 @@
 #include "mainui/ShopWindow.h"
 #include "mainui/TimeProgressPanel.h"
 #include "mainui/TopDataWindow.h"
+#include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/merge/MergeGameMgr.h"
 #include "platform/PlatformManager.h"
 #include "platform/ads/TavoAdMgr.h"
@@ -100,8 +101,10 @@ void MainWindow::InitCtrl() {
     btnCowboy = button("Root/Top/Right/BtnLasso");
     if (eng::GameObject* label = root->Find("Root/Top/Right/BtnLasso/txtTime")) {
         cowboyTime = label->GetOrAddComponent<BtnTimeProxy>();
-        // The lasso event's clock comes with the event.
-        cowboyTime->Init({}, ShowTimeType::Hour);
+        cowboyTime->Init([] {
+            double left = CowboyMgr::Instance().GetLimitTime(false);
+            return std::chrono::seconds(static_cast<int64_t>(left > 0 ? left : 0));
+        }, ShowTimeType::Hour);
     }
     managerCardTr = root->Find("Root/Top/Right/managerCardTr");
     btnManagerCard = button("Root/Top/Right/managerCardTr/btnManagerCard");
@@ -147,6 +150,7 @@ void MainWindow::OnPreOpen() {
     RefreshNextTip();
     RefreshFeatures();
     RefreshMergeBtn();
+    RefreshCowboyBtn();
     RefreshBottomPos();
     SetShown(shopTip, false);
     RefreshMatch();
@@ -181,6 +185,7 @@ void MainWindow::InitMsg() {
     if (timePanel) timePanel->InitMsg();
     BindButtons(true);
     Send::RegisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
+    Send::RegisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
     Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -203,6 +208,7 @@ void MainWindow::ClearMsg() {
     if (timePanel) timePanel->ClearMsg();
     BindButtons(false);
     Send::UnregisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
+    Send::UnregisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -250,7 +256,7 @@ void MainWindow::BindButtons(bool bind) {
     }
     Util::AddListener(btnCollect, [this] { OnCollectClick(); }, false);
     Util::AddListener(btnMerge, [this] { OnMergeClick(); }, true);
-    Util::AddListener(btnCowboy, [this] { OnSideGameClick("lasso event"); }, true);
+    Util::AddListener(btnCowboy, [this] { OnCowboyClick(); }, true);
     Util::AddListener(btnParkour, [this] { OnSideGameClick("runner"); }, true);
     Util::AddListener(btnMatch, [this] { OnMatchClick(); }, true);
 }
@@ -522,6 +528,15 @@ void MainWindow::RefreshMergeBtn() {
 }
 
 void MainWindow::OnMergeShowBtn(const Payload&) { RefreshMergeBtn(); }
+
+void MainWindow::OnCowboyClick() {
+    SoundMgr::Instance().PlaySound("click");
+    CowboyMgr::Instance().StartMergeGame(true);
+}
+
+void MainWindow::RefreshCowboyBtn() { SetShown(Go(btnCowboy), CowboyMgr::Instance().CanShowBtn()); }
+
+void MainWindow::OnCowboyShowBtn(const Payload&) { RefreshCowboyBtn(); }
 
 void MainWindow::Update() {
     if (!hasOpen) return;

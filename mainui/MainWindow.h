@@ -140,6 +140,9 @@ private:
     void OnMatchClick();
     void RefreshMatch();
     void OnEggMatchChanceChange(const Payload&);
+    void OnCowboyClick();
+    void RefreshCowboyBtn();
+    void OnCowboyShowBtn(const Payload&);
 
     void OnFloorUnlock(const Payload& payload);
     void OnFactoryChange(const Payload& payload);

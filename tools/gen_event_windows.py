@@ -199,12 +199,74 @@ def guide_window():
                   mask=False, anim="None")
 
 
+def cow_slot(name, active=True):
+    return node(name, rect((150, 150)), [], [
+        node("bg", rect((150, 150)), [image("panel_inner", True)], [
+            pic("UIObject", "animal_cow", (112, 112), (0, 4)),
+            pic("bgLv", "btn_yellow", (48, 48), (-48, 48), sliced=True, children=[label("Text", "1", 24, box=(48, 48))]),
+            pic("Lock", "lock", (64, 64), (0, 22), color="#FFFFFFCC"),
+            button("btnUnlock", "yellow", (132, 56), (0, -38), children=[
+                pic("coin", "lassoCoin", (36, 36), (-40, 0)),
+                label("txtCoinCow", "200", 26, (14, 0), (90, 44)),
+                pic("imgUnable", "white", (132, 56), color="#00000055")])])], active=active)
+
+
+def cowboy_window():
+    grid = node("panel", rect((480, 480), (-115, 10)), [
+        {"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [10, 10], "constraint": "FixedColumnCount",
+         "constraintCount": 3, "childAlignment": "MiddleCenter"}],
+        [cow_slot("CowboyUIView", active=False)] + [cow_slot("CowboyUIView_%d" % i) for i in range(1, 10)])
+    rope = button("btnRope", "blue", (200, 200), (250, 90), children=[
+        pic("icon", "lassoCoin", (96, 96), (0, 30)),
+        label("txtRope", "x5", 40, (0, -50), (180, 56), WHITE),
+        label("txtRopeOut", "No lasso left", 24, (0, -50), (190, 56), WHITE, lang=True, active=False),
+        button("btnAD", "green", (200, 84), (0, -150), children=[
+            node("layout", rect((180, 50), (0, 10)), [{"type": "HorizontalLayoutGroup", "spacing": 8,
+                                                       "childAlignment": "MiddleCenter"}], [
+                pic("Image", "ads06", (54, 42)), label("txtCount", "+5", 32, box=(70, 46), color=WHITE)]),
+            label("txtTime", "05:00", 22, (0, -24), (180, 30), WHITE)], active=False)])
+    bin_zone = pic("bgDelete", "btn_red", (220, 220), (250, 90), sliced=True, children=[
+        label("Text", "Sell", 40, box=(200, 80), color=WHITE, lang=True)], active=False)
+    ad_cow = node("AdGet", rect((200, 170), (250, -170)), [], [
+        button("btnAdGet", "green", (200, 170), children=[
+            pic("UIObject", "animal_cow", (96, 96), (0, 22)),
+            pic("ad", "ads06", (54, 42), (-50, -50)),
+            label("Text", "Free", 30, (22, -50), (110, 44), WHITE, lang=True)])], active=False)
+    panel = node("CowPanel", rect((0, 560), (0, 280), BOTTOM_BAR), [image("panel", True)], [
+        grid, rope, ad_cow, bin_zone,
+        pic("Fx_mergeCow", "soft_circle", (200, 200), color="#FFF2A0", active=False)])
+    up = top_bar("lassoCoin")
+    up["children"].append(button("BtnInfo", "yellow", (80, 80), (-150, 0), RIGHT, children=[
+        label("icon", "?", 46, box=(80, 80))]))
+    root = node("Root", rect((0, 0), anchor=FILL), [], [up, panel])
+    return window("CowboyWindow", "Normal", [root], mask=False, anim="None")
+
+
+def golden_window():
+    panel = node("panel", rect((540, 420), (0, 40)), [image("panel_inner", True)], [
+        pic("glow", "soft_circle", (300, 300), (0, 70), color="#FFE27A"),
+        pic("UIObject", "animal_cow", (200, 200), (0, 70), color="#FFD54A"),
+        label("txtDesc", "", 28, (0, -70), (500, 70), BROWN_LIGHT),
+        pic("coin", "lassoCoin", (56, 56), (-50, -150)),
+        label("txtCount", "0", 40, (50, -150), (120, 60), align="MiddleLeft")])
+    bg = node("BG", rect((0, 0), anchor=FILL), [image("panel", True)], [
+        label("title", "GOLDEN COW", 46, (0, -60), (560, 80), anchor=TOP),
+        panel,
+        button("btnAD", "blue", (250, 100), (-140, -310), children=[
+            pic("ad", "ads06", (60, 46), (-60, 0)), label("txtMul", "x3", 40, (30, 0), (110, 80), WHITE)]),
+        button("btnClose", "green", (250, 100), (140, -310), children=[
+            label("Text", "Collect", 36, box=(230, 90), color=WHITE, lang=True)])])
+    return window("CowboyGoldenWindow", "Modal", [node("Root", rect((640, 760)), [], [bg])])
+
+
 def main():
     write("MergeGameWindow", merge_window())
     write("MergeGameCompleteWindow", complete_window())
     write("MergeGameNewWindow", new_window())
     write("MergeGameInfoWindow", info_window())
     write("MergeGameGuideWindow", guide_window())
+    write("CowboyWindow", cowboy_window())
+    write("CowboyGoldenWindow", golden_window())
 
 
 if __name__ == "__main__":

@@ -357,6 +357,64 @@ def write_merge():
                                                       "playOnEnable": True}]))
 
 
+# ---- the cowboy event's scene: four lanes ahead of a cowboy with a lasso ----
+
+def rope_loop(name, children=()):
+    ring = [node("r%d" % k, components=[mesh("Box", "#c98a45")],
+                 position=[0.55 * __import__("math").cos(k * 0.785), 0.1, 0.55 * __import__("math").sin(k * 0.785)],
+                 rotation=[0, -k * 45, 0], scale=[0.1, 0.1, 0.45]) for k in range(8)]
+    line = node("line", [node("cord", components=[mesh("Box", "#b5793c")], scale=[0.06, 0.06, 1.0])],
+                position=[0, 0.1, 0])
+    return node(name, ring + [line] + list(children), position=[0, 0.6, 1.6], active=False)
+
+
+def cowboy_pose(name, arm_rot, active):
+    return node(name, [
+        node("legs", components=[mesh("Box", "#3a5a8c")], position=[0, 0.45, 0], scale=[0.5, 0.9, 0.3]),
+        node("body", components=[mesh("Box", "#d9534f")], position=[0, 1.2, 0], scale=[0.6, 0.7, 0.35]),
+        node("head", components=[mesh("Sphere", "#f2c9a0")], position=[0, 1.8, 0], scale=[0.42, 0.42, 0.42]),
+        node("hat", components=[mesh("Cylinder", "#8b5a2b")], position=[0, 2.05, 0], scale=[0.8, 0.05, 0.8]),
+        node("crown", components=[mesh("Cylinder", "#8b5a2b")], position=[0, 2.18, 0], scale=[0.4, 0.14, 0.4]),
+        node("arm", [node("hand", components=[mesh("Box", "#f2c9a0")], position=[0, 0.55, 0], scale=[0.14, 0.45, 0.14])],
+             position=[0.38, 1.45, 0], rotation=arm_rot)],
+        components=[{"type": "Animator"}], position=[0.6, 0, 1.4], active=active)
+
+
+def cowboy_factory():
+    lanes = [node("Lane%d" % k, [
+        node("dirt", components=[mesh("Box", "#c9a36b")], position=[0, -0.48, 0], scale=[18, 0.1, 2.1]),
+        node("Root", [node("coinUp", [node("coin", components=[mesh("Cylinder", "#ffd54a")], rotation=[90, 0, 0],
+                                           scale=[0.5, 0.06, 0.5])], position=[0, 2.4, 0], active=False)])],
+        position=[0, 0, 4.5 + 3.0 * k]) for k in range(4)]
+    fence = [node("rail%d" % k, components=[mesh("Box", "#a8794a")], position=[0, -0.1, z], scale=[18, 0.12, 0.12])
+             for k, z in enumerate((2.9, 16.6))]
+    grass = [node("tile%d" % k, components=[mesh("Box", "#9ccf6a" if k % 2 else "#93c663")],
+                  position=[0, -0.8, k * 3.0 - 3], scale=[24, 0.4, 3.02]) for k in range(9)]
+    return node("Factory_Cowboy", grass + fence + [
+        node("Cows", lanes),
+        cowboy_pose("hand_01", [0, 0, -20], True),
+        cowboy_pose("hand_02", [-80, 0, 0], False),
+        cowboy_pose("hand_03", [-30, 0, 30], False),
+        rope_loop("Rope_02"),
+        rope_loop("Rope_03", [
+            node("fx_angry", components=[{"type": "ParticleBurst", "preset": "fx_SmokeBox", "playOnEnable": True}],
+                 position=[0, 1.6, 0], active=False),
+            node("fx_SmokeResist", components=[{"type": "ParticleBurst", "preset": "FX_Change", "playOnEnable": True}],
+                 active=False)]),
+    ])
+
+
+def write_cowboy():
+    write("Cowboy/Factory/Factory_Cowboy", cowboy_factory())
+    write("Cowboy/CowboyCamera", node("CowboyCamera", [
+        node("Main Camera", [node("Directional Light", components=[{"type": "DirectionalLight"}], rotation=[10, -30, 0])],
+             components=[{"type": "Camera", "fov": 35, "backgroundColor": "#8fd0ef"}], tag="MainCamera")],
+        position=[0, 30.0, -18.0], rotation=[56, 0, 0]))
+    write("Cowboy/Cow_Golden", node("Cow_Golden", [node("model", [node("body", components=[mesh("Cow", "#ffd54a")])],
+                                                        scale=[0.9, 0.9, 0.9])]))
+
+
 if __name__ == "__main__":
     main()
     write_merge()
+    write_cowboy()

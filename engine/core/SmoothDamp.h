@@ -17,7 +17,7 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
     // No overshoot past the target.
     if ((target - current > 0.0f) == (result > target)) {
         result = target;
-        velocity = deltaTime > 0 ? (result - target) / deltaTime : 0.0f;
+        velocity = 0;
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include "framework/refdata/RefLanguage.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
+#include "framework/views/ADIconProxy.h"
 #include "minigames/merge/EventText.h"
 #include "minigames/merge/EventAnimalView.h"
 #include "minigames/merge/MergeGameMgr.h"
@@ -27,6 +28,7 @@ AnimalBtnView::AnimalBtnView(eng::GameObject* object, AnimalBtnType type) : go(o
     if (!txtLv) txtLv = Util::GetChildControl<eng::Text>(go, "bgLv/Text");
     Util::AddListener(button, [this] { OnClick(); }, true);
     ToolMgr::SetSprite(imgCost, type == AnimalBtnType::Normal ? "coinMerge@2x" : "ads06", "UI");
+    if (type == AnimalBtnType::AD && imgCost) imgCost->gameObject()->AddComponent<ADIconProxy>()->adType = ADType::MGADAnimal;
     go->SetActive(true);
 }
 

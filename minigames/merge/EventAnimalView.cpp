@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 
 namespace {
 
@@ -30,9 +30,13 @@ void Show(eng::GameObject* parent, AnimalType type, int animalID) {
         eng::GameObject* view = animals->Find(std::string("UIObject3D_") + std::string(EnumName(kind)));
         if (!view) continue;
         view->SetActive(kind == type);
-        if (kind != type) continue;
-        if (auto* image = view->GetComponent<eng::Image>()) image->color = VariantTint(animalID, type == AnimalType::Chicken ? 32 : EventClock::GetMaxID(type));
+        if (kind == type) Tint(view, type, animalID);
     }
+}
+
+void Tint(eng::GameObject* picture, AnimalType type, int animalID) {
+    auto* image = picture ? picture->GetComponent<eng::Image>() : nullptr;
+    if (image) image->color = VariantTint(animalID, type == AnimalType::Chicken ? 32 : EventRules::GetMaxID(type));
 }
 
 }  // namespace EventAnimalView

@@ -1,6 +1,8 @@
 #include "minigames/merge/MergeEventWindows.h"
 
 #include "framework/window/WindowMgr.h"
+#include "minigames/cowboy/CowboyGoldenWindow.h"
+#include "minigames/cowboy/CowboyWindow.h"
 #include "minigames/merge/MergeGameCompleteWindow.h"
 #include "minigames/merge/MergeGameGuideWindow.h"
 #include "minigames/merge/MergeGameInfoWindow.h"
@@ -13,4 +15,6 @@ void RegisterMergeEventWindows() {
     WindowMgr::RegisterWindow<MergeGameNewWindow>();
     WindowMgr::RegisterWindow<MergeGameInfoWindow>();
     WindowMgr::RegisterWindow<MergeGameGuideWindow>();
+    WindowMgr::RegisterWindow<CowboyWindow>();
+    WindowMgr::RegisterWindow<CowboyGoldenWindow>();
 }

@@ -11,6 +11,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
+#include "framework/views/ADIconProxy.h"
 #include "minigames/merge/EventText.h"
 #include "minigames/merge/MergeFactoryView.h"
 #include "minigames/merge/MergeGameCtrl.h"
@@ -71,7 +72,8 @@ void FactoryUI::Build() {
     Util::SetText(SceneWidgets::Label(BuildingPermitPending, "Title", {0, 58}, {390, 40}, 26, "#7A4A24"), "Building");
     txtTime = SceneWidgets::Label(BuildingPermitPending, "TextTime", {0, 16}, {390, 46}, 36, "#7A4A24");
     btnSkip = StyledButton(BuildingPermitPending, "btnSkip", {0, -50}, {230, 74}, "btn_blue");
-    Icon(btnSkip->gameObject(), "Image", {-66, 0}, {60, 46}, "ads06");
+    Icon(btnSkip->gameObject(), "Image", {-66, 0}, {60, 46}, "ads06")->gameObject()->AddComponent<ADIconProxy>()->adType =
+        ADType::MGSkipBuildTime;
     if (eng::Text* skip = SceneWidgets::ButtonText(btnSkip)) {
         skip->fontSize = 30;
         skip->gameObject()->GetComponent<eng::RectTransform>()->SetAnchoredPosition({26, 0});

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/util/ToolMgr.h"
+#include "minigames/merge/EventEarnLabel.h"
 #include "minigames/merge/MergeFactoryView.h"
 #include "minigames/merge/MergeGameCtrl.h"
 #include "minigames/merge/MergeGameMgr.h"
@@ -173,12 +174,9 @@ void FloorView::ShowEarn(double gain) {
         fx = fxWaitUsePool.back();
         fxWaitUsePool.pop_back();
     } else if (coinCount) {
-        auto* object = eng::GameObject::Create("coinCount", gameObject());
         float dx = eng::Runtime::Current().random().Range(-0.25f, 0.25f);
-        object->transform().SetPosition(coinCount->transform().position() + glm::vec3(dx, 0, 0));
-        object->AddComponent<SceneLabel>()->camera = MergeGameCtrl::Instance().Camera();
-        fx = object->AddComponent<FxEarnProxy>();
-        fx->Init({}, 1);
+        fx = EventEarnLabel::Make(gameObject(), coinCount->transform().position() + glm::vec3(dx, 0, 0),
+                                  MergeGameCtrl::Instance().Camera(), 1);
         fxEarnPool.push_back(fx);
     }
     if (!fx) return;

@@ -6,6 +6,7 @@
 #include "framework/refdata/RefLanguage.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/Util.h"
+#include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/merge/EventAnimalView.h"
 #include "minigames/merge/EventText.h"
 #include "minigames/merge/MergeGameMgr.h"
@@ -38,6 +39,12 @@ void MergeGameCompleteWindow::Refresh() {
         id = mgr.GetAnimalID(lv);
         if (txtDiamond) txtDiamond->SetText(std::to_string(mgr.GetDiamondReward()));
         if (txtCash) txtCash->SetText(AcNumMgr::ACNum(mgr.GetCashReward(), false, 3));
+    } else if (animalType == AnimalType::Cow) {
+        CowboyMgr& mgr = CowboyMgr::Instance();
+        lv = mgr.curFactoryInfo ? mgr.curFactoryInfo->AnimalLv() : 1;
+        id = mgr.GetAnimalID(lv);
+        if (txtDiamond) txtDiamond->SetText(std::to_string(mgr.GetDiamondReward()));
+        if (txtCash) txtCash->SetText(AcNumMgr::ACNum(mgr.GetCashReward(), false, 3));
     }
     if (txtLv) txtLv->SetText(std::to_string(lv));
     EventAnimalView::Show(gameObject()->Find("Root/BG/iconBg/List"), animalType, id);
@@ -49,6 +56,10 @@ void MergeGameCompleteWindow::ClearMsg() { Util::RemoveListener(btnCollect); }
 
 void MergeGameCompleteWindow::OnCollectClick() {
     SoundMgr::Instance().PlaySound("cost");
-    if (animalType == AnimalType::Chicken) MergeGameMgr::Instance().Complete();
+    if (animalType == AnimalType::Cow) {
+        CowboyMgr::Instance().Complete();
+    } else if (animalType == AnimalType::Chicken) {
+        MergeGameMgr::Instance().Complete();
+    }
     WindowMgr::Instance().CloseWindow("MergeGameCompleteWindow");
 }

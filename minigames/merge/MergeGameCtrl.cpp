@@ -9,6 +9,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "framework/timers/TimeDelayCtrl.h"
 #include "framework/window/WindowMgr.h"
+#include "minigames/merge/EventRules.h"
 #include "minigames/merge/MergeCameraView.h"
 #include "minigames/merge/MergeFactoryView.h"
 #include "minigames/merge/MergeFloorView.h"
@@ -41,20 +42,14 @@ void MergeGameCtrl::Show(bool show) {
         Init();
     }
     gameObject()->SetActive(show);
-    WindowMgr& windows = WindowMgr::Instance();
     if (show) {
         if (curFactory) curFactory->RefreshFloor(true);
         if (cameraView) cameraView->CheckHighest();
-        windows.OpenWindow("MergeGameWindow");
-        windows.CloseWindow("MainWindow");
-        windows.CloseWindow("TopDataWindow");
-        return;
+    } else {
+        if (cameraView) cameraView->Reset();
+        if (curFactory) curFactory->HideAll();
     }
-    if (cameraView) cameraView->Reset();
-    if (curFactory) curFactory->HideAll();
-    windows.CloseWindow("MergeGameWindow");
-    windows.OpenWindow("MainWindow");
-    windows.OpenWindow("TopDataWindow");
+    EventRules::SwapMainWindows("MergeGameWindow", show);
 }
 
 void MergeGameCtrl::PlayFx(const std::string& name, eng::GameObject* parent, float seconds, glm::vec3 offset) {

@@ -13,7 +13,7 @@
 #include "framework/util/ToolMgr.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 #include "minigames/merge/MergeGameCompleteWindow.h"
 #include "minigames/merge/MergeGameCtrl.h"
 #include "minigames/merge/MergeGameGuideWindow.h"
@@ -24,14 +24,10 @@ eng::Vec3 CanvasPoint(eng::GameObject* canvas) { return canvas ? canvas->transfo
 
 void MergeGameMgr::Init() {
     isInit = true;
-    m_coin = LocalSave::GetDouble("MG_COIN", defaultCoin);
-    m_startTime = LocalSave::GetLong("MG_START_TIME", 0);
-    m_isComplete = LocalSave::GetBool("MG_COMPLETE", false);
-    m_startID = LocalSave::GetInt("MG_START_ID", 0);
-    m_guideID = LocalSave::GetInt("MG_GUIDE_ID", 1);
+    save.Load();
     m_offlineTime = LocalSave::GetInt("MG_OFFLINE_TIME", 0);
     curFactoryInfo = std::make_unique<MergeGame::FactoryInfo>(curFactoryID);
-    if (m_startTime == 0) StartMergeGameTime();
+    if (StartTime() == 0) StartMergeGameTime();
     InitMsg();
 }
 
@@ -48,44 +44,13 @@ void MergeGameMgr::ClearMsg() {
 }
 
 void MergeGameMgr::FloorUnlock(const Payload&) {
-    if (m_startTime == 0) StartMergeGameTime();
+    if (StartTime() == 0) StartMergeGameTime();
 }
 
 void MergeGameMgr::SaveData() {
     if (!isInit) return;
-    SetCoin(m_coin);
+    SetCoin(Coin());
     SetOfflineTime(m_offlineTime);
-}
-
-void MergeGameMgr::SetCoin(double value) {
-    m_coin = RoundMoney(value);
-    LocalSave::SetDouble("MG_COIN", m_coin);
-    Send::SendMsg(SendType::MGCoinChange);
-}
-
-void MergeGameMgr::AddCoin(double value) {
-    m_coin += value;
-    Send::SendMsg(SendType::MGCoinChange);
-}
-
-void MergeGameMgr::SetStartTime(int64_t value) {
-    m_startTime = value;
-    LocalSave::SetLong("MG_START_TIME", value);
-}
-
-void MergeGameMgr::SetIsComplete(bool value) {
-    m_isComplete = value;
-    LocalSave::SetBool("MG_COMPLETE", value);
-}
-
-void MergeGameMgr::SetStartID(int value) {
-    m_startID = value;
-    LocalSave::SetInt("MG_START_ID", value);
-}
-
-void MergeGameMgr::SetGuideID(int value) {
-    m_guideID = value;
-    LocalSave::SetInt("MG_GUIDE_ID", value);
 }
 
 void MergeGameMgr::SetOfflineTime(int value) {
@@ -96,25 +61,25 @@ void MergeGameMgr::SetOfflineTime(int value) {
 void MergeGameMgr::StartMergeGameTime() {
     FactoryMgr& factories = FactoryMgr::Instance();
     ::FactoryInfo* second = factories.GetInfo(2);
-    if (!second || (second->FactoryStep() <= 0 && EventClock::UnlockedFloors(2) <= 0)) return;
+    if (!second || (second->FactoryStep() <= 0 && EventRules::UnlockedFloors(2) <= 0)) return;
     ::FactoryInfo* first = factories.GetInfo(1);
     if (!first) {
         eng::Log::Error("MergeGameMgr: factory 1 is missing, the event waits");
         return;
     }
     AnimalType type = first->refMap ? first->refMap->AnimalType : AnimalType::Chicken;
-    SetStartTime(EventClock::TodayMidnight());
-    SetStartID(EventClock::StartIDOf(first->FactoryStep(), EventClock::GetMaxID(type)));
+    save.SetStartTime(EventRules::TodayMidnight());
+    save.SetStartID(EventRules::StartIDOf(first->FactoryStep(), EventRules::GetMaxID(type)));
     Send::SendMsg(SendType::MGShowBtn);
 }
 
 void MergeGameMgr::m_Update() {
     float dt = eng::Runtime::Current().clock().deltaTime();
-    if (m_startTime > 0) {
+    if (StartTime() > 0) {
         curTime += dt;
         if (curTime >= checkTime) {
             curTime = 0;
-            if (m_isComplete) CheckCoolDownTime();
+            if (IsComplete()) CheckCoolDownTime();
             if (!inMergeGame) ++m_offlineTime;
         }
     }
@@ -138,14 +103,14 @@ bool MergeGameMgr::IsFactoryComplete() const { return curFactoryInfo && curFacto
 
 std::string MergeGameMgr::GetLimitTime(bool checkComplete) {
     double left = CheckCurTimeSpan(LimitDay);
-    if (left <= 0 && checkComplete && m_startTime > 0 && !WindowMgr::Instance().IsOpen("MergeGameCompleteWindow")) {
+    if (left <= 0 && checkComplete && StartTime() > 0 && !WindowMgr::Instance().IsOpen("MergeGameCompleteWindow")) {
         MergeGameCompleteWindow::OpenWindow(AnimalType::Chicken);
     }
-    return EventClock::LimitText(left);
+    return EventRules::LimitText(left);
 }
 
 double MergeGameMgr::CheckCurTimeSpan(double days) {
-    timeSpan = EventClock::SecondsLeft(m_startTime, days);
+    timeSpan = EventRules::SecondsLeft(StartTime(), days);
     return timeSpan;
 }
 
@@ -153,19 +118,19 @@ void MergeGameMgr::CheckCoolDownTime() {
     if (CheckCurTimeSpan(CoolDownDay) <= 0) Reset();
 }
 
-int MergeGameMgr::GetMaxID(AnimalType type) { return EventClock::GetMaxID(type); }
+int MergeGameMgr::GetMaxID(AnimalType type) { return EventRules::GetMaxID(type); }
 
 int MergeGameMgr::GetAnimalID(int lv) const {
-    return EventClock::AnimalIDOf(lv, m_startID, GetMaxID(static_cast<AnimalType>(curFactoryID)));
+    return EventRules::AnimalIDOf(lv, StartID(), GetMaxID(static_cast<AnimalType>(curFactoryID)));
 }
 
-int MergeGameMgr::GetDiamondReward(int lv) { return EventClock::DiamondReward(lv); }
+int MergeGameMgr::GetDiamondReward(int lv) { return EventRules::DiamondReward(lv); }
 
 int MergeGameMgr::GetDiamondReward() const {
-    return curFactoryInfo ? EventClock::DiamondReward(curFactoryInfo->AnimalLv()) : 0;
+    return curFactoryInfo ? EventRules::DiamondReward(curFactoryInfo->AnimalLv()) : 0;
 }
 
-double MergeGameMgr::GetCashReward() const { return EventClock::CashReward(); }
+double MergeGameMgr::GetCashReward() const { return EventRules::CashReward(); }
 
 double MergeGameMgr::GetSecondIncome() const { return curFactoryInfo ? curFactoryInfo->GetSecondIncome() : 0; }
 
@@ -197,24 +162,18 @@ void MergeGameMgr::PayOfflineTime() {
 void MergeGameMgr::Complete() {
     int diamonds = GetDiamondReward();
     StartMergeGame(false);
-    SetIsComplete(true);
-    SetStartTime(EventClock::TodayMidnight());
+    save.SetIsComplete(true);
+    save.SetStartTime(EventRules::TodayMidnight());
     Send::SendMsg(SendType::MGShowBtn);
-    if (diamonds < 1) return;
-    UIRootTwoD* root = UIRootTwoD::Instance();
-    eng::Vec3 from = CanvasPoint(root ? root->normalCanvas : nullptr);
-    CurrencyMgr::Instance().AddDiamond(diamonds);
-    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Diamond, from, std::min(diamonds, 10)});
-    CurrencyMgr::Instance().AddCoin(GetCashReward());
-    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Cash, from, 10});
+    EventRules::PayEventEnd(diamonds);
 }
 
 void MergeGameMgr::Reset() {
-    SetIsComplete(false);
+    save.SetIsComplete(false);
     SetCoin(defaultCoin);
-    SetStartTime(EventClock::TodayMidnight());
+    save.SetStartTime(EventRules::TodayMidnight());
     if (curFactoryInfo) curFactoryInfo->Reset();
-    SetGuideID(1);
+    save.SetGuideID(1);
     Send::SendMsg(SendType::MGReset);
     Send::SendMsg(SendType::MGShowBtn);
 }
@@ -238,12 +197,9 @@ bool MergeGameMgr::CanDelete() const {
 }
 
 void MergeGameMgr::PassGuide(GuideType type) {
-    if (static_cast<int>(type) != m_guideID) return;
-    SetGuideID(static_cast<int>(type) + 1);
-    WindowMgr::Instance().CloseWindow("MergeGameGuideWindow");
-    CheckGuide();
+    if (save.PassGuide(static_cast<int>(type))) CheckGuide();
 }
 
 void MergeGameMgr::CheckGuide() {
-    if (m_guideID == 1 || m_guideID == 2) Send::SendMsg(SendType::MGShowGuide, {static_cast<GuideType>(m_guideID)});
+    if (GuideID() == 1 || GuideID() == 2) Send::SendMsg(SendType::MGShowGuide, {static_cast<GuideType>(GuideID())});
 }

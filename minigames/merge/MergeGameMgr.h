@@ -7,6 +7,7 @@
 #include "framework/bus/BroadcastCallBack.h"
 #include "framework/core/Singleton.h"
 #include "framework/refdata/AnimalType.h"
+#include "minigames/merge/EventSave.h"
 #include "minigames/merge/MergeFactoryInfo.h"
 #include "minigames/merge/MergeGuideType.h"
 
@@ -31,24 +32,21 @@ public:
     void m_Update();
     void SaveData();
 
-    double Coin() const { return m_coin; }
-    // Rounds half to even, writes the key and tells the labels.
-    void SetCoin(double value);
-    void AddCoin(double value);
-    int64_t StartTime() const { return m_startTime; }
-    void SetStartTime(int64_t value);
-    bool IsComplete() const { return m_isComplete; }
-    void SetIsComplete(bool value);
-    int StartID() const { return m_startID; }
-    void SetStartID(int value);
-    int GuideID() const { return m_guideID; }
-    void SetGuideID(int value);
+    // Coin, phase start, completion, start id and guide step, stored under "MG_".
+    EventSave save{"MG_", SendType::MGCoinChange, defaultCoin};
+    double Coin() const { return save.Coin(); }
+    void SetCoin(double value) { save.SetCoin(value); }
+    void AddCoin(double value) { save.AddCoin(value); }
+    int64_t StartTime() const { return save.StartTime(); }
+    bool IsComplete() const { return save.IsComplete(); }
+    int StartID() const { return save.StartID(); }
+    int GuideID() const { return save.GuideID(); }
     int OfflineTime() const { return m_offlineTime; }
     void SetOfflineTime(int value);
 
     void StartMergeGame(bool start);
     void StartMergeGameTime();
-    bool CanShowBtn() const { return m_startTime > 0 && !m_isComplete; }
+    bool CanShowBtn() const { return StartTime() > 0 && !IsComplete(); }
     bool CanCompletMergeGame();
     bool IsFactoryComplete() const;
     std::string GetLimitTime(bool checkComplete);
@@ -57,7 +55,7 @@ public:
 
     static int GetMaxID(AnimalType type);
     int GetAnimalID(int lv) const;
-    int GetAnimalLv(int id) const { return id - m_startID + 1; }
+    int GetAnimalLv(int id) const { return id - StartID() + 1; }
     static int GetDiamondReward(int lv);
     int GetDiamondReward() const;
     double GetCashReward() const;
@@ -84,11 +82,6 @@ private:
     void FloorUnlock(const Payload&);
     void PayOfflineTime();
 
-    double m_coin = defaultCoin;
-    int64_t m_startTime = 0;
-    bool m_isComplete = false;
-    int m_startID = 0;
-    int m_guideID = 1;
     int m_offlineTime = 0;
     bool subscribed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
+#include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/merge/EventAnimalView.h"
 #include "minigames/merge/MergeGameMgr.h"
 
@@ -81,5 +82,9 @@ void MergeGameNewWindow::ClearMsg() { Util::RemoveListener(btnOK); }
 
 void MergeGameNewWindow::OnOKClick() {
     WindowMgr::Instance().CloseWindow("MergeGameNewWindow");
-    if (animalType == AnimalType::Chicken) MergeGameMgr::Instance().CanCompletMergeGame();
+    if (animalType == AnimalType::Cow) {
+        CowboyMgr::Instance().CanCompletCowboy();
+    } else if (animalType == AnimalType::Chicken) {
+        MergeGameMgr::Instance().CanCompletMergeGame();
+    }
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/startup/BattleMgr.h"
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 #include "minigames/merge/MergeHeldAnimal.h"
 #include "tests/minigames/MergeFixture.h"
 
@@ -31,8 +31,8 @@ TEST_F(MergeGameTest, StartIdAndLevelIds) {
         int step, startID, idOfLevel10;
     };
     for (const Case& c : std::vector<Case>{{0, 1, 10}, {1, 11, 20}, {2, 21, 30}, {3, 1, 10}}) {
-        EXPECT_EQ(EventClock::StartIDOf(c.step, 30), c.startID) << c.step;
-        EXPECT_EQ(EventClock::AnimalIDOf(10, c.startID, 30), c.idOfLevel10) << c.step;
+        EXPECT_EQ(EventRules::StartIDOf(c.step, 30), c.startID) << c.step;
+        EXPECT_EQ(EventRules::AnimalIDOf(10, c.startID, 30), c.idOfLevel10) << c.step;
     }
 }
 

@@ -1,14 +1,22 @@
-#include "minigames/merge/EventClock.h"
+#include "minigames/merge/EventRules.h"
 
 #include <cmath>
-#include <cstdio>
+#include <chrono>
 
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/CurrencyType.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/bus/Send.h"
+#include "framework/views/BtnTimeProxy.h"
+#include "framework/window/UIRootTwoD.h"
+#include "framework/window/WindowMgr.h"
 
-namespace EventClock {
+#include <algorithm>
+
+namespace EventRules {
 
 int64_t TodayMidnight() {
     auto now = static_cast<int64_t>(std::floor(eng::Runtime::Current().wallClock().NowSeconds()));
@@ -23,17 +31,8 @@ double SecondsLeft(int64_t startTime, double days) {
 }
 
 std::string LimitText(double secondsLeft) {
-    if (secondsLeft <= 0) return "00:00:00";
-    auto total = static_cast<int64_t>(secondsLeft);
-    char text[32];
-    if (total < kDaySeconds) {
-        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(total / 3600),
-                      static_cast<long long>(total / 60 % 60), static_cast<long long>(total % 60));
-    } else {
-        std::snprintf(text, sizeof text, "%lldd %lldh", static_cast<long long>(total / kDaySeconds),
-                      static_cast<long long>(total / 3600 % 24));
-    }
-    return text;
+    auto whole = std::chrono::seconds(static_cast<int64_t>(std::max(0.0, secondsLeft)));
+    return BtnTimeProxy::Format(whole, ShowTimeType::Hour);
 }
 
 int GetMaxID(AnimalType type) {
@@ -68,4 +67,27 @@ int UnlockedFloors(int factoryID) {
 
 double CashReward() { return FactoryMgr::Instance().secondIncome * 300; }
 
-}  // namespace EventClock
+void PayEventEnd(int diamonds) {
+    if (diamonds < 1) return;
+    UIRootTwoD* root = UIRootTwoD::Instance();
+    eng::Vec3 from = root && root->normalCanvas ? root->normalCanvas->transform().position() : eng::Vec3(0.0f);
+    CurrencyMgr::Instance().AddDiamond(diamonds);
+    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Diamond, from, std::min(diamonds, 10)});
+    CurrencyMgr::Instance().AddCoin(CashReward());
+    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Cash, from, 10});
+}
+
+void SwapMainWindows(const char* eventWindow, bool enter) {
+    WindowMgr& windows = WindowMgr::Instance();
+    if (enter) {
+        windows.OpenWindow(eventWindow);
+        windows.CloseWindow("MainWindow");
+        windows.CloseWindow("TopDataWindow");
+        return;
+    }
+    windows.CloseWindow(eventWindow);
+    windows.OpenWindow("MainWindow");
+    windows.OpenWindow("TopDataWindow");
+}
+
+}  // namespace EventRules

@@ -5,8 +5,8 @@
 #include "framework/refdata/AnimalType.h"
 
 // The rules both merge events share: whole UTC days from a stored midnight, the remaining-time
-// label, animal ids of the event levels and the end-of-event diamonds.
-namespace EventClock {
+// label, animal ids of the event levels, the end-of-event pay and the swap of the main windows.
+namespace EventRules {
 
 constexpr int64_t kDaySeconds = 86400;
 
@@ -29,5 +29,9 @@ int DiamondReward(int lv);
 int UnlockedFloors(int factoryID);
 // The main coins both events pay at their end: 300 s of the factories' income.
 double CashReward();
+// The end-of-event pay: the diamonds (nothing below 1) and the cash reward, each flown to the top bar.
+void PayEventEnd(int diamonds);
+// Entering an event opens its window in place of the main window and the top bar; leaving reverses it.
+void SwapMainWindows(const char* eventWindow, bool enter);
 
-}  // namespace EventClock
+}  // namespace EventRules
