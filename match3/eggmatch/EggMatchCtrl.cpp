@@ -13,7 +13,7 @@
 #include "framework/save/LocalSave.h"
 #include "framework/startup/BattleMgr.h"
 #include "framework/window/WindowMgr.h"
-#include "mainui/MsgTipWindow.h"
+#include "platform/ads/GameTip.h"
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
 #include "match3/flow/LevelManager.h"
@@ -94,7 +94,7 @@ void EggMatchCtrl::StartMatch(bool start) {
     WindowMgr& windows = WindowMgr::Instance();
     if (start) {
         if (MatchChance() <= 0) {
-            if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip("Unlock the production line to get more chance");
+            if (auto* tip = eng::Runtime::Current().Get<GameTip>()) tip->ShowTip("Unlock the production line to get more chance");
             return;
         }
         if (!built()) Build();

@@ -65,6 +65,12 @@ void Match3BoardView::OnDestroy() {
     if (active_ == this) active_ = nullptr;
 }
 
+void Match3BoardView::SetTutorialOverlay(Match3BoardView* board) {
+    tutorialOnly_ = true;
+    raycastTarget = false;
+    if (active_ == this) active_ = board;
+}
+
 glm::vec2 Match3BoardView::WorldToCanvas(glm::vec2 world) {
     Match3BoardView* view = active_;
     if (!view || !view->gameObject()->activeInHierarchy()) return {0, 0};
@@ -134,6 +140,15 @@ void Match3BoardView::Draw(eng::Renderer& renderer, const eng::UIDrawState& stat
     if (!board || board->squaresArray.empty()) return;
     Layout(*board);
     Ctx c{renderer, state, eng::Runtime::Current().clock().time()};
+    if (tutorialOnly_) {
+        if (!lm->tutorialTime) return;
+        for (Square* sq : board->squaresArray)
+            if (Item* p = sq ? sq->item() : nullptr; p && p->tutorialItem) {
+                Quad(c, "cell_a", WorldToLocal(sq->WorldPosition()), glm::vec2(cell_ * 1.02f));
+                DrawPiece(c, *p, c.now);
+            }
+        return;
+    }
     DrawCells(c, *board);
     DrawBorders(c, *board);
     DrawPieces(c, *board);

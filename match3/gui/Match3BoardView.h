@@ -35,6 +35,8 @@ public:
     glm::vec2 WorldToLocal(glm::vec2 world) const { return centre_ + (world - boardCentre_) * scale_; }
     glm::vec2 LocalToWorld(glm::vec2 local) const { return boardCentre_ + (local - centre_) / scale_; }
     float cellSize() const { return cell_; }
+    // Draws only the tutorial's pieces, above the dimming mask; takes no input.
+    void SetTutorialOverlay(Match3BoardView* board);
 
 protected:
     void Awake() override;
@@ -65,5 +67,6 @@ private:
     std::map<const void*, std::deque<glm::vec2>> trails_;
     glm::vec2 centre_{0, 0}, boardCentre_{0, 0};
     float scale_ = 1, cell_ = 1;
+    bool tutorialOnly_ = false;
     static inline Match3BoardView* active_ = nullptr;
 };

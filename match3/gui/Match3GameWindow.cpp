@@ -73,6 +73,8 @@ void Match3GameWindow::InitCtrl() {
         targets_.push_back(slot);
     }
     if (eng::GameObject* view = root->Find("Root/Board/View")) board = view->GetOrAddComponent<Match3BoardView>();
+    if (eng::GameObject* overlay = root->Find("Root/mask/Highlight"))
+        overlay->GetOrAddComponent<Match3BoardView>()->SetTutorialOverlay(board);
     for (auto [name, type] : kBoosts)
         if (eng::GameObject* b = root->Find(std::string("Root/BottomPanel/BottomPanel/Boosts/") + name))
             boosts.AddIcon(BoostIcon(b, type));

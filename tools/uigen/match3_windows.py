@@ -77,10 +77,10 @@ def booster(name, icon, x):
     return node(name, rt((0.5, 0.5), (108, 108), (x, 10)), [img("btn_yellow", sliced=True, raycast=True), {"type": "Button"}], [
         node("Indicator", rt((0.5, 0.5), (118, 118), (0, 0)), [img("soft_circle", color="#FFF4A080")]),
         node("Icon", rt((0.5, 0.5), (78, 78), (0, 4)), [img(m3(icon))]),
-        node("counter", rt((1, 0), (44, 44), (-8, 8)), [img("soft_circle", color="#3C8C2A")], [
-            label("Text", "0", 26, stretch(), WHITE, key=False)]),
-        node("plus", rt((1, 0), (44, 44), (-8, 8)), [img("soft_circle", color="#E39414")], [
-            label("Text", "+", 34, stretch(), WHITE, key=False)]),
+        node("counter", rt((1, 0), (50, 50), (-6, 6)), [img(m3("dot"), color="#6CC24A")], [
+            label("Text", "0", 26, rt((0.5, 0.5), (50, 44), (0, 0)), WHITE, key=False)]),
+        node("plus", rt((1, 0), (50, 50), (-6, 6)), [img(m3("dot"), color="#FF9838")], [
+            label("Text", "+", 34, rt((0.5, 0.5), (50, 50), (0, 2)), WHITE, key=False)]),
         node("Lock", stretch(), [img("white", color="#3A261699")], [
             node("icon", rt((0.5, 0.5), (56, 56), (0, 0)), [img("lock")])]),
     ])
@@ -100,8 +100,8 @@ def game_window():
         node("Targets", rt((0.5, 1), (340, 170), (-10, -196)), [img("panel_inner", sliced=True)], [
             node("T%d" % i, rt((0.5, 0.5), (80, 130), (-123 + 82 * i, 0)), [], [
                 node("icon", rt((0.5, 1), (72, 72), (0, -40)), [img(m3("item_0"))]),
-                label("txt", "0", 30, rt((0.5, 0), (80, 40), (0, 24)), INK, key=False),
-                node("check", rt((0.5, 0), (44, 44), (0, 24)), [img("check")]),
+                label("txt", "0", 30, rt((0.5, 0), (90, 50), (0, 26)), INK, key=False),
+                node("check", rt((0.5, 0), (48, 48), (0, 26)), [img("check")]),
             ]) for i in range(4)]),
         node("Life", rt((0.5, 1), (160, 170), (262, -196)), [img("panel_inner", sliced=True)], [
             label("caption", "Chances", 22, rt((0.5, 1), (150, 36), (0, -24))),
@@ -120,9 +120,9 @@ def game_window():
     board = node("Board", rt((0.5, 0.5), (730, 730), (0, -70)), [img("panel", sliced=True, color="#C99A62")], [
         node("View", stretch(14), [])])
     boosts = node("Boosts", rt((0.5, 0.5), (600, 120), (0, 0)), [], [
-        booster("ExtraMoves", "boost_moves", -228), booster("ExtraTime", "boost_time", -228),
-        booster("Bomb", "boost_bomb", -114), booster("ExplodeArea", "boost_area", 0),
-        booster("FreeMove", "boost_free", 114)])
+        booster("ExtraMoves", "boost_moves", -171), booster("ExtraTime", "boost_time", -171),
+        booster("Bomb", "boost_bomb", -57), booster("ExplodeArea", "boost_area", 57),
+        booster("FreeMove", "boost_free", 171)])
     bottom = node("BottomPanel", rt((0, 0), (0, 190), (0, 95), (1, 0)), [], [
         node("BottomPanel", stretch(), [img("panel", sliced=True, color="#FFF4D6E0")], [
             button("BtnExit", "red", rt((0, 0.5), (100, 100), (70, 10)), [
@@ -132,7 +132,8 @@ def game_window():
                 label("Text", "?", 56, stretch(), WHITE, key=False)]),
         ])])
     mask = node("mask", stretch(), [img("white", color="#0000008C", raycast=False)], [
-        node("Finger", rt((0.5, 0.5), (120, 120), (0, 0), pivot=(0.3, 0.9)), [img(m3("finger"))])])
+        node("Highlight", rt((0.5, 0.5), (702, 702), (0, -70)), []),
+        node("Finger", rt((0.5, 0.5), (120, 120), (0, 0), pivot=(0.42, 0.95)), [img(m3("finger"))])])
     sky = node("sky", stretch(), [img("white", color="#9AD8F5")])
     meadow = node("meadow", rt((0, 0), (0, 760), (0, 380), (1, 0)), [img("white", color="#8CC764")])
     hills = [node("hill%d" % i, rt((0.5, 0), (s, s), (x, y)), [img("soft_circle", color=c)])
