@@ -57,8 +57,7 @@ float EaseOutBack(float t) {
 }  // namespace
 
 void Match3BoardView::Awake() {
-    active_ = this;
-    raycastTarget = true;
+    if (!tutorialOnly_) active_ = this;
 }
 
 void Match3BoardView::OnDestroy() {
