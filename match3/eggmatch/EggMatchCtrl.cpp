@@ -6,6 +6,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/bus/Send.h"
 #include "framework/flags/JsonMgr.h"
@@ -32,6 +33,8 @@ LevelManager* LM() { return LevelManager::Instance(); }
 }  // namespace
 
 void EggMatchCtrl::Init() {
+    // Levels come from the game's data folder (which a test run may move).
+    LoadingManager::SetDataDir(eng::Resources::Of(eng::Runtime::Current()).root().string());
     m_level = LocalSave::GetInt("EggMatchLevel", 1);
     m_passLevel = LocalSave::GetInt("EggMatchPassLevel", 0);
     m_playLevel = LocalSave::GetInt("EggMatchPlayLevel", 0);

@@ -73,6 +73,7 @@ void Match3BoardView::SetTutorialOverlay(Match3BoardView* board) {
 glm::vec2 Match3BoardView::WorldToCanvas(glm::vec2 world) {
     Match3BoardView* view = active_;
     if (!view || !view->gameObject()->activeInHierarchy()) return {0, 0};
+    view->LayoutNow();
     return LocalToCanvas(*view->gameObject(), view->WorldToLocal(world));
 }
 
@@ -116,6 +117,11 @@ void Match3BoardView::Quad(Ctx& c, const std::string& name, glm::vec2 at, glm::v
     DrawMesh(c.r, c.s, sprite->texture.get(), pos, uv, idx, col);
 }
 
+void Match3BoardView::LayoutNow() {
+    LevelManager* lm = LevelManager::Instance();
+    if (FieldBoard* board = lm ? lm->field() : nullptr) Layout(*board);
+}
+
 void Match3BoardView::Layout(const FieldBoard& board) {
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (Square* sq : board.squaresArray) {
@@ -130,6 +136,7 @@ void Match3BoardView::Layout(const FieldBoard& board) {
     scale_ = std::min(r.w / span.x, r.h / span.y);
     cell_ = w * scale_;
     boardCentre_ = (lo + hi) * 0.5f;
+    boardSize_ = span;
     centre_ = r.center();
 }
 
@@ -148,11 +155,15 @@ void Match3BoardView::Draw(eng::Renderer& renderer, const eng::UIDrawState& stat
             }
         return;
     }
+    // New pieces enter from above the board: nothing is drawn outside it.
+    eng::Rect px = rect().Transformed(state.toPixels);
+    renderer.SetClip(eng::PixelRect{px.x, px.y, px.w, px.h});
     DrawCells(c, *board);
     DrawBorders(c, *board);
     DrawPieces(c, *board);
     DrawObstacles(c, *board);
     DrawEffects(c, *lm);
+    renderer.SetClip(state.clip);
     DrawFlies(c, *lm);
 }
 
@@ -255,14 +266,13 @@ void Match3BoardView::DrawEffect(Ctx& c, const BoardEffect& e, float k) {
     glm::vec2 at = WorldToLocal(e.from);
     eng::Color tint = (e.color >= 0 && e.color < 6 ? EggColour(e.color) : eng::Color::White()).WithAlpha(1 - k);
     if (e.name == "stripe") {
-        // A beam that sweeps out along the line from the piece.
-        float len = rect().w * 2 * std::min(1.f, k * 2.5f);
-        glm::vec2 size = e.horizontal ? glm::vec2(len, cell_ * 0.9f) : glm::vec2(cell_ * 0.9f, len);
-        Quad(c, "beam", at, size, e.horizontal ? 0.f : 90.f, eng::Color::White().WithAlpha(1 - k));
-        if (e.horizontal)
-            Quad(c, "beam", at, {len, cell_ * 0.5f}, 0, tint);
-        else
-            Quad(c, "beam", at, {len, cell_ * 0.5f}, 90, tint);
+        // A beam that opens along the line across the board.
+        glm::vec2 span = (centre_ - WorldToLocal(boardCentre_ - (boardSize_ * 0.5f))) * 2.f;
+        float len = (e.horizontal ? std::fabs(span.x) : std::fabs(span.y)) * std::min(1.f, 0.3f + k * 2.5f);
+        glm::vec2 mid = e.horizontal ? glm::vec2(centre_.x, at.y) : glm::vec2(at.x, centre_.y);
+        float angle = e.horizontal ? 0.f : 90.f;
+        Quad(c, "beam", mid, {len, cell_ * 0.9f}, angle, eng::Color::White().WithAlpha(1 - k));
+        Quad(c, "beam", mid, {len, cell_ * 0.5f}, angle, tint);
     } else if (e.name == "lightning") {
         // A jagged bolt from the colour bomb to the piece it hits.
         glm::vec2 to = WorldToLocal(e.to), d = to - at;
@@ -336,6 +346,7 @@ void Match3BoardView::OnPointerEvent(eng::PointerEventType type, eng::PointerEve
     if (!lm) return;
     auto local = eng::UISystem::ScreenToLocal(*gameObject(), data.position);
     if (!local) return;
+    LayoutNow();
     glm::vec2 world = LocalToWorld(*local);
     switch (type) {
         case eng::PointerEventType::PointerDown: lm->Press(world); break;

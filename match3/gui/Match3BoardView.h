@@ -32,6 +32,8 @@ public:
     bool HandlesPointer(eng::PointerEventType type) const override;
     void OnPointerEvent(eng::PointerEventType type, eng::PointerEventData& data) override;
 
+    // Fits the board in play into the view's rectangle (drawing does it too; headless runs skip drawing).
+    void LayoutNow();
     glm::vec2 WorldToLocal(glm::vec2 world) const { return centre_ + (world - boardCentre_) * scale_; }
     glm::vec2 LocalToWorld(glm::vec2 local) const { return boardCentre_ + (local - centre_) / scale_; }
     float cellSize() const { return cell_; }
@@ -65,7 +67,7 @@ private:
     std::map<std::string, std::shared_ptr<eng::Sprite>> sprites_;
     std::map<int, std::shared_ptr<eng::Texture>> numbers_;
     std::map<const void*, std::deque<glm::vec2>> trails_;
-    glm::vec2 centre_{0, 0}, boardCentre_{0, 0};
+    glm::vec2 centre_{0, 0}, boardCentre_{0, 0}, boardSize_{1, 1};
     float scale_ = 1, cell_ = 1;
     bool tutorialOnly_ = false;
     static inline Match3BoardView* active_ = nullptr;

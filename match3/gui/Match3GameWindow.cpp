@@ -238,6 +238,7 @@ void Match3GameWindow::ShowFinger(glm::vec2 world) {
     auto* rt = finger->GetComponent<eng::RectTransform>();
     auto* boardRt = board->gameObject()->GetComponent<eng::RectTransform>();
     if (!rt || !boardRt) return;
+    board->LayoutNow();
     glm::vec2 base = boardRt->anchoredPosition();
     glm::vec2 from = base + board->WorldToLocal(world);
     glm::vec2 to = base + board->WorldToLocal(world + glm::vec2(0, -1.2f));

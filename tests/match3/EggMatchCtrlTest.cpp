@@ -159,8 +159,8 @@ TEST_F(EggMatchTest, LevelAssetRejectionRules) {
 
 TEST_F(EggMatchTest, SkippingAfterAWinIsBoundedWhenNoAssetFits) {
     TempFolder empty;
-    LoadingManager::SetDataDir(empty.path().string());
     Ctrl().Init();
+    LoadingManager::SetDataDir(empty.path().string());
     Ctrl().SetLevel(5);
     Ctrl().SetMatchChance(2);
     Ctrl().OnWin();  // every asset is missing: the search stops after its bound
