@@ -168,11 +168,12 @@ void Match3BoardView::Draw(eng::Renderer& renderer, const eng::UIDrawState& stat
 }
 
 void Match3BoardView::DrawCells(Ctx& c, const FieldBoard& board) {
-    glm::vec2 size(cell_ * 1.02f);
     for (Square* sq : board.squaresArray) {
         if (!sq || sq->IsNone()) continue;
         glm::vec2 at = WorldToLocal(sq->WorldPosition());
-        Quad(c, (sq->col + sq->row) % 2 ? "cell_b" : "cell_a", at, size);
+        // Plain opaque tiles: the software renderer fills them without blending.
+        Quad(c, "pixel", at, glm::vec2(cell_ * 0.96f), 0,
+             (sq->col + sq->row) % 2 ? eng::Color::Rgba8(0xF2, 0xE2, 0xB8) : eng::Color::Rgba8(0xFF, 0xF4, 0xD6));
         for (const SquareLayer& layer : sq->subSquares) {
             bool under = false;
             const char* name = LayerSprite(layer.type, under);

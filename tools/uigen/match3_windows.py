@@ -136,9 +136,7 @@ def game_window():
         node("Finger", rt((0.5, 0.5), (120, 120), (0, 0), pivot=(0.42, 0.95)), [img(m3("finger"))])])
     sky = node("sky", stretch(), [img("white", color="#9AD8F5")])
     meadow = node("meadow", rt((0, 0), (0, 760), (0, 380), (1, 0)), [img("white", color="#8CC764")])
-    hills = [node("hill%d" % i, rt((0.5, 0), (s, s), (x, y)), [img("soft_circle", color=c)])
-             for i, (s, x, y, c) in enumerate([(900, -330, 620, "#A4D67C"), (800, 360, 660, "#9BD172"),
-                                               (260, -250, 1180, "#FFFFFFB0"), (200, 240, 1120, "#FFFFFFA0")])]
+    hills = []
     root = node("Root", stretch(), [], [sky, meadow] + hills + [top, board, bottom, mask])
     return window("Match3GameWindow", root, {"windowType": "Normal", "openAnimType": "None", "closeAnimType": "None",
                                              "mask": False})
@@ -157,8 +155,8 @@ def complete_window():
         close_button("btnExit"),
         node("iconBg", rt((0.5, 1), (560, 360), (0, -260)), [], [
             stars_row(),
-            node("bg", rt((0.5, 0), (420, 96), (0, 60)), [img("panel_inner", sliced=True)], [
-                label("caption", "Gold won", 24, rt((0.5, 1), (400, 30), (0, 22))),
+            node("bg", rt((0.5, 0), (420, 96), (0, 110)), [img("panel_inner", sliced=True)], [
+                label("caption", "Gold won", 24, rt((0.5, 1), (400, 40), (0, 24))),
                 node("txtCash", rt((0.5, 0.5), (300, 70), (24, 0)), txt("0", 48, INK, key=False), [
                     node("Image", rt((0, 0.5), (70, 70), (-30, 0)), [img("coin_02")])]),
             ]),
@@ -169,8 +167,8 @@ def complete_window():
                 label("Text", "Gold x5", 34, rt((0.5, 0.5), (240, 70), (36, 2)), BROWN)]),
             button("btnOK", "green", rt((0.5, 0), (380, 96), (0, 52)), [
                 label("Text", "Next Level", 34, rt((0.5, 0.5), (300, 50), (0, 12)), WHITE),
-                label("txtRemain", "Chances", 20, rt((0.5, 0.5), (200, 28), (-20, -26)), WHITE),
-                label("txtNum", "0", 22, rt((0.5, 0.5), (60, 28), (70, -26)), WHITE, key=False),
+                label("txtRemain", "Chances", 20, rt((0.5, 0.5), (160, 36), (-16, -24)), WHITE),
+                label("txtNum", "0", 22, rt((0.5, 0.5), (50, 36), (74, -24)), WHITE, key=False),
                 node("unactive", stretch(), [img("btn_green", sliced=True, color="#8A8A8AE0")], [
                     label("Text", "Next Level", 34, rt((0.5, 0.5), (300, 50), (0, 12)), "#E0E0E0")]),
             ]),
@@ -213,7 +211,7 @@ def info_window():
             label("title", "How to play", 40, stretch(), WHITE)]),
         close_button(),
     ] + [rule_row(i, s, t) for i, (s, t) in enumerate(RULES)])
-    root = node("Root", rt((0.5, 0.5), (640, 800), (0, 0)), [], [bg])
+    root = node("Root", rt((0.5, 0.5), (640, 760), (0, 0)), [], [bg])
     return window("Match3GameInfoWindow", root, {"windowType": "Modal", "openAnimType": "Scale",
                                                  "closeAnimType": "None", "mask": True})
 
