@@ -165,6 +165,7 @@ void Match3BoardView::Draw(eng::Renderer& renderer, const eng::UIDrawState& stat
     DrawEffects(c, *lm);
     renderer.SetClip(state.clip);
     DrawFlies(c, *lm);
+    DrawCollects(c, *lm);
 }
 
 void Match3BoardView::DrawCells(Ctx& c, const FieldBoard& board) {
@@ -223,7 +224,8 @@ void Match3BoardView::DrawPiece(Ctx& c, const Item& p, double now) {
         size *= 1 - 0.7f * k;
         alpha = 1 - k * 0.5f;
     }
-    if (p.justCreatedItem && p.currentType != SSItemsTypes::NONE) size *= EaseOutBack(0.8f);
+    // A new bonus piece pops in.
+    if (IsSpecialType(p.currentType) && now - p.bornAt < 0.35) size *= EaseOutBack(static_cast<float>((now - p.bornAt) / 0.35));
     eng::Color tint = eng::Color::White().WithAlpha(alpha);
     if (p.tutorialUsableItem) size *= 1 + 0.06f * std::sin(static_cast<float>(now) * 8);
     const char* kind = KindSprite(p.currentType);
@@ -291,13 +293,34 @@ void Match3BoardView::DrawEffect(Ctx& c, const BoardEffect& e, float k) {
                  eng::Color::Rgba8(0xFF, 0xF4, 0xA0).WithAlpha(1 - k * 0.7f));
             prev = p;
         }
-    } else if (e.name == "Firework" || e.name == "CircleExpl" || e.name == "_ExplosionAround" ||
-               e.name == "area_explosion" || e.name == "simple_explosion" || e.name == "explosion" ||
-               e.name == "MarmaladeExplosion") {
-        float reach = e.name == "_ExplosionAround" || e.name == "area_explosion" || e.name == "CircleExpl" ? 3.2f : 1.4f;
+    } else if (e.name == "layer") {
+        // A broken layer bursts off its cell.
+        SSSquareTypes type = SSSquareTypes::NONE;
+        ParseSquareType(e.sprite, type);
+        bool under = false;
+        if (const char* name = LayerSprite(type, under))
+            Quad(c, name, at, glm::vec2(cell_ * (1 + 0.5f * k)), 0, eng::Color::White().WithAlpha(1 - k));
+    } else if (e.name != "collect") {
+        // Explosions: an expanding ring with a golden core.
+        bool wide = e.name == "_ExplosionAround" || e.name == "area_explosion" || e.name == "CircleExpl";
+        float reach = wide ? 3.2f : 1.4f;
         Quad(c, "ring", at, glm::vec2(cell_ * reach * (0.3f + k)), 0, tint);
         Quad(c, "ring", at, glm::vec2(cell_ * reach * 0.6f * (0.3f + k)), 0,
              eng::Color::Rgba8(0xFF, 0xC8, 0x3A).WithAlpha(1 - k));
+    }
+}
+
+void Match3BoardView::DrawCollects(Ctx& c, LevelManager& lm) {
+    for (const BoardEffect& e : lm.effects) {
+        if (e.name != "collect" || e.slot >= static_cast<int>(targetIcons.size())) continue;
+        float k = std::clamp(static_cast<float>((c.now - e.start) / e.seconds), 0.f, 1.f);
+        // Up and over to the icon, shrinking as it lands.
+        glm::vec2 from = WorldToLocal(e.from), to = targetIcons[e.slot];
+        float ease = k * k * (3 - 2 * k);
+        glm::vec2 at = from + (to - from) * ease + glm::vec2(0, std::sin(k * kPi) * cell_ * 1.5f);
+        float size = cell_ * (0.9f - 0.3f * k);
+        std::string name = e.sprite.rfind("item_", 0) == 0 ? e.sprite : "item_" + std::to_string(std::clamp(e.color, 0, 5));
+        Quad(c, name, at, glm::vec2(size), 0, eng::Color::White().WithAlpha(k > 0.9f ? (1 - k) * 10 : 1));
     }
 }
 

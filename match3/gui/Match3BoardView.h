@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -37,6 +38,8 @@ public:
     glm::vec2 WorldToLocal(glm::vec2 world) const { return centre_ + (world - boardCentre_) * scale_; }
     glm::vec2 LocalToWorld(glm::vec2 local) const { return boardCentre_ + (local - centre_) / scale_; }
     float cellSize() const { return cell_; }
+    // Where the target icons are, in this view's local units (collect flights end there).
+    std::vector<glm::vec2> targetIcons;
     // Draws only the tutorial's pieces, above the dimming mask; takes no input.
     void SetTutorialOverlay(Match3BoardView* board);
 
@@ -59,6 +62,7 @@ private:
     void DrawEffects(Ctx& c, LevelManager& lm);
     void DrawEffect(Ctx& c, const BoardEffect& e, float k);
     void DrawFlies(Ctx& c, LevelManager& lm);
+    void DrawCollects(Ctx& c, LevelManager& lm);
     void DrawNumber(Ctx& c, int value, glm::vec2 at, eng::Color color, float height);
     // A sprite centred at a local point, turned by `angle` degrees.
     void Quad(Ctx& c, const std::string& sprite, glm::vec2 at, glm::vec2 size, float angle = 0, eng::Color tint = eng::Color::White());

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/bus/Send.h"
 #include "framework/fx/GainCoinCtrl.h"
@@ -185,6 +186,7 @@ void Match3GameWindow::Update() {
     RefreshLimit();
     RefreshTargets();
     RefreshScore();
+    if (board && board->targetIcons.empty()) PlaceTargetIcons();
 }
 
 void Match3GameWindow::RefreshLimit() {
@@ -216,6 +218,20 @@ void Match3GameWindow::RefreshTargets() {
         Util::SetActiveExpend(slot.check, left == 0);
         Util::SetActiveExpend(slot.count ? slot.count->gameObject() : nullptr, left > 0);
         if (slot.icon) Util::SetSprite(slot.icon, TargetSprite(counters[i]->extraObject), "Match3", false);
+    }
+}
+
+void Match3GameWindow::PlaceTargetIcons() {
+    if (!board) return;
+    board->targetIcons.clear();
+    auto* view = board->gameObject()->GetComponent<eng::RectTransform>();
+    if (!view) return;
+    glm::mat4 toView = glm::inverse(eng::UISystem::ToPixels(*board->gameObject()));
+    for (auto& slot : targets_) {
+        auto* rt = slot.icon ? slot.icon->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt) continue;
+        glm::vec4 px = eng::UISystem::ToPixels(*slot.icon->gameObject()) * glm::vec4(rt->rect().center(), 0, 1);
+        board->targetIcons.push_back(glm::vec2(toView * px));
     }
 }
 
