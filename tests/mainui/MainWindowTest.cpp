@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "mainui/MainScreenFixture.h"
+#include "match3/eggmatch/EggMatchCtrl.h"
 #include "platform/PlatformManager.h"
 #include "framework/bus/PayloadRead.h"
 
@@ -165,6 +166,24 @@ TEST_F(MainWindowTest, ConveyorButtonFollowsTheOfferedSkin) {
     EXPECT_TRUE(Shown(Main().btnConveyor));
     Send::SendMsg(SendType::ShowConveyorBtn, {0});
     EXPECT_FALSE(Shown(Main().btnConveyor));
+}
+
+}  // namespace
+
+namespace {
+
+class MainWindowMatch : public MainScreenFixture {};
+
+// The egg-match button shows only while chances are left, and follows the chance count.
+TEST_F(MainWindowMatch, EggMatchButtonFollowsTheChances) {
+    EggMatchCtrl::Instance().Init();
+    EggMatchCtrl::Instance().SetMatchChance(0);
+    OpenMainScreen();
+    EXPECT_FALSE(Main().btnMatch->gameObject()->activeSelf());
+    Send::SendMsg(SendType::AddEggMatchChance, {3});
+    EXPECT_TRUE(Main().btnMatch->gameObject()->activeSelf());
+    EggMatchCtrl::Instance().SetMatchChance(0);
+    EXPECT_FALSE(Main().btnMatch->gameObject()->activeSelf());
 }
 
 }  // namespace
