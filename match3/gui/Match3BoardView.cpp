@@ -207,14 +207,31 @@ void Match3BoardView::DrawBorders(Ctx& c, const FieldBoard& board) {
 }
 
 void Match3BoardView::DrawPieces(Ctx& c, const FieldBoard& board) {
+    // A package's shock wave pushes the pieces two and three cells away outwards for a moment.
+    pushes_.clear();
+    if (LevelManager* lm = LevelManager::Instance())
+        for (const BoardEffect& e : lm->effects)
+            if (e.name == "_ExplosionAround" && c.now - e.start < 0.6) pushes_.push_back({e.from, static_cast<float>((c.now - e.start) / 0.6)});
     for (Square* sq : board.squaresArray) {
         Item* p = sq ? sq->item() : nullptr;
         if (p && p->square == sq && !p->hidden) DrawPiece(c, *p, c.now);
     }
 }
 
+glm::vec2 Match3BoardView::PushOffset(glm::vec2 world) const {
+    glm::vec2 off{0, 0};
+    for (auto& [centre, k] : pushes_) {
+        glm::vec2 d = world - centre;
+        float cells = std::max(std::fabs(d.x), std::fabs(d.y)) / std::max(0.01f, cell_ / scale_);
+        if (cells < 1.5f || cells > 3.5f) continue;
+        float len = std::sqrt(d.x * d.x + d.y * d.y);
+        off += d / len * (std::sin(k * kPi) * 0.18f * cell_);
+    }
+    return off;
+}
+
 void Match3BoardView::DrawPiece(Ctx& c, const Item& p, double now) {
-    glm::vec2 at = WorldToLocal(p.position);
+    glm::vec2 at = WorldToLocal(p.position) + PushOffset(p.position);
     float size = cell_ * 0.9f;
     float alpha = 1;
     if (p.destroying && !p.destroyRoutineStarted && p.field && p.field->destroyTime > 0) {
@@ -292,6 +309,15 @@ void Match3BoardView::DrawEffect(Ctx& c, const BoardEffect& e, float k) {
             Quad(c, "beam", (p + prev) * 0.5f, {sl * 1.2f, cell_ * 0.35f}, std::atan2(s.y, s.x) * 180 / kPi,
                  eng::Color::Rgba8(0xFF, 0xF4, 0xA0).WithAlpha(1 - k * 0.7f));
             prev = p;
+        }
+    } else if (e.name == "trail") {
+        // A comet on a bent path, its tail fading behind it.
+        glm::vec2 to = WorldToLocal(e.to), d = to - at, n{-d.y, d.x};
+        for (int i = 0; i < 8; ++i) {
+            float t = std::max(0.f, k - i * 0.04f);
+            glm::vec2 p = at + d * t + n * (std::sin(t * kPi) * 0.25f);
+            Quad(c, "ring", p, glm::vec2(cell_ * (0.5f - i * 0.05f)), 0,
+                 eng::Color::Rgba8(0xFF, 0xE0, 0x60).WithAlpha(1 - i / 8.f));
         }
     } else if (e.name == "layer") {
         // A broken layer bursts off its cell.

@@ -62,6 +62,8 @@ private:
     void DrawEffects(Ctx& c, LevelManager& lm);
     void DrawEffect(Ctx& c, const BoardEffect& e, float k);
     void DrawFlies(Ctx& c, LevelManager& lm);
+    glm::vec2 PushOffset(glm::vec2 world) const;
+    std::vector<std::pair<glm::vec2, float>> pushes_;
     void DrawCollects(Ctx& c, LevelManager& lm);
     void DrawNumber(Ctx& c, int value, glm::vec2 at, eng::Color color, float height);
     // A sprite centred at a local point, turned by `angle` degrees.
