@@ -6,6 +6,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/bus/Send.h"
 #include "framework/flags/JsonMgr.h"
@@ -13,7 +14,7 @@
 #include "framework/save/LocalSave.h"
 #include "framework/startup/BattleMgr.h"
 #include "framework/window/WindowMgr.h"
-#include "mainui/MsgTipWindow.h"
+#include "platform/ads/GameTip.h"
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
 #include "match3/flow/LevelManager.h"
@@ -32,6 +33,8 @@ LevelManager* LM() { return LevelManager::Instance(); }
 }  // namespace
 
 void EggMatchCtrl::Init() {
+    // Levels come from the game's data folder (which a test run may move).
+    LoadingManager::SetDataDir(eng::Resources::Of(eng::Runtime::Current()).root().string());
     m_level = LocalSave::GetInt("EggMatchLevel", 1);
     m_passLevel = LocalSave::GetInt("EggMatchPassLevel", 0);
     m_playLevel = LocalSave::GetInt("EggMatchPlayLevel", 0);
@@ -94,7 +97,7 @@ void EggMatchCtrl::StartMatch(bool start) {
     WindowMgr& windows = WindowMgr::Instance();
     if (start) {
         if (MatchChance() <= 0) {
-            if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip("Unlock the production line to get more chance");
+            if (auto* tip = eng::Runtime::Current().Get<GameTip>()) tip->ShowTip("Unlock the production line to get more chance");
             return;
         }
         if (!built()) Build();

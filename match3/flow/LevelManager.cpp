@@ -523,8 +523,14 @@ eng::Routine LevelManager::PreWinLoop(int limit) {
     bool timeLevel = levelData->limitType == SSLIMIT::TIME;
     auto& random = eng::Runtime::Current().random();
     auto targets = board->GetRandomItems(timeLevel ? 5 : limit);
+    glm::vec2 trailStart = board->squaresArray.empty() ? glm::vec2{0, 0} : board->squaresArray.front()->WorldPosition();
     for (Item* p : targets) {
-        if (AnimScale() > 0) co_await eng::WaitSeconds{0.5f};  // the trail's flight
+        if (AnimScale() > 0) {
+            // A comet from the moves counter's corner to the piece that becomes striped.
+            ShowEffect("trail", trailStart + glm::vec2(0, 1.5f), 0.5f, -1);
+            effects.back().to = p->position;
+            co_await eng::WaitSeconds{0.5f};
+        }
         if (!timeLevel) levelData->limit -= 1;
         if (p->active() && p->square) {
             p->nextType = random.Range(0, 2) == 0 ? SSItemsTypes::VERTICAL_STRIPED : SSItemsTypes::HORIZONTAL_STRIPED;

@@ -57,17 +57,23 @@ float EaseOutBack(float t) {
 }  // namespace
 
 void Match3BoardView::Awake() {
-    active_ = this;
-    raycastTarget = true;
+    if (!tutorialOnly_) active_ = this;
 }
 
 void Match3BoardView::OnDestroy() {
     if (active_ == this) active_ = nullptr;
 }
 
+void Match3BoardView::SetTutorialOverlay(Match3BoardView* board) {
+    tutorialOnly_ = true;
+    raycastTarget = false;
+    if (active_ == this) active_ = board;
+}
+
 glm::vec2 Match3BoardView::WorldToCanvas(glm::vec2 world) {
     Match3BoardView* view = active_;
     if (!view || !view->gameObject()->activeInHierarchy()) return {0, 0};
+    view->LayoutNow();
     return LocalToCanvas(*view->gameObject(), view->WorldToLocal(world));
 }
 
@@ -111,6 +117,11 @@ void Match3BoardView::Quad(Ctx& c, const std::string& name, glm::vec2 at, glm::v
     DrawMesh(c.r, c.s, sprite->texture.get(), pos, uv, idx, col);
 }
 
+void Match3BoardView::LayoutNow() {
+    LevelManager* lm = LevelManager::Instance();
+    if (FieldBoard* board = lm ? lm->field() : nullptr) Layout(*board);
+}
+
 void Match3BoardView::Layout(const FieldBoard& board) {
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (Square* sq : board.squaresArray) {
@@ -125,6 +136,7 @@ void Match3BoardView::Layout(const FieldBoard& board) {
     scale_ = std::min(r.w / span.x, r.h / span.y);
     cell_ = w * scale_;
     boardCentre_ = (lo + hi) * 0.5f;
+    boardSize_ = span;
     centre_ = r.center();
 }
 
@@ -134,20 +146,35 @@ void Match3BoardView::Draw(eng::Renderer& renderer, const eng::UIDrawState& stat
     if (!board || board->squaresArray.empty()) return;
     Layout(*board);
     Ctx c{renderer, state, eng::Runtime::Current().clock().time()};
+    if (tutorialOnly_) {
+        if (!lm->tutorialTime) return;
+        for (Square* sq : board->squaresArray)
+            if (Item* p = sq ? sq->item() : nullptr; p && p->tutorialItem) {
+                Quad(c, "cell_a", WorldToLocal(sq->WorldPosition()), glm::vec2(cell_ * 1.02f));
+                DrawPiece(c, *p, c.now);
+            }
+        return;
+    }
+    // New pieces enter from above the board: nothing is drawn outside it.
+    eng::Rect px = rect().Transformed(state.toPixels);
+    renderer.SetClip(eng::PixelRect{px.x, px.y, px.w, px.h});
     DrawCells(c, *board);
     DrawBorders(c, *board);
     DrawPieces(c, *board);
     DrawObstacles(c, *board);
     DrawEffects(c, *lm);
+    renderer.SetClip(state.clip);
     DrawFlies(c, *lm);
+    DrawCollects(c, *lm);
 }
 
 void Match3BoardView::DrawCells(Ctx& c, const FieldBoard& board) {
-    glm::vec2 size(cell_ * 1.02f);
     for (Square* sq : board.squaresArray) {
         if (!sq || sq->IsNone()) continue;
         glm::vec2 at = WorldToLocal(sq->WorldPosition());
-        Quad(c, (sq->col + sq->row) % 2 ? "cell_b" : "cell_a", at, size);
+        // Plain opaque tiles: the software renderer fills them without blending.
+        Quad(c, "pixel", at, glm::vec2(cell_ * 0.96f), 0,
+             (sq->col + sq->row) % 2 ? eng::Color::Rgba8(0xF2, 0xE2, 0xB8) : eng::Color::Rgba8(0xFF, 0xF4, 0xD6));
         for (const SquareLayer& layer : sq->subSquares) {
             bool under = false;
             const char* name = LayerSprite(layer.type, under);
@@ -180,14 +207,31 @@ void Match3BoardView::DrawBorders(Ctx& c, const FieldBoard& board) {
 }
 
 void Match3BoardView::DrawPieces(Ctx& c, const FieldBoard& board) {
+    // A package's shock wave pushes the pieces two and three cells away outwards for a moment.
+    pushes_.clear();
+    if (LevelManager* lm = LevelManager::Instance())
+        for (const BoardEffect& e : lm->effects)
+            if (e.name == "_ExplosionAround" && c.now - e.start < 0.6) pushes_.push_back({e.from, static_cast<float>((c.now - e.start) / 0.6)});
     for (Square* sq : board.squaresArray) {
         Item* p = sq ? sq->item() : nullptr;
         if (p && p->square == sq && !p->hidden) DrawPiece(c, *p, c.now);
     }
 }
 
+glm::vec2 Match3BoardView::PushOffset(glm::vec2 world) const {
+    glm::vec2 off{0, 0};
+    for (auto& [centre, k] : pushes_) {
+        glm::vec2 d = world - centre;
+        float cells = std::max(std::fabs(d.x), std::fabs(d.y)) / std::max(0.01f, cell_ / scale_);
+        if (cells < 1.5f || cells > 3.5f) continue;
+        float len = std::sqrt(d.x * d.x + d.y * d.y);
+        off += d / len * (std::sin(k * kPi) * 0.18f * cell_);
+    }
+    return off;
+}
+
 void Match3BoardView::DrawPiece(Ctx& c, const Item& p, double now) {
-    glm::vec2 at = WorldToLocal(p.position);
+    glm::vec2 at = WorldToLocal(p.position) + PushOffset(p.position);
     float size = cell_ * 0.9f;
     float alpha = 1;
     if (p.destroying && !p.destroyRoutineStarted && p.field && p.field->destroyTime > 0) {
@@ -197,7 +241,8 @@ void Match3BoardView::DrawPiece(Ctx& c, const Item& p, double now) {
         size *= 1 - 0.7f * k;
         alpha = 1 - k * 0.5f;
     }
-    if (p.justCreatedItem && p.currentType != SSItemsTypes::NONE) size *= EaseOutBack(0.8f);
+    // A new bonus piece pops in.
+    if (IsSpecialType(p.currentType) && now - p.bornAt < 0.35) size *= EaseOutBack(static_cast<float>((now - p.bornAt) / 0.35));
     eng::Color tint = eng::Color::White().WithAlpha(alpha);
     if (p.tutorialUsableItem) size *= 1 + 0.06f * std::sin(static_cast<float>(now) * 8);
     const char* kind = KindSprite(p.currentType);
@@ -241,14 +286,13 @@ void Match3BoardView::DrawEffect(Ctx& c, const BoardEffect& e, float k) {
     glm::vec2 at = WorldToLocal(e.from);
     eng::Color tint = (e.color >= 0 && e.color < 6 ? EggColour(e.color) : eng::Color::White()).WithAlpha(1 - k);
     if (e.name == "stripe") {
-        // A beam that sweeps out along the line from the piece.
-        float len = rect().w * 2 * std::min(1.f, k * 2.5f);
-        glm::vec2 size = e.horizontal ? glm::vec2(len, cell_ * 0.9f) : glm::vec2(cell_ * 0.9f, len);
-        Quad(c, "beam", at, size, e.horizontal ? 0.f : 90.f, eng::Color::White().WithAlpha(1 - k));
-        if (e.horizontal)
-            Quad(c, "beam", at, {len, cell_ * 0.5f}, 0, tint);
-        else
-            Quad(c, "beam", at, {len, cell_ * 0.5f}, 90, tint);
+        // A beam that opens along the line across the board.
+        glm::vec2 span = (centre_ - WorldToLocal(boardCentre_ - (boardSize_ * 0.5f))) * 2.f;
+        float len = (e.horizontal ? std::fabs(span.x) : std::fabs(span.y)) * std::min(1.f, 0.3f + k * 2.5f);
+        glm::vec2 mid = e.horizontal ? glm::vec2(centre_.x, at.y) : glm::vec2(at.x, centre_.y);
+        float angle = e.horizontal ? 0.f : 90.f;
+        Quad(c, "beam", mid, {len, cell_ * 0.9f}, angle, eng::Color::White().WithAlpha(1 - k));
+        Quad(c, "beam", mid, {len, cell_ * 0.5f}, angle, tint);
     } else if (e.name == "lightning") {
         // A jagged bolt from the colour bomb to the piece it hits.
         glm::vec2 to = WorldToLocal(e.to), d = to - at;
@@ -266,13 +310,43 @@ void Match3BoardView::DrawEffect(Ctx& c, const BoardEffect& e, float k) {
                  eng::Color::Rgba8(0xFF, 0xF4, 0xA0).WithAlpha(1 - k * 0.7f));
             prev = p;
         }
-    } else if (e.name == "Firework" || e.name == "CircleExpl" || e.name == "_ExplosionAround" ||
-               e.name == "area_explosion" || e.name == "simple_explosion" || e.name == "explosion" ||
-               e.name == "MarmaladeExplosion") {
-        float reach = e.name == "_ExplosionAround" || e.name == "area_explosion" || e.name == "CircleExpl" ? 3.2f : 1.4f;
+    } else if (e.name == "trail") {
+        // A comet on a bent path, its tail fading behind it.
+        glm::vec2 to = WorldToLocal(e.to), d = to - at, n{-d.y, d.x};
+        for (int i = 0; i < 8; ++i) {
+            float t = std::max(0.f, k - i * 0.04f);
+            glm::vec2 p = at + d * t + n * (std::sin(t * kPi) * 0.25f);
+            Quad(c, "ring", p, glm::vec2(cell_ * (0.5f - i * 0.05f)), 0,
+                 eng::Color::Rgba8(0xFF, 0xE0, 0x60).WithAlpha(1 - i / 8.f));
+        }
+    } else if (e.name == "layer") {
+        // A broken layer bursts off its cell.
+        SSSquareTypes type = SSSquareTypes::NONE;
+        ParseSquareType(e.sprite, type);
+        bool under = false;
+        if (const char* name = LayerSprite(type, under))
+            Quad(c, name, at, glm::vec2(cell_ * (1 + 0.5f * k)), 0, eng::Color::White().WithAlpha(1 - k));
+    } else if (e.name != "collect") {
+        // Explosions: an expanding ring with a golden core.
+        bool wide = e.name == "_ExplosionAround" || e.name == "area_explosion" || e.name == "CircleExpl";
+        float reach = wide ? 3.2f : 1.4f;
         Quad(c, "ring", at, glm::vec2(cell_ * reach * (0.3f + k)), 0, tint);
         Quad(c, "ring", at, glm::vec2(cell_ * reach * 0.6f * (0.3f + k)), 0,
              eng::Color::Rgba8(0xFF, 0xC8, 0x3A).WithAlpha(1 - k));
+    }
+}
+
+void Match3BoardView::DrawCollects(Ctx& c, LevelManager& lm) {
+    for (const BoardEffect& e : lm.effects) {
+        if (e.name != "collect" || e.slot >= static_cast<int>(targetIcons.size())) continue;
+        float k = std::clamp(static_cast<float>((c.now - e.start) / e.seconds), 0.f, 1.f);
+        // Up and over to the icon, shrinking as it lands.
+        glm::vec2 from = WorldToLocal(e.from), to = targetIcons[e.slot];
+        float ease = k * k * (3 - 2 * k);
+        glm::vec2 at = from + (to - from) * ease + glm::vec2(0, std::sin(k * kPi) * cell_ * 1.5f);
+        float size = cell_ * (0.9f - 0.3f * k);
+        std::string name = e.sprite.rfind("item_", 0) == 0 ? e.sprite : "item_" + std::to_string(std::clamp(e.color, 0, 5));
+        Quad(c, name, at, glm::vec2(size), 0, eng::Color::White().WithAlpha(k > 0.9f ? (1 - k) * 10 : 1));
     }
 }
 
@@ -322,6 +396,7 @@ void Match3BoardView::OnPointerEvent(eng::PointerEventType type, eng::PointerEve
     if (!lm) return;
     auto local = eng::UISystem::ScreenToLocal(*gameObject(), data.position);
     if (!local) return;
+    LayoutNow();
     glm::vec2 world = LocalToWorld(*local);
     switch (type) {
         case eng::PointerEventType::PointerDown: lm->Press(world); break;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -32,9 +33,15 @@ public:
     bool HandlesPointer(eng::PointerEventType type) const override;
     void OnPointerEvent(eng::PointerEventType type, eng::PointerEventData& data) override;
 
+    // Fits the board in play into the view's rectangle (drawing does it too; headless runs skip drawing).
+    void LayoutNow();
     glm::vec2 WorldToLocal(glm::vec2 world) const { return centre_ + (world - boardCentre_) * scale_; }
     glm::vec2 LocalToWorld(glm::vec2 local) const { return boardCentre_ + (local - centre_) / scale_; }
     float cellSize() const { return cell_; }
+    // Where the target icons are, in this view's local units (collect flights end there).
+    std::vector<glm::vec2> targetIcons;
+    // Draws only the tutorial's pieces, above the dimming mask; takes no input.
+    void SetTutorialOverlay(Match3BoardView* board);
 
 protected:
     void Awake() override;
@@ -55,6 +62,9 @@ private:
     void DrawEffects(Ctx& c, LevelManager& lm);
     void DrawEffect(Ctx& c, const BoardEffect& e, float k);
     void DrawFlies(Ctx& c, LevelManager& lm);
+    glm::vec2 PushOffset(glm::vec2 world) const;
+    std::vector<std::pair<glm::vec2, float>> pushes_;
+    void DrawCollects(Ctx& c, LevelManager& lm);
     void DrawNumber(Ctx& c, int value, glm::vec2 at, eng::Color color, float height);
     // A sprite centred at a local point, turned by `angle` degrees.
     void Quad(Ctx& c, const std::string& sprite, glm::vec2 at, glm::vec2 size, float angle = 0, eng::Color tint = eng::Color::White());
@@ -63,7 +73,8 @@ private:
     std::map<std::string, std::shared_ptr<eng::Sprite>> sprites_;
     std::map<int, std::shared_ptr<eng::Texture>> numbers_;
     std::map<const void*, std::deque<glm::vec2>> trails_;
-    glm::vec2 centre_{0, 0}, boardCentre_{0, 0};
+    glm::vec2 centre_{0, 0}, boardCentre_{0, 0}, boardSize_{1, 1};
     float scale_ = 1, cell_ = 1;
+    bool tutorialOnly_ = false;
     static inline Match3BoardView* active_ = nullptr;
 };

@@ -68,10 +68,16 @@ void Match3GameCompleteWindow::Fill() {
         return;
     }
     bool bomb = lm && lm->gameStatus == SSGameState::BombFailed;
+    Util::SetSprite(Util::GetChildControl<eng::Image>(failTr, "egg"), bomb ? "timebomb" : "item_3", "Match3", false);
     if (txtFailTitle) Util::SetText(txtFailTitle, bomb ? "BOMB EXPLOADED" : "FAIL");
     bool time = lm && lm->levelData && lm->levelData->limitType == SSLIMIT::TIME;
     if (txtRetry)
         Util::SetText(txtRetry, time ? "Time +{0}" : "Move +{0}", {time ? EggMatchCtrl::retryTimer : EggMatchCtrl::retryMoves});
+}
+
+void Match3GameCompleteWindow::Update() {
+    // Coins of the last matches may still be landing: the reward follows them.
+    if (win && txtReward) txtReward->SetText(AcNumMgr::ACNum(EggMatchCtrl::Instance().gainGold, false, 3));
 }
 
 void Match3GameCompleteWindow::OnPreOpen() {

@@ -29,6 +29,7 @@ public:
     void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
+    void Update() override;
 
     void OnCloseClick();
     void CloseWin();

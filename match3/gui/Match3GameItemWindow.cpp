@@ -9,7 +9,8 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/Util.h"
 #include "framework/window/WindowMgr.h"
-#include "mainui/MsgTipWindow.h"
+#include "engine/runtime/Runtime.h"
+#include "platform/ads/GameTip.h"
 #include "match3/flow/LevelManager.h"
 #include "match3/gui/BoostCtrl.h"
 #include "platform/ads/TavoAdMgr.h"
@@ -85,7 +86,7 @@ void Match3GameItemWindow::ClearMsg() {
 void Match3GameItemWindow::OnGetClick() {
     SoundMgr::Instance().PlaySound("click");
     if (!CanBuy()) {
-        if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip("Not much diamonds");
+        if (auto* tip = eng::Runtime::Current().Get<GameTip>()) tip->ShowTip("Not much diamonds");
         return;
     }
     CurrencyMgr::Instance().AddDiamond(-diamondCost);

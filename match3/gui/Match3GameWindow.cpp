@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/bus/Send.h"
 #include "framework/fx/GainCoinCtrl.h"
@@ -73,6 +74,8 @@ void Match3GameWindow::InitCtrl() {
         targets_.push_back(slot);
     }
     if (eng::GameObject* view = root->Find("Root/Board/View")) board = view->GetOrAddComponent<Match3BoardView>();
+    if (eng::GameObject* overlay = root->Find("Root/mask/Highlight"))
+        overlay->GetOrAddComponent<Match3BoardView>()->SetTutorialOverlay(board);
     for (auto [name, type] : kBoosts)
         if (eng::GameObject* b = root->Find(std::string("Root/BottomPanel/BottomPanel/Boosts/") + name))
             boosts.AddIcon(BoostIcon(b, type));
@@ -183,6 +186,7 @@ void Match3GameWindow::Update() {
     RefreshLimit();
     RefreshTargets();
     RefreshScore();
+    if (board && board->targetIcons.empty()) PlaceTargetIcons();
 }
 
 void Match3GameWindow::RefreshLimit() {
@@ -217,6 +221,20 @@ void Match3GameWindow::RefreshTargets() {
     }
 }
 
+void Match3GameWindow::PlaceTargetIcons() {
+    if (!board) return;
+    board->targetIcons.clear();
+    auto* view = board->gameObject()->GetComponent<eng::RectTransform>();
+    if (!view) return;
+    glm::mat4 toView = glm::inverse(eng::UISystem::ToPixels(*board->gameObject()));
+    for (auto& slot : targets_) {
+        auto* rt = slot.icon ? slot.icon->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt) continue;
+        glm::vec4 px = eng::UISystem::ToPixels(*slot.icon->gameObject()) * glm::vec4(rt->rect().center(), 0, 1);
+        board->targetIcons.push_back(glm::vec2(toView * px));
+    }
+}
+
 void Match3GameWindow::RefreshScore() {
     LevelManager* lm = LM();
     if (!lm || !lm->levelData || !scoreFill) return;
@@ -236,6 +254,7 @@ void Match3GameWindow::ShowFinger(glm::vec2 world) {
     auto* rt = finger->GetComponent<eng::RectTransform>();
     auto* boardRt = board->gameObject()->GetComponent<eng::RectTransform>();
     if (!rt || !boardRt) return;
+    board->LayoutNow();
     glm::vec2 base = boardRt->anchoredPosition();
     glm::vec2 from = base + board->WorldToLocal(world);
     glm::vec2 to = base + board->WorldToLocal(world + glm::vec2(0, -1.2f));

@@ -67,6 +67,7 @@ private:
     void RefreshLimit();
     void RefreshTargets();
     void RefreshScore();
+    void PlaceTargetIcons();
     void BindBoosts();
 
     struct TargetSlot {

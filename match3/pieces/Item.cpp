@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Runtime.h"
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
 #include "match3/flow/LevelManager.h"
@@ -46,6 +47,7 @@ void Item::ApplyKind(SSItemsTypes kind) {
 
 void Item::OnActivate() {
     lifeId = nextLife_++;
+    bornAt = eng::Runtime::Current().clock().time();
     square = previousSquare = nullptr;
     field = nullptr;
     needFall = falling = justCreatedItem = destroying = destroyNext = false;
@@ -285,6 +287,25 @@ Item* Item::ChangeType(bool protect, bool destroyBlock) {
     return created;
 }
 
+void Item::CountForTargets(LevelManager& lm) {
+    // A piece that a target counts flies to that target's icon.
+    auto& counters = lm.levelData->TargetCounters;
+    std::vector<int> before;
+    for (auto& c : counters) before.push_back(c->count);
+    lm.levelData->targetObject->CheckItems({this});
+    int slot = 0;
+    for (size_t i = 0; i < counters.size(); ++i) {
+        if (counters[i]->IsTargetStars()) continue;
+        if (i < before.size() && counters[i]->count != before[i]) {
+            lm.ShowEffect("collect", position, 0.7f, color_);
+            lm.effects.back().sprite = GetSprite();
+            lm.effects.back().slot = slot;
+            return;
+        }
+        ++slot;
+    }
+}
+
 void Item::StopDestroy() { destroying = destroyNext = destroyRoutineStarted = false; }
 
 void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
@@ -308,7 +329,7 @@ void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
     if (lm) {
         lm->FindMatches();
         lm->AddScore(scoreForItem);
-        if (lm->levelData && lm->levelData->targetObject) lm->levelData->targetObject->CheckItems({this});
+        if (lm->levelData && lm->levelData->targetObject) CountForTargets(*lm);
     }
     destroyTimer = field ? field->destroyTime * (lm ? lm->AnimScale() : 1.f) : 0.f;
 }

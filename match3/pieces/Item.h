@@ -13,6 +13,7 @@
 class Square;
 class FieldBoard;
 class Combine;
+class LevelManager;
 
 // A piece on a board. One class for every kind; the kinds' own behaviours come later.
 class Item : public PoolObject {
@@ -21,7 +22,8 @@ public:
 
     // Template values of the kind.
     int instanceID = 0;
-    int lifeId = 0;  // new on every activation: tells a reused pooled piece from its former life
+    int lifeId = 0;
+    double bornAt = 0;  // game time of the activation (the appear animation)  // new on every activation: tells a reused pooled piece from its former life
     bool Combinable = true;
     bool CombinableWithBonus = true;
     bool ActivateByExplosion = true;
@@ -96,6 +98,8 @@ public:
     Item* ChangeType(bool dontDestroyForThisCombine, bool destroyBlock);
     void DestroyItem(bool showScore, bool particles, Item* explodedItem, bool explEffect);
     void StopDestroy();
+    // The level's targets count the piece; a counted piece flies to its target's icon.
+    void CountForTargets(LevelManager& lm);
     // The destroy routine's end: the kind's own effect, which then removes the piece.
     void FinishDestroy();
     // Delayed removal: pending kind change, protection, then back to the pool.

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "mainui/MainScreenFixture.h"
+#include "match3/eggmatch/EggMatchCtrl.h"
 #include "platform/PlatformManager.h"
 #include "framework/bus/PayloadRead.h"
 
@@ -216,6 +217,24 @@ TEST_F(MainWindowTest, CaptionsFitTheirButtonsInEveryLanguage) {
         auto* rect = root->Find(lock)->GetComponent<eng::RectTransform>();
         EXPECT_GT(rect->anchoredPosition().y - rect->rect().h / 2, -36 + 15) << lock;  // above the caption's top
     }
+}
+
+}  // namespace
+
+namespace {
+
+class MainWindowMatch : public MainScreenFixture {};
+
+// The egg-match button shows only while chances are left, and follows the chance count.
+TEST_F(MainWindowMatch, EggMatchButtonFollowsTheChances) {
+    EggMatchCtrl::Instance().Init();
+    EggMatchCtrl::Instance().SetMatchChance(0);
+    OpenMainScreen();
+    EXPECT_FALSE(Main().btnMatch->gameObject()->activeSelf());
+    Send::SendMsg(SendType::AddEggMatchChance, {3});
+    EXPECT_TRUE(Main().btnMatch->gameObject()->activeSelf());
+    EggMatchCtrl::Instance().SetMatchChance(0);
+    EXPECT_FALSE(Main().btnMatch->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -252,3 +252,31 @@ TEST_F(SpecialPieces, SpreadingBlockGrowsOncePerTurnUnlessOneWasRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+class BombBoards : public Match3Fixture {};
+
+// A bomb at 0 loses the level before the board change that the reached board targets ask for.
+TEST_F(BombBoards, AFailedBombStopsTheBoardChange) {
+    Options o;
+    auto level = MakeLevel({"ABCD", "BCDA", "CDAB"}, o);
+    level->fields.push_back(level->fields.front());
+    level->TargetCounters.front()->targetLevel.CanSwithSublevel = true;
+    lm->instantAnimation = true;
+    lm->levelSource = [level](int) { return level; };
+    lm->SetGameStatus(SSGameState::PrepareGame);
+    ASSERT_EQ(lm->gameStatus, SSGameState::Playing);
+    Item* p = At(0, 0);
+    p->nextType = SSItemsTypes::TimeBomb;
+    Item* bomb = p->ChangeType(false, false);
+    bomb->timer = 0;
+    int changed = 0;
+    lm->OnSublevelChanged.Add([&] { ++changed; });
+    lm->CheckWinLose();
+    EXPECT_EQ(lm->gameStatus, SSGameState::BombFailed);
+    EXPECT_EQ(lm->CurrentSubLevel(), 1);
+    EXPECT_EQ(changed, 0);
+}
+
+}  // namespace

@@ -233,6 +233,9 @@ std::vector<SpriteDef> Build() {
     add("boost_bomb", 96, BoostBomb);
     add("boost_area", 96, BoostArea);
     add("boost_free", 96, BoostFree);
+    add("dot", 64, [](Canvas& c, Theme& t) {
+        c.FillOutlined(Circle({0.5f, 0.5f}, 0.44f), Solid(t.Colour("white")), t.Colour("white").Shade(-0.45f), 0.05f);
+    });
     add("pixel", 8, [](Canvas& c, Theme& t) { c.Fill([](vec2) { return -1.0f; }, t.Colour("white")); });
     return out;
 }

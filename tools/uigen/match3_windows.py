@@ -77,10 +77,10 @@ def booster(name, icon, x):
     return node(name, rt((0.5, 0.5), (108, 108), (x, 10)), [img("btn_yellow", sliced=True, raycast=True), {"type": "Button"}], [
         node("Indicator", rt((0.5, 0.5), (118, 118), (0, 0)), [img("soft_circle", color="#FFF4A080")]),
         node("Icon", rt((0.5, 0.5), (78, 78), (0, 4)), [img(m3(icon))]),
-        node("counter", rt((1, 0), (44, 44), (-8, 8)), [img("soft_circle", color="#3C8C2A")], [
-            label("Text", "0", 26, stretch(), WHITE, key=False)]),
-        node("plus", rt((1, 0), (44, 44), (-8, 8)), [img("soft_circle", color="#E39414")], [
-            label("Text", "+", 34, stretch(), WHITE, key=False)]),
+        node("counter", rt((1, 0), (50, 50), (-6, 6)), [img(m3("dot"), color="#6CC24A")], [
+            label("Text", "0", 26, rt((0.5, 0.5), (50, 44), (0, 0)), WHITE, key=False)]),
+        node("plus", rt((1, 0), (50, 50), (-6, 6)), [img(m3("dot"), color="#FF9838")], [
+            label("Text", "+", 34, rt((0.5, 0.5), (50, 50), (0, 2)), WHITE, key=False)]),
         node("Lock", stretch(), [img("white", color="#3A261699")], [
             node("icon", rt((0.5, 0.5), (56, 56), (0, 0)), [img("lock")])]),
     ])
@@ -100,8 +100,8 @@ def game_window():
         node("Targets", rt((0.5, 1), (340, 170), (-10, -196)), [img("panel_inner", sliced=True)], [
             node("T%d" % i, rt((0.5, 0.5), (80, 130), (-123 + 82 * i, 0)), [], [
                 node("icon", rt((0.5, 1), (72, 72), (0, -40)), [img(m3("item_0"))]),
-                label("txt", "0", 30, rt((0.5, 0), (80, 40), (0, 24)), INK, key=False),
-                node("check", rt((0.5, 0), (44, 44), (0, 24)), [img("check")]),
+                label("txt", "0", 30, rt((0.5, 0), (90, 50), (0, 26)), INK, key=False),
+                node("check", rt((0.5, 0), (48, 48), (0, 26)), [img("check")]),
             ]) for i in range(4)]),
         node("Life", rt((0.5, 1), (160, 170), (262, -196)), [img("panel_inner", sliced=True)], [
             label("caption", "Chances", 22, rt((0.5, 1), (150, 36), (0, -24))),
@@ -120,9 +120,9 @@ def game_window():
     board = node("Board", rt((0.5, 0.5), (730, 730), (0, -70)), [img("panel", sliced=True, color="#C99A62")], [
         node("View", stretch(14), [])])
     boosts = node("Boosts", rt((0.5, 0.5), (600, 120), (0, 0)), [], [
-        booster("ExtraMoves", "boost_moves", -228), booster("ExtraTime", "boost_time", -228),
-        booster("Bomb", "boost_bomb", -114), booster("ExplodeArea", "boost_area", 0),
-        booster("FreeMove", "boost_free", 114)])
+        booster("ExtraMoves", "boost_moves", -171), booster("ExtraTime", "boost_time", -171),
+        booster("Bomb", "boost_bomb", -57), booster("ExplodeArea", "boost_area", 57),
+        booster("FreeMove", "boost_free", 171)])
     bottom = node("BottomPanel", rt((0, 0), (0, 190), (0, 95), (1, 0)), [], [
         node("BottomPanel", stretch(), [img("panel", sliced=True, color="#FFF4D6E0")], [
             button("BtnExit", "red", rt((0, 0.5), (100, 100), (70, 10)), [
@@ -132,12 +132,11 @@ def game_window():
                 label("Text", "?", 56, stretch(), WHITE, key=False)]),
         ])])
     mask = node("mask", stretch(), [img("white", color="#0000008C", raycast=False)], [
-        node("Finger", rt((0.5, 0.5), (120, 120), (0, 0), pivot=(0.3, 0.9)), [img(m3("finger"))])])
+        node("Highlight", rt((0.5, 0.5), (702, 702), (0, -70)), []),
+        node("Finger", rt((0.5, 0.5), (120, 120), (0, 0), pivot=(0.42, 0.95)), [img(m3("finger"))])])
     sky = node("sky", stretch(), [img("white", color="#9AD8F5")])
     meadow = node("meadow", rt((0, 0), (0, 760), (0, 380), (1, 0)), [img("white", color="#8CC764")])
-    hills = [node("hill%d" % i, rt((0.5, 0), (s, s), (x, y)), [img("soft_circle", color=c)])
-             for i, (s, x, y, c) in enumerate([(900, -330, 620, "#A4D67C"), (800, 360, 660, "#9BD172"),
-                                               (260, -250, 1180, "#FFFFFFB0"), (200, 240, 1120, "#FFFFFFA0")])]
+    hills = []
     root = node("Root", stretch(), [], [sky, meadow] + hills + [top, board, bottom, mask])
     return window("Match3GameWindow", root, {"windowType": "Normal", "openAnimType": "None", "closeAnimType": "None",
                                              "mask": False})
@@ -156,8 +155,8 @@ def complete_window():
         close_button("btnExit"),
         node("iconBg", rt((0.5, 1), (560, 360), (0, -260)), [], [
             stars_row(),
-            node("bg", rt((0.5, 0), (420, 96), (0, 60)), [img("panel_inner", sliced=True)], [
-                label("caption", "Gold won", 24, rt((0.5, 1), (400, 30), (0, 22))),
+            node("bg", rt((0.5, 0), (420, 96), (0, 110)), [img("panel_inner", sliced=True)], [
+                label("caption", "Gold won", 24, rt((0.5, 1), (400, 40), (0, 24))),
                 node("txtCash", rt((0.5, 0.5), (300, 70), (24, 0)), txt("0", 48, INK, key=False), [
                     node("Image", rt((0, 0.5), (70, 70), (-30, 0)), [img("coin_02")])]),
             ]),
@@ -168,8 +167,8 @@ def complete_window():
                 label("Text", "Gold x5", 34, rt((0.5, 0.5), (240, 70), (36, 2)), BROWN)]),
             button("btnOK", "green", rt((0.5, 0), (380, 96), (0, 52)), [
                 label("Text", "Next Level", 34, rt((0.5, 0.5), (300, 50), (0, 12)), WHITE),
-                label("txtRemain", "Chances", 20, rt((0.5, 0.5), (200, 28), (-20, -26)), WHITE),
-                label("txtNum", "0", 22, rt((0.5, 0.5), (60, 28), (70, -26)), WHITE, key=False),
+                label("txtRemain", "Chances", 20, rt((0.5, 0.5), (160, 36), (-16, -24)), WHITE),
+                label("txtNum", "0", 22, rt((0.5, 0.5), (50, 36), (74, -24)), WHITE, key=False),
                 node("unactive", stretch(), [img("btn_green", sliced=True, color="#8A8A8AE0")], [
                     label("Text", "Next Level", 34, rt((0.5, 0.5), (300, 50), (0, 12)), "#E0E0E0")]),
             ]),
@@ -212,7 +211,7 @@ def info_window():
             label("title", "How to play", 40, stretch(), WHITE)]),
         close_button(),
     ] + [rule_row(i, s, t) for i, (s, t) in enumerate(RULES)])
-    root = node("Root", rt((0.5, 0.5), (640, 800), (0, 0)), [], [bg])
+    root = node("Root", rt((0.5, 0.5), (640, 760), (0, 0)), [], [bg])
     return window("Match3GameInfoWindow", root, {"windowType": "Modal", "openAnimType": "Scale",
                                                  "closeAnimType": "None", "mask": True})
 
