@@ -5,6 +5,10 @@
 
 #include "engine/scene/GameObject.h"
 
+namespace eng {
+class Camera;
+}
+
 // An interface panel that follows a point of the 3D scene: it lives on the overlay canvas
 // "FactoryScene" and is put each frame where the main camera sees its anchor object.
 // Hidden while its anchor is inactive, behind the camera or no camera draws.
@@ -17,6 +21,9 @@ public:
     eng::GameObject* Build(const std::string& name, glm::vec2 size);
     eng::GameObject* panel() const { return panel_.lock().get(); }
     void Follow();
+
+    // The camera it follows; the factory camera when unset.
+    eng::Camera* camera = nullptr;
 
 protected:
     void LateUpdate() override { Follow(); }
