@@ -66,13 +66,13 @@ def floor(i):
         shape("leg_b", "Box", DARK, [1.5, 0.3, 0], [0.18, 0.6, 0.7]),
         node("StartPoint", position=[-1.5, 1.0, 0]),
         node("TargetPoint", position=[1.6, 1.0, 0]),
-        node("goldenEggUI", position=[-2.3, 2.2, 0]),
+        node("goldenEggUI", position=[-2.3, 0.6, -0.9]),
     ], position=[0, 0, z])
 
 
 def machine():
     length = FLOOR_Z0 + FLOOR_GAP * (FLOORS - 1) + 1.6
-    rolls = [node("roll%d" % i, [shape("drum", "Cylinder", GOLD, [0, 0, 0], [0.5, 0.5, 0.5], rotation=[0, 0, 90])],
+    rolls = [node("roll%d" % i, [shape("drum", "Cylinder", DEEP_GOLD, [0, 0, 0], [0.35, 0.9, 0.35], rotation=[0, 0, 90])],
                   position=[BELT_X, 0.45, FLOOR_Z0 + FLOOR_GAP * i], active=False) for i in range(FLOORS)]
     belt_len = length + 2.4
     belt = node("belt", [shape("surface", "Box", DARK, [0, 0, 0], [1.0, 1.0, 1.0]),
@@ -93,7 +93,7 @@ def collector():
     bin_ = node("btn", [shape("tub", "Cylinder", RED, [0, 0, 0], [1.3, 0.7, 1.3]),
                         shape("band", "Cylinder", GOLD, [0, 0.38, 0], [1.36, 0.08, 1.36]),
                         shape("pile", "Sphere", GOLD, [0, 0.35, 0], [0.9, 0.35, 0.9]),
-                        node("btn02", [node("collectUI", position=[0, 0, 0])], position=[0, 1.4, -0.6])],
+                        node("btn02", [node("collectUI", position=[-1.3, 0, 0])], position=[0, 1.4, -0.6])],
                 components=[animator], position=[BELT_X, 0.0, -2.0])
     recycle = node("Recycle", components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.0, 0.5]}],
                    position=[BELT_X, 0.3, -1.5])
@@ -102,7 +102,7 @@ def collector():
 
 def factory():
     camera = node("Camera", components=[{"type": "Camera", "fov": 40, "backgroundColor": "#8fd0ef"}],
-                  position=[0.6, 12.5, -7.5], rotation=[52, 0, 0])
+                  position=[0.3, 19.5, -8.6], rotation=[58, 0, 0])
     ground = shape("ground", "Box", GRASS, [0, -0.55, 4], [40, 0.3, 40])
     farm = node("farmGoldEgg", [camera, machine(), collector(), ground])
     return node("GoldEggFactory", [farm, node("unlockUI_farmGoldenChicken", position=[0, 3, 0])])
@@ -111,8 +111,8 @@ def factory():
 def main():
     write("GoldEggFactory/GoldEggFactory", factory())
     # The eggs are the factory's own product "Product/Egg_22".
-    coin = node("coinGold", [shape("face", "Cylinder", GOLD, [0, 0, 0], [0.34, 0.06, 0.34], rotation=[90, 0, 0]),
-                             shape("star", "Cylinder", DEEP_GOLD, [0, 0, -0.035], [0.2, 0.02, 0.2], rotation=[90, 0, 0])],
+    coin = node("coinGold", [shape("face", "Cylinder", GOLD, [0, 0, 0], [0.46, 0.07, 0.46], rotation=[90, 0, 0]),
+                             shape("star", "Cylinder", DEEP_GOLD, [0, 0, -0.035], [0.28, 0.02, 0.28], rotation=[90, 0, 0])],
                 components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                             {"type": "SphereCollider", "radius": 0.17}], tag="Product")
     write("Product/coinGold", coin)
