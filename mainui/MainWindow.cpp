@@ -27,6 +27,7 @@
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
 #include "mainui/TopDataWindow.h"
+#include "minigames/parkour/ParkourGameCtrl.h"
 #include "platform/PlatformManager.h"
 #include "platform/ads/TavoAdMgr.h"
 
@@ -139,6 +140,7 @@ void MainWindow::OnPreOpen() {
     RefreshMultiple();
     RefreshNextTip();
     RefreshFeatures();
+    RefreshParkourGameEnter();
     RefreshBottomPos();
     SetShown(shopTip, false);
 }
@@ -147,6 +149,7 @@ void MainWindow::OnOpen() {}
 
 void MainWindow::InitMsg() {
     BindButtons(true);
+    Send::RegisterMsg(SendType::ShowPGEnter, BroadcastCallBack::Of<&MainWindow::OnShowPGEnter>(this));
     Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -163,6 +166,7 @@ void MainWindow::InitMsg() {
 
 void MainWindow::ClearMsg() {
     BindButtons(false);
+    Send::UnregisterMsg(SendType::ShowPGEnter, BroadcastCallBack::Of<&MainWindow::OnShowPGEnter>(this));
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -207,7 +211,7 @@ void MainWindow::BindButtons(bool bind) {
     Util::AddListener(btnCollect, [this] { OnCollectClick(); }, false);
     Util::AddListener(btnMerge, [this] { OnSideGameClick("merge event"); }, true);
     Util::AddListener(btnCowboy, [this] { OnSideGameClick("lasso event"); }, true);
-    Util::AddListener(btnParkour, [this] { OnSideGameClick("runner"); }, true);
+    Util::AddListener(btnParkour, [this] { OnParkourClick(); }, true);
     Util::AddListener(btnMatch, [this] { OnSideGameClick("egg match"); }, true);
 }
 
@@ -459,6 +463,15 @@ void MainWindow::OnConveyorClick() {
     SoundMgr::Instance().PlaySound("click");
     LaterWindow::Open("ConveyorWindow");
 }
+
+void MainWindow::OnParkourClick() {
+    SoundMgr::Instance().PlaySound("click");
+    ParkourGameCtrl::Instance().StartGame(true);
+}
+
+void MainWindow::RefreshParkourGameEnter() { SetShown(Go(btnParkour), ParkourGameCtrl::Instance().CanShowEnter()); }
+
+void MainWindow::OnShowPGEnter(const Payload&) { RefreshParkourGameEnter(); }
 
 void MainWindow::OnSideGameClick(const char* game) {
     SoundMgr::Instance().PlaySound("click");

@@ -126,6 +126,10 @@ private:
     void OnFarmBuildClick();
     void OnConveyorClick();
     void OnSideGameClick(const char* game);
+    // The runner: its button shows while it is unlocked and no cool-down runs.
+    void OnParkourClick();
+    void RefreshParkourGameEnter();
+    void OnShowPGEnter(const Payload&);
 
     void OnFloorUnlock(const Payload& payload);
     void OnFactoryChange(const Payload& payload);

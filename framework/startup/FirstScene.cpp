@@ -13,6 +13,8 @@
 #include "mainui/MainWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
+#include "minigames/parkour/ParkourGameCompleteWindow.h"
+#include "minigames/parkour/ParkourGameWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -24,6 +26,8 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<MainWindow>();
     WindowMgr::RegisterWindow<TopDataWindow>();
     WindowMgr::RegisterWindow<MsgTipWindow>();
+    WindowMgr::RegisterWindow<ParkourGameWindow>();
+    WindowMgr::RegisterWindow<ParkourGameCompleteWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();
