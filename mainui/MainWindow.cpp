@@ -37,6 +37,7 @@
 #include "mainui/TopDataWindow.h"
 #include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/merge/MergeGameMgr.h"
+#include "minigames/parkour/ParkourGameCtrl.h"
 #include "platform/PlatformManager.h"
 #include "platform/ads/TavoAdMgr.h"
 
@@ -151,6 +152,7 @@ void MainWindow::OnPreOpen() {
     RefreshFeatures();
     RefreshMergeBtn();
     RefreshCowboyBtn();
+    RefreshParkourGameEnter();
     RefreshBottomPos();
     SetShown(shopTip, false);
     RefreshMatch();
@@ -186,6 +188,7 @@ void MainWindow::InitMsg() {
     BindButtons(true);
     Send::RegisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::RegisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
+    Send::RegisterMsg(SendType::ShowPGEnter, BroadcastCallBack::Of<&MainWindow::OnShowPGEnter>(this));
     Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -209,6 +212,7 @@ void MainWindow::ClearMsg() {
     BindButtons(false);
     Send::UnregisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::UnregisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
+    Send::UnregisterMsg(SendType::ShowPGEnter, BroadcastCallBack::Of<&MainWindow::OnShowPGEnter>(this));
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -257,7 +261,7 @@ void MainWindow::BindButtons(bool bind) {
     Util::AddListener(btnCollect, [this] { OnCollectClick(); }, false);
     Util::AddListener(btnMerge, [this] { OnMergeClick(); }, true);
     Util::AddListener(btnCowboy, [this] { OnCowboyClick(); }, true);
-    Util::AddListener(btnParkour, [this] { OnSideGameClick("runner"); }, true);
+    Util::AddListener(btnParkour, [this] { OnParkourClick(); }, true);
     Util::AddListener(btnMatch, [this] { OnMatchClick(); }, true);
 }
 
@@ -510,10 +514,14 @@ void MainWindow::OnConveyorClick() {
     ConveyorWindow::OpenWindow(FactoryMgr::Instance().curSaveSkinID, false);
 }
 
-void MainWindow::OnSideGameClick(const char* game) {
+void MainWindow::OnParkourClick() {
     SoundMgr::Instance().PlaySound("click");
-    eng::Log::Info(std::string("the ") + game + " is not available yet");
+    ParkourGameCtrl::Instance().StartGame(true);
 }
+
+void MainWindow::RefreshParkourGameEnter() { SetShown(Go(btnParkour), ParkourGameCtrl::Instance().CanShowEnter()); }
+
+void MainWindow::OnShowPGEnter(const Payload&) { RefreshParkourGameEnter(); }
 
 void MainWindow::OnMergeClick() {
     SoundMgr::Instance().PlaySound("click");

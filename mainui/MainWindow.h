@@ -132,7 +132,6 @@ private:
     void OnSeasonClick();
     void OnFarmBuildClick();
     void OnConveyorClick();
-    void OnSideGameClick(const char* game);
     void OnMergeClick();
     void RefreshMergeBtn();
     void OnMergeShowBtn(const Payload&);
@@ -143,6 +142,10 @@ private:
     void OnCowboyClick();
     void RefreshCowboyBtn();
     void OnCowboyShowBtn(const Payload&);
+    // The runner: its button shows while it is unlocked and no cool-down runs.
+    void OnParkourClick();
+    void RefreshParkourGameEnter();
+    void OnShowPGEnter(const Payload&);
 
     void OnFloorUnlock(const Payload& payload);
     void OnFactoryChange(const Payload& payload);

@@ -40,6 +40,8 @@
 #include "platform/iap/IAPWaitWindow.h"
 #include "minigames/merge/MergeEventWindows.h"
 #include "match3/gui/Match3Windows.h"
+#include "minigames/parkour/ParkourGameCompleteWindow.h"
+#include "minigames/parkour/ParkourGameWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -77,6 +79,8 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<RateWindow>();
     WindowMgr::RegisterWindow<SettingWindow>();
     RegisterFarmWindows();
+    WindowMgr::RegisterWindow<ParkourGameWindow>();
+    WindowMgr::RegisterWindow<ParkourGameCompleteWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();
