@@ -82,7 +82,7 @@ void IAPAnimalView::Callback(bool success) {
     Refresh();
     if (!success || !animalInfo) return;
     FarmBookMgr::Instance().CheckCanUnlock(animalInfo->animalType, animalInfo->animalID);
-    NewChickenWindow::ShowWindow(animalInfo->animalType, animalInfo->animalID, 0, [this] { SuccessAD(); });
+    NewChickenWindow::ShowWindow(animalInfo->animalType, animalInfo->animalID, static_cast<FloorInfo*>(nullptr), [this] { SuccessAD(); });
 }
 
 void IAPAnimalView::SuccessAD() {

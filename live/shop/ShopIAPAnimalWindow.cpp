@@ -68,7 +68,7 @@ void ShopIAPAnimalWindow::OnPurchased(bool success) {
     if (!success) return;
     if (animalInfo && rewardType >= IAPRewardType::AmazingChicken1 && rewardType <= IAPRewardType::AmazingChicken5) {
         FarmBookMgr::Instance().CheckCanUnlock(animalInfo->animalType, animalInfo->animalID);
-        NewChickenWindow::ShowWindow(animalInfo->animalType, animalInfo->animalID, 0, [this] { AfterReveal(); });
+        NewChickenWindow::ShowWindow(animalInfo->animalType, animalInfo->animalID, static_cast<FloorInfo*>(nullptr), [this] { AfterReveal(); });
     }
     WindowMgr::Instance().CloseWindow(windowName());
 }
