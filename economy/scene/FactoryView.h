@@ -53,6 +53,7 @@ public:
     void CheckGoldMachine();
     void ShowGoldMachineTip();
     void HideGoldMachineTip();
+    void ShowGoldMachineGuide();
     void OnGoldMachineTipClick();
     void HideAll();
     void ResetAll(bool recycle);
@@ -96,6 +97,8 @@ public:
     GoldMachineProxy* goldMachine = nullptr;
     int curGoldMachineTipFloorID = 0;
     eng::GameObject* goldMachineTip = nullptr;
+    // The guide finger on the offer until the first machine has run, or none.
+    eng::GameObject* goldMachineGuideGO = nullptr;
     eng::Tween tweenerMove;
     eng::Tween carTween;
 
