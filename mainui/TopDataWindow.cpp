@@ -19,6 +19,7 @@
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
+#include "minigames/eggshot/EggShotMgr.h"
 
 namespace {
 constexpr const char* kCurtainClip = "FarmMaskUI_appear";
@@ -193,8 +194,11 @@ eng::Routine TopDataWindow::DelayShowFarm(bool show) {
 
 void TopDataWindow::CloseFarm(bool closeAll, bool maskAnim) {
     BattleState state = BattleMgr::Instance().state;
-    if (state == BattleState::EggShot || state == BattleState::GoldEggFactory) {
-        // The farm side games are not built yet: there is nothing to leave.
+    if (state == BattleState::EggShot) {
+        EggShotMgr::Instance().StartGame(false);
+        if (!closeAll) return;
+    } else if (state == BattleState::GoldEggFactory) {
+        // The golden-egg factory is not built yet: there is nothing to leave.
         eng::Log::Info("farm side game exit is not available yet");
         if (!closeAll) return;
     }
