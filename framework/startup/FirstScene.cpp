@@ -13,6 +13,9 @@
 #include "mainui/MainWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
+#include "minigames/eggshot/FarmEggShotGameOverWindow.h"
+#include "minigames/eggshot/FarmEggShotGameWindow.h"
+#include "minigames/eggshot/FarmEggShotLevelWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -24,6 +27,9 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<MainWindow>();
     WindowMgr::RegisterWindow<TopDataWindow>();
     WindowMgr::RegisterWindow<MsgTipWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotLevelWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotGameWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotGameOverWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -1,9 +1,11 @@
 #include "minigames/eggshot/EggShotFightChickenPointView.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pool/ObjectPool.h"
 #include "minigames/eggshot/EggShotAim.h"
@@ -75,7 +77,33 @@ void EggShotFightChickenPointView::Break(glm::vec3 explode) {
                   .OnComplete([this] { Recycle(); });
 }
 
+void EggShotFightChickenPointView::Face(glm::vec3 dir) {
+    if (!chickenGO || glm::length(dir) <= 0.00001f) return;
+    dir = glm::normalize(dir);
+    chickenGO->transform().SetEulerAngles(
+        {glm::degrees(-std::asin(dir.y)), glm::degrees(std::atan2(dir.x, dir.z)), 0});
+}
+
+void EggShotFightChickenPointView::Fire(const std::vector<glm::vec3>& path, int i, float t) {
+    if (curHP <= 0 || !chickenGO || path.empty()) return;
+    glm::vec3 muzzle = ItemGO->transform().position() - 0.5f * chickenGO->transform().forward() + glm::vec3(0, 0.75f, 0);
+    eng::Random& random = eng::Runtime::Current().random();
+    float j1 = random.Range(-0.2f, 0.2f), j2 = random.Range(-0.2f, 0.2f);
+    float lane = muzzle.x + j1;
+    if (!offsetXList.empty()) {
+        int pick = random.Range(0, static_cast<int>(offsetXList.size()));
+        lane = offsetXList[pick];
+        offsetXList.erase(offsetXList.begin() + pick);
+    }
+    std::vector<glm::vec3> own{{muzzle.x + j1, muzzle.y, muzzle.z + j2}};
+    float shiftZ = muzzle.z + j2 - path.front().z;
+    for (size_t k = 1; k < path.size(); ++k) own.push_back({lane, path[k].y, path[k].z + shiftZ});
+    while (static_cast<int>(eggViews.size()) <= i) eggViews.push_back(std::make_unique<EggShotFightEggView>(this));
+    eggViews[i]->Fire(own, t);
+}
+
 void EggShotFightChickenPointView::Recycle() {
+    for (auto& egg : eggViews) egg->Recycle();
     curLv = 0;
     curHP = 0;
     collider->SetEnabled(false);

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/tween/Tween.h"
+#include "minigames/eggshot/EggShotFightEggView.h"
 
 namespace eng {
 class Animator;
@@ -24,6 +26,10 @@ public:
     void Break(glm::vec3 explode);
     void Recycle();
     void PlayTrigger(const char* trigger) const;
+    // Fires egg i of a volley along path (shifted to this chicken and one of its lanes) in t.
+    void Fire(const std::vector<glm::vec3>& path, int i, float t);
+    // Turns the chicken's forward axis to dir (nothing for a zero vector).
+    void Face(glm::vec3 dir);
     // The hit sphere's centre in the world and its radius.
     glm::vec3 HitCenter() const;
     float HitRadius() const;
@@ -39,4 +45,5 @@ public:
     bool isBoss = false;
     std::vector<float> offsetXList;
     double curHP = 0;
+    std::vector<std::unique_ptr<EggShotFightEggView>> eggViews;
 };

@@ -168,3 +168,30 @@ void EggShotFightStageView::Recycle() {
     for (auto& place : chickenPointList) place->Recycle();
     ObjectPool::Instance().Recycle(gameObject());
 }
+
+eng::Routine EggShotFightStageView::Fire(std::vector<glm::vec3> path, float t) {
+    inFire = true;
+    for (auto& place : chickenPointList) place->offsetXList = offsetXList;
+    for (int i = 0; i < kPerShotEgg; ++i) {
+        for (auto& place : chickenPointList) {
+            if (place->Alive()) place->PlayTrigger("Birth");
+        }
+        co_await eng::WaitSeconds{0.1f};
+        for (auto& place : chickenPointList) place->Fire(path, i, t);
+    }
+    co_await eng::NextFrame{};
+}
+
+void EggShotFightStageView::RefreshForward(glm::vec3 f) {
+    glm::vec3 dir{0};
+    if (glm::length(f) > 0.00001f) dir = glm::normalize(f);
+    for (auto& place : chickenPointList) place->Face({-dir.x, -0.2f * dir.y, -dir.z});
+}
+
+void EggShotFightStageView::Update() {
+    if (!inFire) return;
+    for (auto& place : chickenPointList) {
+        if (!place->Alive()) continue;
+        for (auto& egg : place->eggViews) egg->OnUpdate();
+    }
+}

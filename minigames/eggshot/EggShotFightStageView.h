@@ -31,6 +31,12 @@ public:
     void HitRange(glm::vec3 point, float radius, int eggLv, double damage);
     void Hurt(EggShotFightChickenPointView& place, int eggLv, double damage);
     void Recycle();
+    // The volley: six eggs from every living chicken along path, each flying t seconds.
+    eng::Routine Fire(std::vector<glm::vec3> path, float t);
+    // Turns every chicken toward a launch velocity.
+    void RefreshForward(glm::vec3 velocity);
+    // Steps the eggs of a volley in the air.
+    void Update() override;
 
     eng::GameObject* modelTr = nullptr;
     EggShotFightChickenPointView* bossPoint = nullptr;

@@ -13,6 +13,7 @@
 #include "framework/refdata/RefEggShotLevel.h"
 #include "framework/startup/BattleMgr.h"
 #include "framework/window/WindowMgr.h"
+#include "minigames/eggshot/EggShotCtrl.h"
 #include "live/randomegg/RandomEggMgr.h"
 #include "platform/PlatformManager.h"
 
@@ -65,6 +66,7 @@ void EggShotMgr::CheckUnlock() {
 
 void EggShotMgr::StartGame(bool start) {
     Send::SendMsg(SendType::MiniGameStart, {start});
+    EggShotCtrl::Instance().Show(start);
     BattleMgr::Instance().ChangeBattleState(start ? BattleState::EggShot : BattleState::Game);
     WindowMgr& windows = WindowMgr::Instance();
     if (start) {
