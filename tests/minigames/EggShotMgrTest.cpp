@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "economy/CurrencyMgr.h"
+#include "framework/bus/PayloadRead.h"
 #include "framework/bus/Send.h"
 #include "framework/refdata/RefEggShotLevel.h"
 #include "framework/save/LocalSave.h"
@@ -160,6 +161,23 @@ TEST_F(EggShotMgrTest, EnemyCountsReplayFromTheSeed) {
     Ladder(20);
     Mgr().randomSeed.reset();
     EXPECT_EQ(counts(), first);
+}
+
+
+struct StartRecorder {
+    std::vector<bool> starts;
+    void On(const Payload& p) { starts.push_back(PayloadValue<bool>(p, 0, "MiniGameStart", false)); }
+};
+
+TEST_F(EggShotMgrTest, EnteringAndLeavingSetThePlayState) {
+    StartRecorder rec;
+    Send::RegisterMsg(SendType::MiniGameStart, BroadcastCallBack::Of<&StartRecorder::On>(&rec));
+    Mgr().StartGame(true);
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::EggShot);
+    Mgr().StartGame(false);
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+    EXPECT_EQ(rec.starts, (std::vector<bool>{true, false}));
+    Send::UnregisterMsg(SendType::MiniGameStart, BroadcastCallBack::Of<&StartRecorder::On>(&rec));
 }
 
 }  // namespace
