@@ -165,8 +165,8 @@ def prefabs():
     write(PREFAB, "EggShot/EggShot", node("EggShot", [node("Trail"), node("model")]))
     write(PREFAB, "EggShot/TrajectoryDot", node("TrajectoryDot", [
         node("circle", components=[mesh("Sphere", "#ffffff")], scale=[0.22, 0.22, 0.22])]))
-    write(PREFAB, "Particle/fx_eggHit", effect("fx_eggHit", "#fff3b0", 0.16))
-    write(PREFAB, "Particle/fx_eggHitBoss", effect("fx_eggHitBoss", "#ffb347", 0.3))
+    write(PREFAB, "Particle/fx_eggHit", effect("fx_eggHit", "#fff3b0", 0.09))
+    write(PREFAB, "Particle/fx_eggHitBoss", effect("fx_eggHitBoss", "#ffb347", 0.18))
     write(PREFAB, "Particle/fx_SelectBoss", node("fx_SelectBoss", [
         node("ring", components=[mesh("Cylinder", "#ff4a4a")], scale=[3.2, 0.05, 3.2])]))
 
