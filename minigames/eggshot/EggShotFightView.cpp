@@ -220,7 +220,7 @@ eng::Routine EggShotFightView::DelayFire() {
 
 eng::Routine EggShotFightView::DelayEnemy() {
     glm::vec3 origin = enemyFirePoint->transform().position();
-    EggShotFightChickenPointView* aim = playerStageView->GetTargetPoint();
+    EggShotFightChickenPointView* aim = playerStageView ? playerStageView->GetTargetPoint() : nullptr;
     glm::vec3 target = aim ? aim->ItemGO->transform().position() : playerPoint->transform().position();
     eng::Random& random = eng::Runtime::Current().random();
     float r = random.Range(target.z - 0.25f * EggShotAim::limitZ, target.z + 0.25f * EggShotAim::limitZ);
@@ -266,7 +266,7 @@ void EggShotFightView::ChangeState(EggShotFightState next) {
     if (playerStageView && playerStageView->GetCurHP() > 0) {
         RefreshFirePoint(playerStageView, playerFirePoint);
         SetTimer(true);
-        enemyStageView->RefreshForward(enemyFirePoint->transform().forward());
+        if (enemyStageView) enemyStageView->RefreshForward(enemyFirePoint->transform().forward());
         RefreshTargetEnemy();
     } else {
         coDelayGameOver = CoDelegator::StartRoutine(DelayGameOver(false), "EggShotFightView.DelayGameOver");
