@@ -307,7 +307,24 @@ def game_over_window():
     return window("FarmEggShotGameOverWindow", ui("Root", [win_page, lose_page], [center([640, 660], [0, 0])]))
 
 
+def tip_window():
+    bg = ui("BG", [
+        ui("title", comps=[top([560, 80], [0, -70])] + text("Egg Shot", 52, "#E8A23A", True)),
+        ui("pic", [ui("a", comps=[center([150, 150], [-110, 0]), image("animal_chicken", False, raycastTarget=False)]),
+                   ui("b", comps=[center([110, 110], [0, 0]), image("product_egg", False, raycastTarget=False)]),
+                   ui("c", comps=[center([150, 150], [110, 0]), image("animal_chicken", False,
+                                                                      raycastTarget=False)])],
+           [top([500, 180], [0, -220])]),
+        ui("desc", comps=[top([540, 160], [0, -400])] + text(
+            "Lead your chickens up the ladder: aim, throw eggs and knock the other team off!", 32, "#A9713F", True)),
+        button("btnOK", "btn_green", [300, 104], [0, -560], "OK"),
+        ui("btnClose", comps=[top([84, 84], [270, -20]), image("btn_close", False), {"type": "Button"}]),
+    ], [fill(), image("panel")])
+    return window("FarmEggShotTipWindow", ui("Root", [bg], [center([640, 700], [0, 0])]))
+
+
 def windows():
+    write(UI, "Win_FarmEggShotTipWindow", tip_window())
     write(UI, "Win_FarmEggShotGameWindow", game_window())
     write(UI, "Win_FarmEggShotLevelWindow", level_window())
     write(UI, "Win_FarmEggShotGameOverWindow", game_over_window())

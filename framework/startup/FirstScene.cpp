@@ -16,6 +16,7 @@
 #include "minigames/eggshot/FarmEggShotGameOverWindow.h"
 #include "minigames/eggshot/FarmEggShotGameWindow.h"
 #include "minigames/eggshot/FarmEggShotLevelWindow.h"
+#include "minigames/eggshot/FarmEggShotTipWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -30,6 +31,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<FarmEggShotLevelWindow>();
     WindowMgr::RegisterWindow<FarmEggShotGameWindow>();
     WindowMgr::RegisterWindow<FarmEggShotGameOverWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotTipWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();
