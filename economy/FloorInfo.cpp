@@ -14,11 +14,13 @@
 #include "economy/Money.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
+#include "farm/FarmBookMgr.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/flags/JsonMgr.h"
 #include "framework/refdata/MissionType.h"
 #include "framework/refdata/RefAchievement.h"
 #include "framework/refdata/RefFloor.h"
+#include "framework/refdata/RefMap.h"
 #include "framework/refdata/RefProduceSpeed.h"
 #include "framework/refdata/RefWorld.h"
 #include "framework/refdata/SeasonChallengeTarget.h"
@@ -124,6 +126,7 @@ void FloorInfo::FirstUnlock() {
         chances = 1;
     }
     if (chances > 0) Send::SendMsg(SendType::AddEggMatchChance, {chances});
+    if (factoryInfo->refMap) FarmBookMgr::Instance().CheckCanUnlock(factoryInfo->refMap->AnimalType, GetProductID());
 }
 
 bool FloorInfo::CanUnlock() const { return m_lv <= 0 && GetUnlockCost(true) <= CurrencyMgr::Instance().Gold(); }

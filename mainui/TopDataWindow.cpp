@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "farm/FarmMgr.h"
 #include "framework/fx/GainCoinCtrl.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/startup/BattleMgr.h"
@@ -16,6 +17,7 @@
 #include "framework/util/Util.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MainWindow.h"
+#include "minigames/goldegg/GoldEggFactoryMgr.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
@@ -95,7 +97,7 @@ void TopDataWindow::OnAddDiamondClick() {
 
 void TopDataWindow::OnSettingClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("SettingWindow");
+    WindowMgr::Instance().OpenWindow("SettingWindow");
 }
 
 void TopDataWindow::OnCloseClick() {
@@ -197,9 +199,9 @@ void TopDataWindow::CloseFarm(bool closeAll, bool maskAnim) {
     if (state == BattleState::EggShot) {
         EggShotMgr::Instance().StartGame(false);
         if (!closeAll) return;
-    } else if (state == BattleState::GoldEggFactory) {
-        // The golden-egg factory is not built yet: there is nothing to leave.
-        eng::Log::Info("farm side game exit is not available yet");
+    }
+    if (state == BattleState::GoldEggFactory) {
+        GoldEggFactoryMgr::Instance().StartGame(false);
         if (!closeAll) return;
     }
     ShowFarm(false, maskAnim);
@@ -209,5 +211,12 @@ void TopDataWindow::CheckClose() {
     if (isFarm) CloseFarm(true, false);
 }
 
-// The farm window of the new farm mode is not built yet; the old mode never touches it.
-void TopDataWindow::CheckWindow(bool) {}
+// The farm window belongs to the new farm mode; the old mode never touches it.
+void TopDataWindow::CheckWindow(bool show) {
+    if (!FarmMgr::IsNewFarmJsonEnable()) return;
+    if (show) {
+        WindowMgr::Instance().OpenWindow("FarmWindow");
+    } else {
+        WindowMgr::Instance().CloseWindow("FarmWindow");
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render3d/Camera.h"
 #include "engine/scene/GameObject.h"
 
 // An interface panel that follows a point of the 3D scene: it lives on the overlay canvas
@@ -17,6 +18,9 @@ public:
     eng::GameObject* Build(const std::string& name, glm::vec2 size);
     eng::GameObject* panel() const { return panel_.lock().get(); }
     void Follow();
+
+    // The camera it follows (a side scene's or the farm's); the factory camera when unset.
+    eng::Ref<eng::Camera> camera;
 
 protected:
     void LateUpdate() override { Follow(); }

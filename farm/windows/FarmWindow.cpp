@@ -1,0 +1,111 @@
+#include "farm/windows/FarmWindow.h"
+
+#include "economy/scene/SceneWidgets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "farm/FarmInfo.h"
+#include "farm/FarmMgr.h"
+#include "farm/scene/FarmCtrl.h"
+#include "framework/bus/PayloadRead.h"
+#include "framework/bus/Send.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/timers/TimeDelayCtrl.h"
+#include "framework/util/Util.h"
+#include "engine/runtime/Runtime.h"
+#include "mainui/NewChickenWindow.h"
+#include "minigames/goldegg/GoldEggFactoryMgr.h"
+
+void FarmWindow::InitCtrl() {
+    eng::GameObject* root = gameObject();
+    btnFarmer = Util::GetChildControl<eng::Button>(root, "Root/btnFarmer");
+    farmerTip = root->Find("Root/btnFarmer/tip");
+    txtFarmerTip = Util::GetChildControl<eng::Text>(root, "Root/btnFarmer/tip/Text");
+    if (farmerTip) farmerTip->SetActive(false);
+    btnTip = Util::GetChildControl<eng::Button>(root, "Root/btnTip");
+    btnGoldenEgg = root->Find("Root/layout/BtnFarmGoldenEgg");
+    goldenEggHint = root->Find("Root/layout/BtnFarmGoldenEgg/Click");
+    goldenEggTip = root->Find("Root/layout/BtnFarmGoldenEgg/tip");
+    btnEggShoot = root->Find("Root/layout/BtnFarmEggShoot");
+}
+
+void FarmWindow::OnPreOpen() {
+    FarmInfo* farm = FarmMgr::Instance().GetFramInfo(1);
+    RefreshTask(farm && farm->hasTask);
+    RefreshFarmerTip();
+    RefreshGoldEgg();
+    // Egg shot is not in the game yet: its entry stays hidden.
+    if (btnEggShoot) btnEggShoot->SetActive(false);
+}
+
+void FarmWindow::RefreshGoldEgg() {
+    GoldEggFactoryMgr& goldEgg = GoldEggFactoryMgr::Instance();
+    if (btnGoldenEgg) btnGoldenEgg->SetActive(goldEgg.canShowBtn);
+    bool first = goldEgg.canShowBtn && goldEgg.LastTime() <= 0;
+    if (goldenEggHint) goldenEggHint->SetActive(first);
+    RefreshGoldEggTip();
+    if (!first) return;
+    // The first visit reveals the golden chicken; its OK starts the factory.
+    TimeDelayCtrl::Instance().AddDelay(1.5f, [] {
+        NewChickenWindow::ShowWindow(AnimalType::Chicken, "ChickenGold_01", [] { GoldEggFactoryMgr::Instance().Activate(); });
+    });
+}
+
+void FarmWindow::RefreshGoldEggTip() {
+    if (goldenEggTip) goldenEggTip->SetActive(GoldEggFactoryMgr::Instance().CanShowTip());
+}
+
+void FarmWindow::Update() {
+    if (!goldenEggTip || goldenEggTip->activeSelf()) return;
+    curTime += eng::Runtime::Current().clock().deltaTime();
+    if (curTime < refreshTime) return;
+    curTime = 0;
+    RefreshGoldEggTip();
+}
+
+void FarmWindow::OnGoldEggClick() {
+    SoundMgr::Instance().PlaySound("click");
+    GoldEggFactoryMgr::Instance().StartGame(true);
+}
+
+void FarmWindow::RefreshTask(bool hasTask) {
+    if (btnTip) btnTip->gameObject()->SetActive(hasTask);
+}
+
+void FarmWindow::RefreshFarmerTip() {
+    FarmInfo* farm = FarmMgr::Instance().GetFramInfo(1);
+    int n = farm ? farm->CanUpgradeCount() : 0;
+    if (farmerTip) farmerTip->SetActive(n > 0);
+    SceneWidgets::SetPlain(txtFarmerTip, std::to_string(n));
+}
+
+void FarmWindow::InitMsg() {
+    Util::AddListener(btnFarmer, [] {
+        SoundMgr::Instance().PlaySound("click");
+        WindowMgr::Instance().OpenWindow("FarmerUpgradeWindow");
+    }, true);
+    Util::AddListener(btnTip, [] {
+        SoundMgr::Instance().PlaySound("click");
+        FarmCtrl::Instance().OpenTaskWindow();
+    }, true);
+    if (btnGoldenEgg) Util::AddListener(btnGoldenEgg->GetComponent<eng::Button>(), [this] { OnGoldEggClick(); }, true);
+    Send::RegisterMsg(SendType::GEFCoinChange, BroadcastCallBack::Of<&FarmWindow::OnGoldEggCoinChange>(this));
+    Send::RegisterMsg(SendType::FarmTaskRefresh, BroadcastCallBack::Of<&FarmWindow::OnTaskRefresh>(this));
+    Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+    Send::RegisterMsg(SendType::FarmAIUpgrade, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+}
+
+void FarmWindow::ClearMsg() {
+    Util::RemoveListener(btnFarmer);
+    Util::RemoveListener(btnTip);
+    if (btnGoldenEgg) Util::RemoveListener(btnGoldenEgg->GetComponent<eng::Button>());
+    Send::UnregisterMsg(SendType::GEFCoinChange, BroadcastCallBack::Of<&FarmWindow::OnGoldEggCoinChange>(this));
+    Send::UnregisterMsg(SendType::FarmTaskRefresh, BroadcastCallBack::Of<&FarmWindow::OnTaskRefresh>(this));
+    Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+    Send::UnregisterMsg(SendType::FarmAIUpgrade, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+}
+
+void FarmWindow::OnTaskRefresh(const Payload& payload) {
+    bool hasTask = false;
+    if (ReadPayload(payload, 0, hasTask, "FarmTaskRefresh")) RefreshTask(hasTask);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the farm's windows with the window manager.
+void RegisterFarmWindows();
