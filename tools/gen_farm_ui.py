@@ -117,7 +117,8 @@ def farm_window():
            active=False),
         ui("BtnFarmEggShoot", rect((140, 140), (0, -80)), [image("panel", sliced=True, raycast=True), {"type": "Button"}],
            [icon("icon", "product_egg", 84, (0, 14)), label("txt", "Egg Shot", 24, (0, -48), (140, 34)),
-            icon("Click", "arrow_up", 50, (0, -70), active=False), icon("tip", "soft_circle", 36, (52, 52), active=False)],
+            icon("Click", "arrow_up", 50, (0, -70), active=False),
+            ui("tip", rect((36, 36), (52, 52)), [image("soft_circle", color=RED)], active=False)],
            active=False)])
     root = ui("Root", fill_parent(), [], [farmer, task, side])
     return window("FarmWindow", root, modal=False)

@@ -9,7 +9,8 @@ class Text;
 }  // namespace eng
 
 // The farm's own layer over the 3D farm in the new farm mode: the worker list with the number
-// of affordable worker purchases, the offered farm task and the golden-egg factory's entry.
+// of affordable worker purchases, the offered farm task and the entries of the golden-egg
+// factory and of egg shot.
 class FarmWindow : public BaseWindowWrapper<FarmWindow> {
 public:
     void InitCtrl() override;
@@ -23,6 +24,10 @@ public:
     // its dot while coins wait.
     void RefreshGoldEgg();
     void RefreshGoldEggTip();
+    // Egg shot's entry: shown once it is unlocked, its hint until the ladder was opened, its
+    // dot while a fight can be paid.
+    void RefreshEggShotBtn();
+    void RefreshEggShotTip();
     void Update() override;
 
     eng::Button* btnFarmer = nullptr;
@@ -33,6 +38,8 @@ public:
     eng::GameObject* goldenEggHint = nullptr;
     eng::GameObject* goldenEggTip = nullptr;
     eng::GameObject* btnEggShoot = nullptr;
+    eng::GameObject* eggShootHint = nullptr;
+    eng::GameObject* eggShootTip = nullptr;
     float curTime = 0;
     float refreshTime = 1;
 
@@ -40,5 +47,10 @@ private:
     void OnTaskRefresh(const Payload& payload);
     void OnFarmerChange(const Payload&) { RefreshFarmerTip(); }
     void OnGoldEggCoinChange(const Payload&) { RefreshGoldEggTip(); }
+    void OnDiamondChange(const Payload&) {
+        RefreshFarmerTip();
+        RefreshEggShotTip();
+    }
     void OnGoldEggClick();
+    void OnEggShotClick();
 };
