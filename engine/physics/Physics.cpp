@@ -110,7 +110,13 @@ void Physics::Step(float dt) {
     std::vector<Collider*> colliders = registry().colliders();
     if (dt > 0) {
         Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here
-        MoveBodies(dt, colliders);
+        pending_ += dt;
+        // Frame times come as floats: a hair short of a step still completes it.
+        constexpr double slack = 1e-6;
+        while (pending_ >= fixedStep - slack) {
+            MoveBodies(static_cast<float>(fixedStep), colliders);
+            pending_ -= fixedStep;
+        }
     }
     FindTriggers(colliders);
 }
