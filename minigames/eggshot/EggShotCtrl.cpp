@@ -10,6 +10,7 @@
 #include "engine/render3d/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISystem.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/startup/CoDelegator.h"
 #include "framework/window/WindowMgr.h"
@@ -193,6 +194,9 @@ void EggShotCtrl::ScrollAndTap() {
     if (!input->GetPointerUp()) return;
     pressed = false;
     if (glm::length(at - firstInputPos) > kTapSlop) return;
+    // A tap on a marker's sign belongs to its button.
+    auto* ui = eng::Runtime::Current().Get<eng::UISystem>();
+    if (ui && ui->IsPointerOverUI(at)) return;
     // A tap on a marker's battle pad.
     auto* physics = eng::Runtime::Current().Get<eng::Physics>();
     if (!physics) return;

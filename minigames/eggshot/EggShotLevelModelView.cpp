@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "economy/scene/SceneLabel.h"
+#include "economy/scene/SceneWidgets.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/refdata/RefEggShotLevel.h"
 #include "framework/sound/SoundMgr.h"
+#include "framework/util/Util.h"
 #include "minigames/eggshot/EggShotMgr.h"
 #include "minigames/eggshot/FarmEggShotLevelWindow.h"
 
-void EggShotLevelModelView::Init() {
+void EggShotLevelModelView::Init(eng::Camera* camera) {
     if (modelTr) return;
     eng::GameObject* root = gameObject();
     modelTr = root->Find("model");
@@ -19,6 +23,28 @@ void EggShotLevelModelView::Init() {
     btnBattle = root->Find("uiBattle/Canvas/Battle/btnBattle");
     levelTr = root->Find("uiBattle/Canvas/Level");
     bossTr = root->Find("uiBattle/Canvas/Boss");
+    BuildSigns(camera);
+}
+
+// The signs hang under the marker on screen, on an anchor just in front of it.
+void EggShotLevelModelView::BuildSigns(eng::Camera* camera) {
+    auto* anchor = eng::GameObject::Create("signs", gameObject());
+    anchor->transform().localPosition = {0, 0, -1.6f};
+    auto* label = anchor->AddComponent<SceneLabel>();
+    label->camera = camera;
+    eng::GameObject* canvas = label->Build("EggShotLevel", {220, 150});
+    levelUI = SceneWidgets::Node(canvas, "Level", {0, -20}, {170, 56});
+    SceneWidgets::CreamPanel(levelUI, "bg", {0, 0}, {170, 56});
+    txtLv = SceneWidgets::Label(levelUI, "level", {0, 0}, {150, 44}, 28, SceneWidgets::kInk);
+    battleUI = SceneWidgets::Node(canvas, "Battle", {0, -20}, {220, 120});
+    SceneWidgets::CreamPanel(battleUI, "bg", {0, 22}, {170, 52});
+    txtBattleLv = SceneWidgets::Label(battleUI, "level", {0, 22}, {150, 40}, 26, SceneWidgets::kInk);
+    eng::Button* button = SceneWidgets::SpriteButton(battleUI, "btnBattle", {0, -30}, {200, 72}, "btn_green", {}, 32);
+    Util::SetText(SceneWidgets::ButtonText(button), "Battle");
+    Util::AddListener(button, [this] { OnBattleClick(); }, true);
+    bossUI = SceneWidgets::Node(canvas, "Boss", {0, 48}, {120, 44});
+    SceneWidgets::Sprite(bossUI, "bg", {0, 0}, {120, 44}, "btn_red", true);
+    Util::SetText(SceneWidgets::Label(bossUI, "txt", {0, 2}, {110, 36}, 26, "#FFFFFF"), "Boss");
 }
 
 void EggShotLevelModelView::SetData(int lv) {
@@ -52,6 +78,11 @@ void EggShotLevelModelView::SetData(int lv) {
     if (battleTr) battleTr->SetActive(lv == next);
     if (levelTr) levelTr->SetActive(lv != next);
     if (bossTr) bossTr->SetActive(boss);
+    if (battleUI) battleUI->SetActive(lv == next);
+    if (levelUI) levelUI->SetActive(lv != next);
+    if (bossUI) bossUI->SetActive(boss);
+    Util::SetText(txtLv, "Level {0}", {lv});
+    Util::SetText(txtBattleLv, "Level {0}", {lv});
     gameObject()->SetActive(true);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/refdata/RefEggShotLevel.h"
+#include "minigames/eggshot/EggShotCtrl.h"
 #include "minigames/eggshot/EggShotLevelModelView.h"
 
 void EggShotMapLevelView::SetData() {
@@ -22,7 +23,7 @@ void EggShotMapLevelView::SetData() {
     if (!marker) return;
     marker->transform().localPosition = glm::vec3(0);
     modelView = marker->GetOrAddComponent<EggShotLevelModelView>();
-    modelView->Init();
+    modelView->Init(EggShotCtrl::Instance().m_camera);
     modelView->SetData(curLv);
 }
 

@@ -23,7 +23,7 @@ TEST(EggShotBinaryTest, TheFarmsEntryPlaysLevelOneToItsRewardAndBack) {
                                                 "at 5 click MainWindow/Root/Top/Left/btnFarmBuild\n"
                                                 "at 9 click FarmEggShotTipWindow/Root/BG/btnOK\n"
                                                 "at 10.5 click FarmWindow/Root/layout/BtnFarmEggShoot\n"
-                                                "at 12 tap 150 500\n"
+                                                "at 12 tap 145 620\n"
                                                 "at 13.5 click FarmEggShotLevelWindow/Root/bg/Battle/btnBattle\n"
                                                 "at 16.5 drag 600 700 280 600 1.5\n"
                                                 "at 36 click FarmEggShotGameOverWindow/Root/BG/btnOK\n"
