@@ -13,12 +13,10 @@
 #include "minigames/eggshot/EggShotMgr.h"
 #include "platform/ads/TavoAdMgr.h"
 
-namespace {
-bool pendingSuccess = false;
-}
-
 void FarmEggShotGameOverWindow::OpenWindow(bool success) {
-    pendingSuccess = success;
+    FarmEggShotGameOverWindow* window = Instance();
+    if (!window) return;
+    window->isSuccess = success;
     WindowMgr::Instance().OpenWindow("FarmEggShotGameOverWindow");
 }
 
@@ -33,7 +31,6 @@ void FarmEggShotGameOverWindow::InitCtrl() {
 }
 
 void FarmEggShotGameOverWindow::OnPreOpen() {
-    isSuccess = pendingSuccess;
     reward = EggShotMgr::Instance().GetTotalReward();
     if (txtReward) txtReward->SetText(AcNumMgr::ACNum(reward, false, 3));
     if (successTr) successTr->SetActive(isSuccess);

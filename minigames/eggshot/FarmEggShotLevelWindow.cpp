@@ -16,17 +16,13 @@
 #include "minigames/eggshot/EggShotMgr.h"
 #include "platform/ads/TavoAdMgr.h"
 
-namespace {
-int pendingLv = 0;
-RefEggShotLevel* pendingRow = nullptr;
-}  // namespace
-
 void FarmEggShotLevelWindow::OpenWindow(int lv) {
     const auto& rows = RefEggShotLevel::GetMap();
     auto it = rows.find(lv);
-    if (it == rows.end()) return;
-    pendingLv = lv;
-    pendingRow = it->second;
+    FarmEggShotLevelWindow* window = Instance();
+    if (it == rows.end() || !window) return;
+    window->curLv = lv;
+    window->refLevel = it->second;
     WindowMgr::Instance().OpenWindow("FarmEggShotLevelWindow");
 }
 
@@ -44,8 +40,6 @@ void FarmEggShotLevelWindow::InitCtrl() {
 }
 
 void FarmEggShotLevelWindow::OnPreOpen() {
-    curLv = pendingLv;
-    refLevel = pendingRow;
     if (!refLevel) return;
     if (txtLevel) {
         if (auto* lang = txtLevel->gameObject()->GetComponent<LangProxy>()) lang->SetData("Level {0}", {curLv});

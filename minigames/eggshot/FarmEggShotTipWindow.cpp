@@ -6,8 +6,10 @@
 #include "framework/util/Util.h"
 
 void FarmEggShotTipWindow::ShowWindow(std::function<void()> action) {
+    FarmEggShotTipWindow* window = Instance();
+    if (!window) return;
+    window->action = std::move(action);
     WindowMgr::Instance().OpenWindow("FarmEggShotTipWindow");
-    if (FarmEggShotTipWindow* window = Instance()) window->action = std::move(action);
 }
 
 void FarmEggShotTipWindow::InitCtrl() {
