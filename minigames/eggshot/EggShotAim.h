@@ -10,6 +10,9 @@ public:
     static constexpr float forceMul = 0.025f;
     static constexpr float limitHeight = 6;
     static constexpr float limitZ = 8;
+    // Eggs per chicken in a volley; seconds of a knocked-off chicken's or a break piece's flight.
+    static constexpr int perShotEgg = 6;
+    static constexpr float breakFlyTime = 1.5f;
 
     // Velocity of an arc from start rising h above it and falling to end; never sideways.
     static glm::vec3 GetTargetForce(glm::vec3 start, glm::vec3 end, float h, float g);

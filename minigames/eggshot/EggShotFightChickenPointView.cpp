@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kBreakFlyTime = 1.5f;
-
 eng::Animator* ModelAnimator(eng::GameObject* model) {
     if (!model || model->childCount() == 0) return nullptr;
     eng::GameObject* first = model->GetChild(0);
@@ -71,7 +69,7 @@ void EggShotFightChickenPointView::Break(glm::vec3 explode) {
     if (glm::length(look) > 0.00001f) {
         tr.SetEulerAngles({0, glm::degrees(std::atan2(look.x, look.z)), 0});
     }
-    tweener = eng::Tween::Path(tr, path, kBreakFlyTime, eng::PathType::CatmullRom, 10)
+    tweener = eng::Tween::Path(tr, path, EggShotAim::breakFlyTime, eng::PathType::CatmullRom, 10)
                   .SetEase(eng::Ease::InSine)
                   .SetLink(chickenGO)
                   .OnComplete([this] { Recycle(); });

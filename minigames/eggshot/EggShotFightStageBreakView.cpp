@@ -4,10 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "minigames/eggshot/EggShotAim.h"
 
-namespace {
-constexpr float kBreakFlyTime = 1.5f;
-}
-
 EggShotFightStageBreakView::EggShotFightStageBreakView(eng::GameObject* item) : ItemGO(item) {
     defaultPos = item->transform().localPosition;
     defaultEuler = item->transform().localEulerAngles();
@@ -22,8 +18,8 @@ void EggShotFightStageBreakView::Break(glm::vec3 explode) {
     eng::Random& random = eng::Runtime::Current().random();
     glm::vec3 spin{static_cast<float>(random.Range(-30, 30)), tr.eulerAngles().y,
                    static_cast<float>(random.Range(0, 30))};
-    tweenerRotate = eng::Tween::Rotate(tr, spin, 0.75f * kBreakFlyTime).SetLink(ItemGO);
-    tweener = eng::Tween::Path(tr, EggShotAim::GetBreakPath(tr.position(), explode, 2.5f), kBreakFlyTime,
+    tweenerRotate = eng::Tween::Rotate(tr, spin, 0.75f * EggShotAim::breakFlyTime).SetLink(ItemGO);
+    tweener = eng::Tween::Path(tr, EggShotAim::GetBreakPath(tr.position(), explode, 2.5f), EggShotAim::breakFlyTime,
                                eng::PathType::CatmullRom, 10)
                   .SetEase(eng::Ease::InSine)
                   .SetLink(ItemGO)

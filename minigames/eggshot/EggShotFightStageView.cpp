@@ -10,11 +10,10 @@
 #include "framework/bus/Send.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/startup/CoDelegator.h"
+#include "minigames/eggshot/EggShotAim.h"
 #include "minigames/eggshot/EggShotMgr.h"
 
 namespace {
-
-constexpr int kPerShotEgg = 6;
 
 void CollectBreakPieces(eng::GameObject* node, std::vector<std::unique_ptr<EggShotFightStageBreakView>>& out) {
     for (int i = 0; i < node->childCount(); ++i) {
@@ -39,7 +38,7 @@ void EggShotFightStageView::Init() {
     }
     if (eng::GameObject* pieces = root->Find("Root/Break")) CollectBreakPieces(pieces, breakList);
     offsetXList.clear();
-    for (int i = 0; i < kPerShotEgg; ++i) offsetXList.push_back(4.0f / (kPerShotEgg - 1) * i - 2);
+    for (int i = 0; i < EggShotAim::perShotEgg; ++i) offsetXList.push_back(4.0f / (EggShotAim::perShotEgg - 1) * i - 2);
 }
 
 void EggShotFightStageView::StartFight(std::vector<int> ids, int maxLv, double hp, double power, bool boss) {
@@ -172,7 +171,7 @@ void EggShotFightStageView::Recycle() {
 eng::Routine EggShotFightStageView::Fire(std::vector<glm::vec3> path, float t) {
     inFire = true;
     for (auto& place : chickenPointList) place->offsetXList = offsetXList;
-    for (int i = 0; i < kPerShotEgg; ++i) {
+    for (int i = 0; i < EggShotAim::perShotEgg; ++i) {
         for (auto& place : chickenPointList) {
             if (place->Alive()) place->PlayTrigger("Birth");
         }
