@@ -229,7 +229,7 @@ def hp_bar(name, label, color, pos):
                                    raycastTarget=False)]),
         ui("txtPower", comps=[fill()] + text("100.0%", 28, "#FFFFFF")),
     ], [center([300, 44], [0, -22]), image("progress_bg")])
-    return ui(name, [ui("name", comps=[center([300, 40], [0, 24])] + text(label, 30, "#FFFFFF", True)), bar],
+    return ui(name, [ui("name", comps=[center([300, 46], [0, 26])] + text(label, 28, "#7A4A24", True)), bar],
               [center([320, 100], pos)])
 
 
@@ -240,7 +240,10 @@ def game_window():
         ui("hand", comps=[center([90, 90], [0, 40]), image("arrow_left", False, raycastTarget=False)]),
         ui("tip", comps=[center([600, 60], [0, -40])] + text("Drag to aim, release to throw", 34, "#FFFFFF", True)),
     ], [rect([0.5, 0], [0.5, 0], [640, 180], [0, 300])], active=False)
-    timer = ui("Time", [ui("Text", comps=[fill()] + text("5", 52, "#FFFFFF"))],
+    # A dark disc under the countdown keeps it readable over grass and sky.
+    disc = ui("disc", comps=[center([100, 100], [0, 0]), image("soft_circle", False, color="#3a2a1acc",
+                                                             raycastTarget=False)])
+    timer = ui("Time", [disc, ui("Text", comps=[fill()] + text("5", 52, "#FFFFFF"))],
                [rect([0.5, 0], [0.5, 0], [120, 120], [0, 520]),
                 image("soft_circle", False, imageType="Filled", fillMethod="Radial360", color="#ff9a3a",
                       raycastTarget=False)], active=False)
