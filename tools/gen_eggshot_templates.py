@@ -167,8 +167,9 @@ def prefabs():
         node("circle", components=[mesh("Sphere", "#ffffff")], scale=[0.22, 0.22, 0.22])]))
     write(PREFAB, "Particle/fx_eggHit", effect("fx_eggHit", "#fff3b0", 0.09))
     write(PREFAB, "Particle/fx_eggHitBoss", effect("fx_eggHitBoss", "#ffb347", 0.18))
+    # Built along its local z: the marker turns it by -90 about x to lie flat.
     write(PREFAB, "Particle/fx_SelectBoss", node("fx_SelectBoss", [
-        node("ring", components=[mesh("Cylinder", "#ff4a4a")], scale=[3.2, 0.05, 3.2])]))
+        node("ring", components=[mesh("Cylinder", "#ff4a4a")], rotation=[90, 0, 0], scale=[3.8, 0.04, 3.8])]))
 
 
 # ---------------------------------------------------------------- windows

@@ -64,9 +64,10 @@ void EggShotLevelModelView::SetData(int lv) {
             bossModelTr->transform().localScale = glm::vec3(3);
             bossModelTr->SetActive(true);
         }
-        if (!fxBoss) fxBoss = pool.Get("Particle", "fx_SelectBoss", modelTr ? modelTr : gameObject());
+        // The model hides on boss levels: the glow stands in its place on the marker itself.
+        if (!fxBoss) fxBoss = pool.Get("Particle", "fx_SelectBoss", gameObject());
         if (fxBoss) {
-            fxBoss->transform().localPosition = glm::vec3(0);
+            fxBoss->transform().localPosition = modelTr ? modelTr->transform().localPosition : glm::vec3(0);
             fxBoss->transform().SetLocalEulerAngles({-90, 0, 0});
             fxBoss->SetActive(true);
         }
