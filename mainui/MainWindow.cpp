@@ -514,7 +514,7 @@ void MainWindow::OnManagerCardClick() {
 
 void MainWindow::OnSeasonClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("SeasonWindow");
+    WindowMgr::Instance().OpenWindow("SeasonWindow");
 }
 
 void MainWindow::OnFarmBuildClick() {

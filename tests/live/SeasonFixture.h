@@ -13,14 +13,41 @@
 #include "platform/iap/IAPManager.h"
 #include "../economy/EconomyFixture.h"
 
-// The small economy in a purchase mode that shows the season, a fake UTC clock and small
-// season tables: five daily rows (one a farm visit), one weekly and two season rows; a track
-// of four rows up to level 4. Bus messages and error lines are recorded.
-class SeasonFixture : public EconomyFixture {
-protected:
+// Small season tables: five daily rows (one a farm visit), one weekly and two season rows; a
+// track of four rows up to level 4.
+struct SeasonTables {
     static constexpr int64_t kDay = 86400;
     // 00:00 UTC of the day the fake clock starts on.
     static constexpr int64_t kDay0 = 1'799'971'200;
+
+    static std::string Text(const std::string& columns, const std::string& rows) { return "desc\n" + columns + "\n" + rows; }
+    static void LoadSeasonTables(const std::string& challenges = kChallenges) {
+        auto& data = RefDataMgr::Instance();
+        data.LoadTableText<RefSeasonChallenge>(
+            Text("Index\tChallengeType\tChallengeTarget\tDesc\tTargetCount\tRewardValue", challenges));
+        data.LoadTableText<RefSeasonReward>(Text("Index\tTargetLv\tReward\tRewardValue\tExtraReward\tExtraRewardValue",
+                                                  "1\t1\tCoin\t60\tDiamond\t20\n"
+                                                  "2\t2\tDiamond\t10\tResearchCoin\t50\n"
+                                                  "3\t3\tResearchCoin\t30\tDiamond\t30\n"
+                                                  "4\t4\tDiamond\t5\tCoin\t120\n"));
+    }
+    static inline const std::string kChallenges =
+        "1\tDaily\tGetProduct\tMake 10 products\t10\t3\n"
+        "2\tDaily\tWatchAD\tWatch 2 videos\t2\t3\n"
+        "3\tDaily\tPlayTime\tPlay for 10 minutes\t10\t3\n"
+        "4\tDaily\tGetGoldProduct\tSell 1 golden product\t1\t3\n"
+        "5\tDaily\tEnterFarm\tVisit the farm\t1\t2\n"
+        "21\tWeekly\tGetProduct\tMake 50 products\t50\t5\n"
+        "31\tSeason\tGetProduct\tMake 100 products\t100\t15\n"
+        "32\tSeason\tClickRandomEgg\tOpen 2 rainbow eggs\t2\t15\n";
+};
+
+// The small economy in a purchase mode that shows the season, a fake UTC clock and the small
+// season tables. Bus messages and error lines are recorded.
+class SeasonFixture : public EconomyFixture, protected SeasonTables {
+protected:
+    using SeasonTables::kDay;
+    using SeasonTables::kDay0;
 
     void SetUp() override {
         EconomyFixture::SetUp();
@@ -36,26 +63,6 @@ protected:
         IAPManager::iapType = IAPType::None;
         EconomyFixture::TearDown();
     }
-
-    static void LoadSeasonTables(const std::string& challenges = kChallenges) {
-        auto& data = RefDataMgr::Instance();
-        data.LoadTableText<RefSeasonChallenge>(
-            Table("Index\tChallengeType\tChallengeTarget\tDesc\tTargetCount\tRewardValue", challenges));
-        data.LoadTableText<RefSeasonReward>(Table("Index\tTargetLv\tReward\tRewardValue\tExtraReward\tExtraRewardValue",
-                                                  "1\t1\tCoin\t60\tDiamond\t20\n"
-                                                  "2\t2\tDiamond\t10\tResearchCoin\t50\n"
-                                                  "3\t3\tResearchCoin\t30\tDiamond\t30\n"
-                                                  "4\t4\tDiamond\t5\tCoin\t120\n"));
-    }
-    static inline const std::string kChallenges =
-        "1\tDaily\tGetProduct\tMake 10 products\t10\t3\n"
-        "2\tDaily\tWatchAD\tWatch 2 videos\t2\t3\n"
-        "3\tDaily\tPlayTime\tPlay for 10 minutes\t10\t3\n"
-        "4\tDaily\tGetGoldProduct\tSell 1 golden product\t1\t3\n"
-        "5\tDaily\tEnterFarm\tVisit the farm\t1\t2\n"
-        "21\tWeekly\tGetProduct\tMake 50 products\t50\t5\n"
-        "31\tSeason\tGetProduct\tMake 100 products\t100\t15\n"
-        "32\tSeason\tClickRandomEgg\tOpen 2 rainbow eggs\t2\t15\n";
 
     // Sets the clock to a moment counted from 00:00 UTC of day 0.
     void At(int64_t secondsFromDay0) { wall->Set(static_cast<double>(kDay0 + secondsFromDay0)); }
