@@ -51,14 +51,6 @@ def red_dot(active=False):
         label("Text", "!", 26, rect((40, 40)), WHITE)], active=active, sliced=True)
 
 
-def progress(name, r, value="0/0", fill_color=GREEN):
-    return node(name, r, [image("progress_bg", True)], [
-        node("fill", stretch((4, 4, 4, 4)), [image("white", color=fill_color) | {"imageType": "Filled",
-                                                                              "fillMethod": "Horizontal",
-                                                                              "fillAmount": 0.5}]),
-        label("Text", value, 22, stretch(), WHITE)])
-
-
 def section_title(name, value, y):
     return pic(name, "btn_blue", top((PAGE_W - 40, 52), y), sliced=True, children=[
         label("Text", value, 28, stretch(), WHITE, lang=True)])
@@ -77,7 +69,7 @@ def header():
         label("txtCurLv", "LEVEL 0", 30, rect((180, 44), (200, 28), (0, 0.5)), PURPLE_DARK),
         label("txtNextLv", "LEVEL 1", 30, rect((180, 44), (-100, 28), (1, 0.5)), BROWN_LIGHT),
         pic("arrow", "arrow_right", rect((40, 40), (0, 28))),
-        node("expBg", rect((470, 40), (48, -26)), [image("progress_bg", True)], [
+        node("expBg", rect((470, 40), (48, -26)), [image("white", color=BROWN)], [
             node("fill", stretch((4, 4, 4, 4)), [image("white", color=PURPLE) | {
                 "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.4}]),
             label("txtExp", "0/5", 24, stretch(), WHITE)]),
@@ -100,9 +92,9 @@ def offer(name, title, x, lv_text=False):
                 label("txtPrice", "$4.99", 32, stretch(), WHITE),
                 pic("imgAD", "ad_badge", rect((72, 56)), active=False)])]
     if lv_text:
-        kids.insert(1, label("txtLv", "Season Lv +15", 26, top((300, 34), 48), BROWN))
+        kids.insert(1, label("txtLv", "Season Lv +15", 28, top((300, 50), 44), BROWN))
     else:
-        kids.insert(1, pic("icon", "coin_time2", top((56, 56), 44)))
+        kids.insert(1, pic("icon", "star", top((56, 56), 46)))
     return pic(name, "panel_inner", rect((326, 196), (x, 0)), sliced=True, children=kids)
 
 
@@ -156,8 +148,8 @@ def reward_row():
 def challenge_row(i, y):
     return pic("row%d" % i, "panel", top((PAGE_W - 30, 98), y), sliced=True, children=[
         label("txtDesc", "", 26, rect((430, 40), (24, 20), (0, 0.5), pivot=(0, 0.5)), BROWN, "MiddleLeft", lang=True),
-        node("fillBg", rect((430, 34), (24, -22), (0, 0.5), pivot=(0, 0.5)), [image("progress_bg", True)], [
-            node("fill", stretch((4, 4, 4, 4)), [image("white", color=GREEN) | {
+        node("fillBg", rect((430, 34), (24, -22), (0, 0.5), pivot=(0, 0.5)), [image("white", color=BROWN)], [
+            node("fill", stretch((3, 3, 3, 3)), [image("white", color=GREEN) | {
                 "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.3}]),
             label("Text", "0/0", 22, stretch(), WHITE)]),
         button("btnGet", "btn_green", rect((150, 74), (-96, 0), (1, 0.5)), [

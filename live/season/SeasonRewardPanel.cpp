@@ -77,6 +77,11 @@ void SeasonRewardPanel::Refresh() {
     }
 }
 
+void SeasonRewardPanel::Show(SeasonPageType type) {
+    BaseSeasonPanel::Show(type);
+    if (type == pageType) RefreshList();
+}
+
 void SeasonRewardPanel::RefreshList() {
     if (loopList) loopList->RefreshList(true);
 }

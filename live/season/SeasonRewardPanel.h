@@ -21,6 +21,8 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
     void RefreshTip() override;
+    // A hidden list lets its cells go; showing the page fills the visible ones again.
+    void Show(SeasonPageType type) override;
     void Refresh();
     void RefreshList();
     void ScrollCallBack(eng::GameObject* cell, eng::GameObject* view);

@@ -73,6 +73,7 @@ TEST_F(SeasonWindowTest, TheRewardPageOpensReachedRowsAndTakesTheFreeSideOnce) {
     EXPECT_TRUE(Shown(third->imgLock));
     EXPECT_FALSE(Shown(third->btnFreeClaim));
     EXPECT_TRUE(Shown(window.rewardPanel->btnTipTr));
+    EXPECT_EQ(window.rewardPanel->txtPremiumProLv->text(), "Season Lv +15");
 
     double diamonds = CurrencyMgr::Instance().Diamond();
     Cell(window, 2)->btnFreeClaim->Press();
@@ -81,6 +82,13 @@ TEST_F(SeasonWindowTest, TheRewardPageOpensReachedRowsAndTakesTheFreeSideOnce) {
     EXPECT_TRUE(Shown(Cell(window, 2)->imgFreeGet));
     Cell(window, 2)->OnClaimClick();  // a second tap grants nothing
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond() - diamonds, 10);
+
+    // A level gained on another page: the track shows its rows again on coming back.
+    window.challengePanel->btnTitle->Press();
+    Season().AddExp(5);
+    window.rewardPanel->btnTitle->Press();
+    ASSERT_NE(Cell(window, 3), nullptr);
+    EXPECT_TRUE(Shown(Cell(window, 3)->btnFreeClaim));
 }
 
 // The tip holds the row: a cell rebound to another row while the tip is open does not change
