@@ -33,6 +33,7 @@
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
 #include "mainui/UpgradeTreeWindow.h"
+#include "live/season/SeasonWindow.h"
 #include "live/shop/ShopIAPAnimalWindow.h"
 #include "live/shop/ShopIAPWindow.h"
 #include "live/shop/ShopWindow.h"
@@ -69,6 +70,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<ShopIAPWindow>();
     WindowMgr::RegisterWindow<ShopIAPAnimalWindow>();
     WindowMgr::RegisterWindow<SkinTipWindow>();
+    WindowMgr::RegisterWindow<SeasonWindow>();
     RegisterMergeEventWindows();
     RegisterMatch3Windows();
     WindowMgr::RegisterWindow<ChestWindow>();

@@ -8,6 +8,7 @@
 #include "framework/save/LocalSave.h"
 #include "framework/bus/PayloadRead.h"
 #include "live/notads/NotAdsMgr.h"
+#include "live/season/SeasonMgr.h"
 #include "ShopFixture.h"
 
 namespace {
@@ -45,8 +46,12 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
         {"iap4", {}, diamonds(2400)},
         {"iap5", {}, diamonds(6000)},
         {"iap6", {}, diamonds(13000)},
-        {"premium", {}, [](IAPManagerTest&, eng::LogCapture& log, double) { EXPECT_TRUE(log.Contains("UnlockPremiun base")); }},
-        {"premiumpro", {}, [](IAPManagerTest&, eng::LogCapture& log, double) { EXPECT_TRUE(log.Contains("UnlockPremiun pro")); }},
+        {"premium", {},
+         [](IAPManagerTest&, eng::LogCapture&, double) {
+             EXPECT_TRUE(SeasonMgr::Instance().IsPremium());
+             EXPECT_EQ(SeasonMgr::Instance().Lv(), 0);
+         }},
+        {"premiumpro", {}, [](IAPManagerTest&, eng::LogCapture&, double) { EXPECT_EQ(SeasonMgr::Instance().Lv(), 15); }},
         {"specialoffer", {},
          [](IAPManagerTest& t, eng::LogCapture&, double before) {
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 100);
@@ -78,7 +83,7 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 200);
              EXPECT_TRUE(log.Contains("Spin FreeCount 1"));
              EXPECT_DOUBLE_EQ(UpgradeMgr::Instance().ResearchCoin(), 200);
-             EXPECT_TRUE(log.Contains("Season Exp 15"));
+             EXPECT_EQ(SeasonMgr::Instance().TotalExp(), 15);
              EXPECT_TRUE(log.Contains("SpinWindow is not available yet"));
          }},
     };

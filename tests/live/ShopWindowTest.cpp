@@ -129,6 +129,7 @@ TEST_F(ShopWindowTest, BuyingAnItemRefreshesTheGroupsAndAShortageShowsTheToast) 
 
 TEST_F(ShopWindowTest, OfferGroupsShowTheDailyAndMilestoneOffersAndBuyThemByVideo) {
     Begin(IAPType::Video);
+    FactoryMgr::Instance().GetInfo(1)->SetFactoryStep(1);  // the offers wait for the season gate
     OpenAt(ShopPageType::NoAds);
     IAPSpecialOfferPanel& special = *Shop().iapSpecialOfferPanel;
     EXPECT_TRUE(special.gameObject()->activeSelf());
