@@ -1,0 +1,14 @@
+#include "farm/games/FarmGames.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "farm/games/MiniGameChickenCtrl.h"
+
+namespace {
+template <typename T>
+void Register(const char* name) {
+    eng::Prefab::RegisterComponent(name, [](eng::GameObject& object, const nlohmann::json&) { object.AddComponent<T>(); });
+}
+}  // namespace
+
+void RegisterFarmGames() { Register<MiniGameChickenCtrl>("MiniGameChickenCtrl"); }
