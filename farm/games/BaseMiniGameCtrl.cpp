@@ -1,5 +1,6 @@
 #include "farm/games/BaseMiniGameCtrl.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleBurst.h"
 #include "engine/physics/Physics.h"
@@ -46,6 +47,7 @@ void BaseMiniGameCtrl::ShowGame(bool show) {
 }
 
 void BaseMiniGameCtrl::GameOver() {
+    eng::Log::Info("farm game " + EnumName(animalType) + " reached its goal");
     isStarted = false;
     if (psComplete) psComplete->Play();
     TimeDelayCtrl::Instance().AddDelay(rewardDelay, [this] { FarmRewardWindow::OpenWindow([this] { EndGame(); }); });

@@ -57,4 +57,58 @@ TEST(FarmBinaryTest, ANewcomerBuildsTheRoadAPenAndHiresAWorkerWhoSells) {
     EXPECT_GT(Share(s.get(), {200, 1150, 350, 120}, {0x93, 0xCF, 0x55, 255}, 50), 0.5);
 }
 
+// The farm task after five minutes of play: the egg game swiped to its thirty eggs, the
+// reward collected and the farm shown again.
+TEST(FarmBinaryTest, TheEggTaskIsPlayedBySwipesAndPaysTwoDiamonds) {
+    TempFolder dir;
+    ASSERT_TRUE(WriteFarmSave(dir.path()) &&
+                ExecOnSave(dir.path(), "INSERT OR REPLACE INTO prefs VALUES('Farm_1_Decoration_Road','int',3);"
+                                       "INSERT OR REPLACE INTO prefs VALUES('1_FarmAnimal_1_Lv','int',1);"));
+    std::ofstream(dir.path() / "script.txt")
+        << "at 4 click MainWindow/Root/Top/Left/btnFarmBuild\n"
+           "at 304 click FarmWindow/Root/btnTip\n"
+           "at 306 click FarmTaskWindow/Root/BG/btnStart\n"
+           "at 308.50 drag 60 330 690 330 0.5\n"
+           "at 309.20 drag 690 390 60 390 0.5\n"
+           "at 309.90 drag 60 450 690 450 0.5\n"
+           "at 310.60 drag 690 510 60 510 0.5\n"
+           "at 311.30 drag 60 570 690 570 0.5\n"
+           "at 312.00 drag 690 630 60 630 0.5\n"
+           "at 312.70 drag 60 300 690 300 0.5\n"
+           "at 313.40 drag 690 360 60 360 0.5\n"
+           "at 314.10 drag 60 420 690 420 0.5\n"
+           "at 314.80 drag 690 480 60 480 0.5\n"
+           "at 315.50 drag 60 540 690 540 0.5\n"
+           "at 316.20 drag 690 600 60 600 0.5\n"
+           "at 316.90 drag 60 330 690 330 0.5\n"
+           "at 317.60 drag 690 390 60 390 0.5\n"
+           "at 318.30 drag 60 450 690 450 0.5\n"
+           "at 319.00 drag 690 510 60 510 0.5\n"
+           "at 319.70 drag 60 570 690 570 0.5\n"
+           "at 320.40 drag 690 630 60 630 0.5\n"
+           "at 321.10 drag 60 300 690 300 0.5\n"
+           "at 321.80 drag 690 360 60 360 0.5\n"
+           "at 322.50 drag 60 420 690 420 0.5\n"
+           "at 323.20 drag 690 480 60 480 0.5\n"
+           "at 323.90 drag 60 540 690 540 0.5\n"
+           "at 324.60 drag 690 600 60 600 0.5\n"
+           "at 325.30 drag 60 330 690 330 0.5\n"
+           "at 326.00 drag 690 390 60 390 0.5\n"
+           "at 326.70 drag 60 450 690 450 0.5\n"
+           "at 327.40 drag 690 510 60 510 0.5\n"
+           "at 328.10 drag 60 570 690 570 0.5\n"
+           "at 328.80 drag 690 630 60 630 0.5\n"
+           "at 329.50 drag 60 300 690 300 0.5\n"
+           "at 333 click FarmRewardWindow/Root/BG/btnDiamond\n"
+           "at 335 quit\n";
+    int code = -1;
+    std::string out = RunBinary("--headless --seconds 340 --save-dir " + dir.path().string() + " --script " +
+                                    (dir.path() / "script.txt").string(),
+                                code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("farm game Chicken reached its goal"), std::string::npos) << out;
+    EXPECT_EQ(out.find("click "), std::string::npos) << out;  // every click resolved
+    EXPECT_EQ(Saved(dir.path(), "Diamond"), "62");
+}
+
 }  // namespace
