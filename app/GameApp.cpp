@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/SaveStore.h"
+#include "engine/net/Reachability.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "mainui/MsgGameTip.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformOverlayView.h"
+#include "platform/iap/IAPManager.h"
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
@@ -41,11 +43,15 @@ bool GameApp::Setup() {
     }
     runtime_ = std::make_unique<eng::Runtime>();
     if (options_.seed) runtime_->random().Seed(*options_.seed);
-    if (options_.now) {
-        runtime_->SetWallClock(std::make_unique<eng::FakeWallClock>(*options_.now, options_.headless));
+    if (!options_.iapType.empty()) IAPManager::iapType = EnumParse<IAPType>(options_.iapType).value_or(IAPType::None);
+    // Headless, the game clock starts at --now or the real time and follows the simulated frames.
+    if (options_.now || options_.headless) {
+        double start = options_.now ? *options_.now : eng::SystemWallClock().NowSeconds();
+        runtime_->SetWallClock(std::make_unique<eng::FakeWallClock>(start, options_.headless));
     }
     auto store = OpenSaveStore(options_.saveDir);
     if (!store) return false;
+    readOnlyNotice_ = ReadOnlySaveNotice(IsReadOnlySave(*store));
     runtime_->SetStore(std::move(store));
     if (!StartEngine()) return false;
     LoadFirstScene();
@@ -80,6 +86,10 @@ bool GameApp::StartEngine() {
     runtime_->Set<eng::Audio>(eng::Audio::Open(audio));
     runtime_->Set<PlatformView>(std::make_shared<PlatformOverlayView>());
     runtime_->Set<GameTip>(std::make_shared<MsgGameTip>());
+    if (!options_.headless || !options_.probeUrl.empty()) {
+        eng::ProbeReachability::Install(*runtime_, options_.probeUrl.empty() ? eng::ProbeReachability::kDefaultUrl
+                                                                             : options_.probeUrl);
+    }
     return true;
 }
 
@@ -144,7 +154,10 @@ void GameApp::RunDueActions() {
 bool GameApp::Quitting() const { return quit_ || runtime_->quitRequested(); }
 
 void GameApp::Finish() {
-    if (!options_.screenshot.empty()) Screenshot(options_.screenshot);
+    if (!options_.screenshot.empty() && Screenshot(options_.screenshot) && !options_.headless) {
+        // A window's pixels are read at its next present: the last frame is drawn once more.
+        runtime_->Redraw();
+    }
     if (focused_) SetFocus(false);
     if (PlatformManager::HasInstance()) PlatformManager::Instance().OnApplicationQuit();
     runtime_->store().Flush();
@@ -156,8 +169,9 @@ int GameApp::RunHeadless() {
         if (Quitting()) break;
         // While unfocused the game's frames stand still, but script time goes on.
         if (focused_) {
-            runtime_->SetDrawing(ShotAfterThisFrame());
+            runtime_->SetDrawing(options_.drawEveryFrame || ShotAfterThisFrame());
             runtime_->Frame(options_.step);
+            readOnlyNotice_.Poll(*runtime_);
         }
         elapsed_ += options_.step;
         ++frames_;
@@ -186,6 +200,7 @@ int GameApp::RunWindowed() {
         if (Quitting()) break;
         if (focused_) {
             runtime_->Frame(dt);
+            readOnlyNotice_.Poll(*runtime_);
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
@@ -196,7 +211,6 @@ int GameApp::RunWindowed() {
     return 0;
 }
 
-int GameApp::Run() {
-    if (!Setup()) return 2;
-    return options_.headless ? RunHeadless() : RunWindowed();
-}
+int GameApp::Run() { return Setup() ? Play() : 2; }
+
+int GameApp::Play() { return options_.headless ? RunHeadless() : RunWindowed(); }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "app/ReadOnlySaveNotice.h"
 #include "app/Script.h"
 #include "engine/runtime/Runtime.h"
 
@@ -20,9 +21,12 @@ public:
     ~GameApp();
     // The exit code.
     int Run();
+    // Run in two halves, for a benchmark that times the frames alone: the runtime and the
+    // first scene, then the frame loop to its end.
+    bool Setup();
+    int Play();
 
 private:
-    bool Setup();
     bool StartEngine();
     int RunHeadless();
     int RunWindowed();
@@ -46,6 +50,7 @@ private:
     eng::ScriptedInput* scripted_ = nullptr;
     bool focused_ = true;
     bool quit_ = false;
+    ReadOnlySaveNotice readOnlyNotice_{false};
     int64_t frames_ = 0;
     double elapsed_ = 0;
 };

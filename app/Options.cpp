@@ -3,23 +3,32 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/Script.h"
 #include "engine/core/Culture.h"
 
 namespace culture = eng::culture;
 
-const char* UsageText() {
-    return "usage: game [options]\n"
+std::string UsageText() {
+    std::string text =
+           "usage: game [options]\n"
            "  --headless            run without a window on a fixed step\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --step S              fixed frame step in seconds when headless (default 1/60)\n"
-           "  --now UNIX_SECONDS    start the wall clock at this time (headless: it advances with the step)\n"
+           "  --now UNIX_SECONDS    start the game clock at this time (default: the real time);\n"
+           "                        headless, the game clock always advances with the frames\n"
            "  --save-dir DIR        folder of the save file (default: the user's data folder)\n"
            "  --data-dir DIR        folder of the shipped data\n"
            "  --seed N              seed of the random source\n"
-           "  --script FILE         play timed actions: 'at SECONDS focus lost|gained', 'at SECONDS quit'\n"
+           "  --script FILE         play timed actions, one a line (see below)\n"
            "  --screenshot FILE.png write the last frame\n"
-           "  --help                this text\n";
+           "  --iap-type MODE       purchase mode for test builds: None (shipped), Video or Purchase\n"
+           "  --draw-every-frame    when headless, draw every frame as the window does\n"
+           "  --probe-url URL       address of the network probe (headless default: none, counted online)\n"
+           "  --help                this text\n"
+           "script lines:\n";
+    for (const auto& form : Script::VerbForms()) text += "  " + form + "\n";
+    return text;
 }
 
 std::string DefaultSaveDir() {
@@ -45,6 +54,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {
@@ -67,6 +78,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto n = culture::ParseInt64(*v);
             if (!n || *n < 0) return bad(*v);
             o.seed = static_cast<uint64_t>(*n);
+        } else if (arg == "--iap-type") {
+            auto v = value("a purchase mode");
+            if (!v) return std::nullopt;
+            if (*v != "None" && *v != "Video" && *v != "Purchase") return bad(*v);
+            o.iapType = *v;
+        } else if (arg == "--probe-url") {
+            auto v = value("an address");
+            if (!v) return std::nullopt;
+            if (v->empty()) return bad(*v);
+            o.probeUrl = *v;
         } else if (arg == "--save-dir" || arg == "--data-dir" || arg == "--script" || arg == "--screenshot") {
             auto v = value("a path");
             if (!v) return std::nullopt;

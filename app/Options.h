@@ -15,11 +15,16 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string scriptFile;
     std::string screenshot;
+    std::string iapType;
+    // Headless: draw every frame as a window does (a test compares such a run with a plain one).
+    bool drawEveryFrame = false;
+    // The address the network probe asks; empty: the default when windowed, no probe headless.
+    std::string probeUrl;
     bool help = false;
 };
 
 // Parses argv; on a bad flag returns nullopt and sets the error text.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
-const char* UsageText();
+std::string UsageText();
 // $XDG_DATA_HOME/eggfactory, else ~/.local/share/eggfactory.
 std::string DefaultSaveDir();

@@ -6,3 +6,5 @@
 
 // The preference store of the save folder.
 std::unique_ptr<eng::PrefStore> OpenSaveStore(const std::string& dir);
+// Whether the store was loaded from a file it cannot write.
+bool IsReadOnlySave(const eng::PrefStore& store);

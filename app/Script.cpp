@@ -9,10 +9,20 @@
 
 namespace {
 
-// Verbs and how many arguments each takes.
-const std::vector<std::pair<std::string, size_t>>& Verbs() {
-    static const std::vector<std::pair<std::string, size_t>> verbs = {
-        {"focus", 1}, {"quit", 0}, {"click", 1}, {"tap", 2}, {"drag", 5}, {"screenshot", 1},
+struct Verb {
+    std::string name;
+    size_t args;
+    const char* form;  // the arguments as the help text shows them
+};
+
+const std::vector<Verb>& Verbs() {
+    static const std::vector<Verb> verbs = {
+        {"click", 1, "WINDOW/PATH/TO/BUTTON"},
+        {"tap", 2, "X Y"},
+        {"drag", 5, "X0 Y0 X1 Y1 SECONDS"},
+        {"screenshot", 1, "FILE.png"},
+        {"focus", 1, "lost|gained"},
+        {"quit", 0, ""},
     };
     return verbs;
 }
@@ -50,9 +60,9 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
         if (at != "at" || !seconds || *seconds < 0) return fail("expected 'at SECONDS VERB'");
         Action action{*seconds, verb, {}, number};
         for (std::string w; words >> w;) action.args.push_back(w);
-        auto known = std::find_if(Verbs().begin(), Verbs().end(), [&](auto& v) { return v.first == verb; });
+        auto known = std::find_if(Verbs().begin(), Verbs().end(), [&](auto& v) { return v.name == verb; });
         if (known == Verbs().end()) return fail("unknown verb '" + verb + "'");
-        if (action.args.size() != known->second) return fail("wrong number of arguments");
+        if (action.args.size() != known->args) return fail("wrong number of arguments");
         if (verb == "focus" && action.args[0] != "lost" && action.args[0] != "gained")
             return fail("focus takes lost or gained");
         script.actions_.push_back(std::move(action));
@@ -60,6 +70,12 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
     std::stable_sort(script.actions_.begin(), script.actions_.end(),
                      [](const Action& a, const Action& b) { return a.at < b.at; });
     return script;
+}
+
+std::vector<std::string> Script::VerbForms() {
+    std::vector<std::string> forms;
+    for (const auto& v : Verbs()) forms.push_back("at SECONDS " + v.name + (*v.form ? " " : "") + v.form);
+    return forms;
 }
 
 std::vector<Script::Action> Script::Due(double time) {

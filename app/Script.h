@@ -18,6 +18,8 @@ public:
     // nullopt with an error text for an unreadable file or a line that does not parse.
     static std::optional<Script> Load(const std::string& path, std::string& error);
     static std::optional<Script> Parse(const std::string& text, std::string& error);
+    // Every verb the reader accepts with its arguments, as "at SECONDS VERB ARGS".
+    static std::vector<std::string> VerbForms();
 
     // Actions whose time has come, in file order; each is returned once.
     std::vector<Action> Due(double time);

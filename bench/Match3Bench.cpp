@@ -87,4 +87,24 @@ void BM_RandomPlayTurns(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomPlayTurns)->Unit(benchmark::kMicrosecond);
 
+// The same with special pieces and boosters in play: a bonus planted every 7th turn, a bomb or
+// area shot every 11th, and every combination the hint's moves make.
+void BM_RandomPlayWithSpecials(benchmark::State& state) {
+    Puzzle p;
+    int seed = 20;
+    p.Start(seed);
+    LevelManager& lm = *p.scene.levelManager;
+    int64_t turns = 0, step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (step % 7 == 3) soak::PlantSpecial(*p.runtime, lm);
+        if (step % 11 == 5) soak::FireBooster(*p.runtime, lm);
+        auto r = soak::PlayTurn(*p.runtime, lm);
+        turns += r.played;
+        if (turns % 500 == 499) p.Start(++seed);
+    }
+    state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RandomPlayWithSpecials)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

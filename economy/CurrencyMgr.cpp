@@ -9,8 +9,6 @@
 #include "framework/startup/BattleMgr.h"
 
 namespace {
-double ReadBalance(const char* key) { return LocalSave::ParseDouble(key, LocalSave::GetString(key, "0")); }
-
 bool GoldMessages(BattleState s) {
     return s == BattleState::Game || s == BattleState::GoldEggFactory || s == BattleState::EggShot;
 }
@@ -23,8 +21,8 @@ void CurrencyMgr::Init() {
 }
 
 void CurrencyMgr::InitData() {
-    m_gold = ReadBalance(GOLD);
-    m_diamond = ReadBalance(DIAMOND_KEY);
+    m_gold = LocalSave::GetAmount(GOLD);
+    m_diamond = LocalSave::GetAmount(DIAMOND_KEY);
 }
 
 void CurrencyMgr::Clear() {

@@ -23,7 +23,7 @@ bool InGame() { return BattleMgr::Instance().state == BattleState::Game; }
 FactoryInfo::FactoryInfo(int _factorID) : factoryID(_factorID) {
     refMap = RefMap::GetRef(factoryID);
     std::string coinKey = Key(FACTORY_COIN_KEY);
-    m_coin = LocalSave::ParseDouble(coinKey, LocalSave::GetString(coinKey, "0"));
+    m_coin = LocalSave::GetAmount(coinKey);
     SetFactoryStep(std::clamp(LocalSave::GetInt(Key(FACTORY_STEP_KEY), 0), 0, FactoryMgr::maxFactoryUpgradeStep));
     m_conveyorSkinID = LocalSave::GetInt(Key(FACTORY_CONVEYOR_SKIN_ID), 0);
 }

@@ -8,6 +8,7 @@
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/runtime/Runtime.h"
+#include "mainui/ConveyorWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/flags/JsonMgr.h"
 #include "framework/refdata/RefFloor.h"
@@ -405,7 +406,6 @@ void FactoryMgr::SetFloorAimal(AnimalType type, int floorID, int animalID) {
     FloorInfo* floor = factory ? factory->GetFloorInfo(floorID) : nullptr;
     if (!floor || !floor->cardInfo) return;
     floor->cardInfo->SetAniamlModel(animalID);
-    Send::SendMsg(SendType::RefreshAnimal, {floorID});
 }
 
 // ---- conveyor skins ----
@@ -437,7 +437,7 @@ void FactoryMgr::ShowConveyorSkin() {
     if (m_canUnlockSkinID == 0) return;
     curSaveSkinID = m_canUnlockSkinID;
     curSkinSaveTime = 0;
-    WindowMgr::Instance().OpenWindow("ConveyorWindow");
+    ConveyorWindow::OpenWindow(GetSkinInfo(curSaveSkinID), true);
     Send::SendMsg(SendType::ShowConveyorBtn, {curSaveSkinID});
 }
 

@@ -61,6 +61,6 @@ void OfflineWindow::OnADClick() {
 
 void OfflineWindow::OnDiamondClick() {
     if (OfflineWindowModel::Instance().OnDiamondClick()) return;
-    if (auto* tip = eng::Runtime::Current().Get<GameTip>()) tip->ShowTip("Not much diamonds");
+    if (auto* tip = eng::Runtime::Current().Get<GameTip>()) tip->ShowTipWithWindow(windowName(), "Not much diamonds");
     eng::Log::Info("Tip:Not much diamonds (" + windowName() + ")");
 }

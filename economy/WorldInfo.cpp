@@ -8,6 +8,7 @@
 #include "framework/bus/Send.h"
 #include "framework/refdata/RefWorld.h"
 #include "framework/save/LocalSave.h"
+#include "live/shop/ShopMgr.h"
 
 namespace {
 std::string UnlockKey(int index) { return std::to_string(index) + "_WorldUnlock"; }
@@ -44,6 +45,7 @@ void WorldInfo::Unlock() {
     CurrencyMgr::Instance().AddCoin(-cost);
     SetWorldUnlock(true);
     showWorldTip = true;
+    ShopMgr::Instance().AddMilestoneOffer(refWorld->StartFactory);
     Send::SendMsg(SendType::WorldUnlock);
     FactoryMgr::Instance().CheckSecondIncome();
 }

@@ -6,6 +6,7 @@
 #include "framework/refdata/RefWorld.h"
 #include "framework/save/LocalSave.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/WorldTipWindow.h"
 
 void WorldMgr::Init() {
     newMap = JsonMgr::Instance().jsonInfo.new_map_enable;
@@ -75,9 +76,7 @@ void WorldMgr::NextWorld(int worldID, bool showTip) {
     WorldInfo* info = GetInfo(worldID);
     if (info && showTip && !newMap) info->showWorldTip = true;
     Send::SendMsg(SendType::WorldChange, {worldID, refWorld ? refWorld->StartFactory : 0});
-    if (info && info->showWorldTip && JsonMgr::Instance().jsonInfo.new_world_tip_enable) {
-        WindowMgr::Instance().OpenWindow("WorldTipWindow");
-    }
+    WorldTipWindow::OpenWindow();
 }
 
 void WorldMgr::Reborn() {

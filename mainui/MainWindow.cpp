@@ -1,5 +1,7 @@
 #include "mainui/MainWindow.h"
 
+#include "match3/eggmatch/EggMatchCtrl.h"
+
 #include "economy/AcNumMgr.h"
 #include "economy/BoostMgr.h"
 #include "economy/CurrencyType.h"
@@ -22,11 +24,20 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/Util.h"
 #include "framework/views/BtnTimeProxy.h"
+#include "economy/AchievementMgr.h"
+#include "economy/ManagerCardMgr.h"
+#include "economy/MissionMgr.h"
+#include "economy/UpgradeMgr.h"
+#include "mainui/ConveyorWindow.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
+#include "mainui/TimeProgressPanel.h"
 #include "mainui/TopDataWindow.h"
+#include "minigames/cowboy/CowboyMgr.h"
+#include "minigames/merge/MergeGameMgr.h"
+#include "minigames/parkour/ParkourGameCtrl.h"
 #include "platform/PlatformManager.h"
 #include "platform/ads/TavoAdMgr.h"
 
@@ -43,17 +54,8 @@ bool SetShown(eng::GameObject* object, bool show) {
 
 bool IsShown(eng::Component* component) { return component && component->gameObject()->activeSelf(); }
 
-// Factory 1 has stepped up or its floor of this number is built.
-bool FirstFactoryReached(int floorNumber) {
-    FactoryInfo* factory = FactoryMgr::Instance().GetInfo(1);
-    if (!factory) return false;
-    if (factory->FactoryStep() > 0) return true;
-    int index = floorNumber - 1;
-    return index < static_cast<int>(factory->floorList.size()) && factory->floorList[index]->Lv() > 0;
-}
-
-bool ResearchOpen() { return FirstFactoryReached(4); }
-bool ManagerCardsOpen() { return FirstFactoryReached(6); }
+bool ResearchOpen() { return UpgradeMgr::IsNewFeatureEnable(); }
+bool ManagerCardsOpen() { return ManagerCardMgr::IsNewFeatureEnable(); }
 
 // Shortest number text: 3 for 3, 1.5 for 1.5.
 std::string ShortNumber(double value) {
@@ -90,16 +92,20 @@ void MainWindow::InitCtrl() {
     upgradeLockTr = root->Find("Root/BG/Buttons/btnUpgrade/upgradeLockTr");
     btnAchievement = button("Root/BG/Buttons/btnAchievement");
     achTip = root->Find("Root/BG/Buttons/btnAchievement/achTip");
+    txtAchTip = text("Root/BG/Buttons/btnAchievement/achTip/txtAchTip");
     achievementLockTr = root->Find("Root/BG/Buttons/btnAchievement/achievementLockTr");
     btnSpin = button("Root/Top/Right/btnSpin");
     btnMultiple = button("Root/Top/Right/btnMultiple");
     txtMultiple = text("Root/Top/Right/btnMultiple/txtMultiple");
     btnMerge = button("Root/Top/Right/btnMerge");
+    txtMerge = text("Root/Top/Right/btnMerge/txtMerge");
     btnCowboy = button("Root/Top/Right/BtnLasso");
     if (eng::GameObject* label = root->Find("Root/Top/Right/BtnLasso/txtTime")) {
         cowboyTime = label->GetOrAddComponent<BtnTimeProxy>();
-        // The lasso event's clock comes with the event.
-        cowboyTime->Init({}, ShowTimeType::Hour);
+        cowboyTime->Init([] {
+            double left = CowboyMgr::Instance().GetLimitTime(false);
+            return std::chrono::seconds(static_cast<int64_t>(left > 0 ? left : 0));
+        }, ShowTimeType::Hour);
     }
     managerCardTr = root->Find("Root/Top/Right/managerCardTr");
     btnManagerCard = button("Root/Top/Right/managerCardTr/btnManagerCard");
@@ -112,6 +118,10 @@ void MainWindow::InitCtrl() {
     txtConveyorTime = text("Root/Top/Left/btnConveyor/txtConveyorTime");
     btnParkour = button("Root/Top/Left/btnParkour");
     btnMatch = button("Root/Top/Left/BtnMatch3");
+    if (eng::GameObject* panel = root->Find("Root/Top/LeftPanel/TimeProgress")) {
+        timePanel = panel->GetOrAddComponent<TimeProgressPanel>();
+        timePanel->InitCtrl();
+    }
     if (eng::GameObject* fly = root->Find("Root/FlyReward")) {
         flyReward = fly->GetOrAddComponent<FlyRewardProxy>();
         flyReward->Init();
@@ -132,6 +142,7 @@ void MainWindow::InitCtrl() {
 void MainWindow::OnPreOpen() {
     HideGuide();
     SetShown(touchMaskTr, false);
+    if (timePanel) timePanel->OnPreOpen();
     CheckFirstIncome();
     RefreshNavigation();
     RefreshNewFloor();
@@ -139,14 +150,45 @@ void MainWindow::OnPreOpen() {
     RefreshMultiple();
     RefreshNextTip();
     RefreshFeatures();
+    RefreshMergeBtn();
+    RefreshCowboyBtn();
+    RefreshParkourGameEnter();
     RefreshBottomPos();
     SetShown(shopTip, false);
+    RefreshMatch();
+    RefreshBadges();
 }
 
-void MainWindow::OnOpen() {}
+void MainWindow::RefreshBadges() {
+    int missions = MissionMgr::Instance().completeCount;
+    SetShown(missionTip, missions > 0);
+    if (txtMissionTip) txtMissionTip->SetText(std::to_string(missions));
+    if (!JsonMgr::Instance().jsonInfo.achievement_enable) return;
+    int goals = AchievementMgr::Instance().GetCanCompleteCount();
+    SetShown(achTip, goals > 0);
+    if (txtAchTip) txtAchTip->SetText(std::to_string(goals));
+}
+
+void MainWindow::OnOpen() {
+    if (timePanel) timePanel->OnOpen();
+}
+
+void MainWindow::OnMatchClick() {
+    SoundMgr::Instance().PlaySound("click");
+    EggMatchCtrl::Instance().gainGold = 0;
+    EggMatchCtrl::Instance().StartMatch(true);
+}
+
+void MainWindow::RefreshMatch() { SetShown(Go(btnMatch), EggMatchCtrl::Instance().MatchChance() > 0); }
+
+void MainWindow::OnEggMatchChanceChange(const Payload&) { RefreshMatch(); }
 
 void MainWindow::InitMsg() {
+    if (timePanel) timePanel->InitMsg();
     BindButtons(true);
+    Send::RegisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
+    Send::RegisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
+    Send::RegisterMsg(SendType::ShowPGEnter, BroadcastCallBack::Of<&MainWindow::OnShowPGEnter>(this));
     Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -159,10 +201,18 @@ void MainWindow::InitMsg() {
     Send::RegisterMsg(SendType::OnBannerShow, BroadcastCallBack::Of<&MainWindow::OnBannerShow>(this));
     Send::RegisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::RegisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
+    Send::RegisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
+    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+        Send::RegisterMsg(badge, BroadcastCallBack::Of<&MainWindow::OnBadgeChange>(this));
+    }
 }
 
 void MainWindow::ClearMsg() {
+    if (timePanel) timePanel->ClearMsg();
     BindButtons(false);
+    Send::UnregisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
+    Send::UnregisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
+    Send::UnregisterMsg(SendType::ShowPGEnter, BroadcastCallBack::Of<&MainWindow::OnShowPGEnter>(this));
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
@@ -175,6 +225,10 @@ void MainWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::OnBannerShow, BroadcastCallBack::Of<&MainWindow::OnBannerShow>(this));
     Send::UnregisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::UnregisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
+    Send::UnregisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
+    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+        Send::UnregisterMsg(badge, BroadcastCallBack::Of<&MainWindow::OnBadgeChange>(this));
+    }
 }
 
 void MainWindow::BindButtons(bool bind) {
@@ -205,10 +259,10 @@ void MainWindow::BindButtons(bool bind) {
         return;
     }
     Util::AddListener(btnCollect, [this] { OnCollectClick(); }, false);
-    Util::AddListener(btnMerge, [this] { OnSideGameClick("merge event"); }, true);
-    Util::AddListener(btnCowboy, [this] { OnSideGameClick("lasso event"); }, true);
-    Util::AddListener(btnParkour, [this] { OnSideGameClick("runner"); }, true);
-    Util::AddListener(btnMatch, [this] { OnSideGameClick("egg match"); }, true);
+    Util::AddListener(btnMerge, [this] { OnMergeClick(); }, true);
+    Util::AddListener(btnCowboy, [this] { OnCowboyClick(); }, true);
+    Util::AddListener(btnParkour, [this] { OnParkourClick(); }, true);
+    Util::AddListener(btnMatch, [this] { OnMatchClick(); }, true);
 }
 
 void MainWindow::CheckFirstIncome() {
@@ -416,14 +470,14 @@ void MainWindow::OnMultipleClick() {
 
 void MainWindow::OnMissionClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("MissionWindow");
+    WindowMgr::Instance().OpenWindow("MissionWindow");
     if (curGuideType == FeaturesType::Mission) ShowGuide(FeaturesType::Farm);
 }
 
 void MainWindow::OnUpgradeClick() {
     SoundMgr::Instance().PlaySound("click");
     if (ResearchOpen()) {
-        LaterWindow::Open("UpgradeTreeWindow");
+        WindowMgr::Instance().OpenWindow("UpgradeTreeWindow");
     } else if (MsgTipWindow* tip = MsgTipWindow::Instance()) {
         tip->ShowTip("Under construction");
     }
@@ -431,7 +485,7 @@ void MainWindow::OnUpgradeClick() {
 
 void MainWindow::OnAchievementClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("AchievementWindow");
+    WindowMgr::Instance().OpenWindow("AchievementWindow");
 }
 
 void MainWindow::OnSpinClick() {
@@ -441,7 +495,7 @@ void MainWindow::OnSpinClick() {
 
 void MainWindow::OnManagerCardClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("ManagerWindow");
+    WindowMgr::Instance().OpenWindow("ManagerWindow");
 }
 
 void MainWindow::OnSeasonClick() {
@@ -457,17 +511,49 @@ void MainWindow::OnFarmBuildClick() {
 
 void MainWindow::OnConveyorClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("ConveyorWindow");
+    ConveyorWindow::OpenWindow(FactoryMgr::Instance().curSaveSkinID, false);
 }
 
-void MainWindow::OnSideGameClick(const char* game) {
+void MainWindow::OnParkourClick() {
     SoundMgr::Instance().PlaySound("click");
-    eng::Log::Info(std::string("the ") + game + " is not available yet");
+    ParkourGameCtrl::Instance().StartGame(true);
 }
+
+void MainWindow::RefreshParkourGameEnter() { SetShown(Go(btnParkour), ParkourGameCtrl::Instance().CanShowEnter()); }
+
+void MainWindow::OnShowPGEnter(const Payload&) { RefreshParkourGameEnter(); }
+
+void MainWindow::OnMergeClick() {
+    SoundMgr::Instance().PlaySound("click");
+    MergeGameMgr::Instance().StartMergeGame(true);
+}
+
+void MainWindow::RefreshMergeBtn() {
+    MergeGameMgr& merge = MergeGameMgr::Instance();
+    bool show = merge.CanShowBtn();
+    SetShown(Go(btnMerge), show);
+    if (show && txtMerge) txtMerge->SetText(merge.GetLimitTime(false));
+}
+
+void MainWindow::OnMergeShowBtn(const Payload&) { RefreshMergeBtn(); }
+
+void MainWindow::OnCowboyClick() {
+    SoundMgr::Instance().PlaySound("click");
+    CowboyMgr::Instance().StartMergeGame(true);
+}
+
+void MainWindow::RefreshCowboyBtn() { SetShown(Go(btnCowboy), CowboyMgr::Instance().CanShowBtn()); }
+
+void MainWindow::OnCowboyShowBtn(const Payload&) { RefreshCowboyBtn(); }
 
 void MainWindow::Update() {
     if (!hasOpen) return;
     float dt = eng::Runtime::Current().clock().deltaTime();
+    curTime += dt;
+    if (curTime >= refreshTime) {
+        curTime = 0;
+        RefreshMergeBtn();
+    }
     if (CameraCtrl::Instance().ClosestLast() != cameraClosest) RefreshNewFloor();
     if (flyReward && !flyReward->inFly && FeaturesLimitMgr::Instance().IsFeaturesOpen(FeaturesType::FlyReward)) {
         curShowFlyTime += dt;

@@ -14,6 +14,7 @@ class Text;
 }  // namespace eng
 class BtnTimeProxy;
 class FlyRewardProxy;
+class TimeProgressPanel;
 
 // The heads-up display over the factory scene: factory navigation and the world portals,
 // the new-floor shortcut, Collect, one button per feature (shown as its gate opens), the
@@ -32,6 +33,8 @@ public:
     void Update() override;
 
     void OnCollectClick();
+    // Mission and achievement badges with their counts.
+    void RefreshBadges();
 
     bool hasIncome = false;
     bool showStepUp = false;
@@ -71,11 +74,13 @@ public:
     eng::GameObject* upgradeLockTr = nullptr;
     eng::Button* btnAchievement = nullptr;
     eng::GameObject* achTip = nullptr;
+    eng::Text* txtAchTip = nullptr;
     eng::GameObject* achievementLockTr = nullptr;
     eng::Button* btnSpin = nullptr;
     eng::Button* btnMultiple = nullptr;
     eng::Text* txtMultiple = nullptr;
     eng::Button* btnMerge = nullptr;
+    eng::Text* txtMerge = nullptr;
     eng::Button* btnCowboy = nullptr;
     BtnTimeProxy* cowboyTime = nullptr;
     eng::GameObject* managerCardTr = nullptr;
@@ -90,11 +95,13 @@ public:
     eng::Button* btnParkour = nullptr;
     eng::Button* btnMatch = nullptr;
     FlyRewardProxy* flyReward = nullptr;
+    TimeProgressPanel* timePanel = nullptr;
     eng::GameObject* guideFinger = nullptr;
     eng::RectTransform* bottomTr = nullptr;
     eng::GameObject* touchMaskTr = nullptr;
 
 private:
+    void OnBadgeChange(const Payload&) { RefreshBadges(); }
     void BindButtons(bool bind);
     void CheckFirstIncome();
     void RefreshNavigation();
@@ -125,7 +132,20 @@ private:
     void OnSeasonClick();
     void OnFarmBuildClick();
     void OnConveyorClick();
-    void OnSideGameClick(const char* game);
+    void OnMergeClick();
+    void RefreshMergeBtn();
+    void OnMergeShowBtn(const Payload&);
+    // The egg match: entered with a chance; its button shows only while chances are left.
+    void OnMatchClick();
+    void RefreshMatch();
+    void OnEggMatchChanceChange(const Payload&);
+    void OnCowboyClick();
+    void RefreshCowboyBtn();
+    void OnCowboyShowBtn(const Payload&);
+    // The runner: its button shows while it is unlocked and no cool-down runs.
+    void OnParkourClick();
+    void RefreshParkourGameEnter();
+    void OnShowPGEnter(const Payload&);
 
     void OnFloorUnlock(const Payload& payload);
     void OnFactoryChange(const Payload& payload);

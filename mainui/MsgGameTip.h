@@ -5,4 +5,5 @@
 class MsgGameTip : public GameTip {
 public:
     void ShowTip(const std::string& key) override;
+    void ShowTipWithWindow(const std::string& windowName, const std::string& key) override;
 };

@@ -12,10 +12,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/PlatformHooks.h"
 #include "framework/save/LocalSave.h"
+#include "framework/util/Util.h"
+#include "framework/window/UITemplate.h"
 #include "platform/PlatformView.h"
 #include "platform/PrivacyPolicy.h"
+#include "platform/ScrollRectEx.h"
 #include "platform/VideoBox.h"
 #include "platform/remote/RemoteConfig.h"
 
@@ -69,6 +74,7 @@ void PlatformManager::Awake() {
     eng::Runtime* runtime = &eng::Runtime::Current();
     logSubscription_ = Log::Subscribe([this, runtime](eng::LogLevel, const std::string& text) {
         logList.Add("[" + ClockText(runtime->wallClock().NowUnixSeconds()) + "]:" + text + "\n");
+        logDirty_ = true;
     });
 }
 
@@ -255,12 +261,13 @@ void PlatformManager::addClickTimes() {
 }
 
 void PlatformManager::Update() {
+    RefreshLogList();
     if (!running) return;
-    float t0 = time;
+    double t0 = time;
     time += eng::Runtime::Current().clock().deltaTime();
     for (const auto& [k, strategy] : intervalDict) {
         if (k == 0) continue;
-        if (std::fmod(t0, static_cast<float>(k)) > std::fmod(time, static_cast<float>(k)))
+        if (std::fmod(t0, static_cast<double>(k)) > std::fmod(time, static_cast<double>(k)))
             showAd(std::to_string(k) + "秒间隔广告", SplitStrategy(strategy));
     }
     adapter->update();
@@ -296,8 +303,39 @@ eng::Routine PlatformManager::RemoveAfter(eng::GameObject* object, float seconds
 }
 
 void PlatformManager::openLogView() {
-    if (!logGo) logGo = CreateOverlay("Log");
+    if (!logGo) {
+        logGo = CreateOverlay("Log");
+        SetUpLogList();
+    }
     logGo->SetActive(true);
+}
+
+void PlatformManager::SetUpLogList() {
+    eng::GameObject* list = logGo->Find("Root/Scroll");
+    if (!list) return;
+    logScroll = list->GetOrAddComponent<ScrollRectEx>();
+    if (const nlohmann::json* cell = UITemplate::Load("ui/Prefab/LogCell")) logScroll->CellTemplate = *cell;
+    logScroll->CellSize = {690, 64};
+    logScroll->Spacing = {0, 4};
+    logScroll->Setup();
+    logScroll->ItemSetter = [this](CustomScrollRectIndex* cell) {
+        auto* label = cell->gameObject()->GetComponentInChildren<eng::Text>();
+        if (!label) return;
+        std::string line = logList.At(static_cast<size_t>(cell->Index()));
+        while (!line.empty() && line.back() == '\n') line.pop_back();  // one line a cell
+        label->SetText(line);
+    };
+    if (auto* close = Util::GetChildControl<eng::Button>(logGo, "Root/btnClose"))
+        close->onClick.AddListener([this] { logGo->SetActive(false); });
+    logScroll->SetTotal(static_cast<int>(logList.Count()));
+    logScroll->ScrollToEnd();
+}
+
+void PlatformManager::RefreshLogList() {
+    if (!logScroll || !logGo->activeSelf() || !logDirty_.exchange(false)) return;
+    int count = static_cast<int>(logList.Count());
+    if (count != logScroll->Total()) logScroll->SetTotal(count);
+    else logScroll->Refresh();  // the ring is full: every line moved up by one
 }
 
 // ---- start-up

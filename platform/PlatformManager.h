@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/adapter/AdapterBase.h"
 
 class VideoBox;
+class ScrollRectEx;
 class PrivacyPolicy;
 
 // The platform front: the one way from the game to the platform adapter. Schedules the ads no
@@ -72,6 +74,7 @@ public:
     eng::GameObject* canvas() const { return canvas_; }
     const LogBook& logBook() const { return logList; }
     eng::GameObject* logView() const { return logGo; }
+    ScrollRectEx* logScrollView() const { return logScroll; }
     int boxCount() const { return static_cast<int>(boxList.size()); }
     VideoBox* box(int index) const { return boxList.at(index); }
 
@@ -79,7 +82,8 @@ public:
     int customAdInterval = 1;
     bool openBanner = false;
     bool running = false;
-    float time = 0;
+    // Seconds of play counted by the timed ads; a double, so frame steps still count after weeks.
+    double time = 0;
     std::vector<std::pair<int, std::string>> intervalDict;
     int clickTimes = 0;
     std::vector<std::pair<int, std::string>> clickDict;
@@ -101,6 +105,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetUpLogList();
+    void RefreshLogList();
     eng::Routine RunStrategy(std::string scene, std::vector<std::string> adList, SuccessAction success,
                              FailAction fail);
     struct StrategyOutcome {
@@ -127,6 +133,9 @@ private:
     int64_t customAdLastTime = 0;
     std::vector<VideoBox*> boxList;
     eng::GameObject* logGo = nullptr;
+    ScrollRectEx* logScroll = nullptr;
+    // A line arrived since the list last showed the book (set from any thread).
+    std::atomic<bool> logDirty_{false};
     LogBook logList;
     int logSubscription_ = 0;
     bool videoInFlight_ = false;

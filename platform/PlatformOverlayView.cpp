@@ -30,7 +30,8 @@ void PlatformOverlayView::MakeCanvas(eng::GameObject& canvas) {
 }
 
 void PlatformOverlayView::Build(const std::string& templateName, eng::GameObject& object) {
-    if (templateName != "FirstStartTip" && templateName != "UserAgreement") return;  // no look of their own yet
+    if (templateName != "FirstStartTip" && templateName != "UserAgreement" && templateName != "Log")
+        return;  // no look of their own yet
     if (eng::GameObject* canvas = object.parent()) MakeCanvas(*canvas);
     object.layer = eng::Prefab::LayerFromName("UI");
     Stretch(object);

@@ -45,6 +45,60 @@ def write(path, tree):
         f.write("\n")
 
 
+# Each floor's room: wall, trim, window and floor colours, by animal.
+ROOM = {"Chicken": ("#f7dcae", "#b97f4a", "#e0b47a"), "Cow": ("#dcefcf", "#7f9d5a", "#c9b48a"),
+        "Sheep": ("#eadff2", "#9a7fb5", "#e6cf8c"), "Duck": ("#d3ecf5", "#5f93b0", "#bfdca8")}
+
+
+def box(name, position, scale, color, rotation=None):
+    return node(name, components=[mesh("Box", color)], position=position, scale=scale, rotation=rotation)
+
+
+def props(animal):
+    """A few things by animal along the back wall, clear of the line and the animal."""
+    if animal == "Chicken":
+        nests = []
+        for k, x in enumerate((-0.2, 0.7, 1.6)):
+            straw = [box("straw%d" % s, [0.12 * (s - 1), 0.11, 0.05 * (1 - s)], [0.34, 0.03, 0.05], "#f0cf62",
+                         [0, 35 * (s - 1), 0]) for s in range(3)]
+            egg = node("egg", components=[mesh("Egg", "#fff6e8")], position=[0.05, 0.08, 0], scale=[0.7, 0.7, 0.7])
+            nests.append(node("nest%d" % k, [node("bowl", components=[mesh("Cylinder", "#a8733c")],
+                                                  scale=[0.42, 0.09, 0.34])] + straw + [egg],
+                              position=[x, 0.05, 0.78]))
+        return nests
+    if animal == "Cow":
+        stalls = [box("post%d" % k, [-1.95 + 1.2 * k, 0.32, 0.78], [0.08, 0.64, 0.08], "#8d5a2b") for k in range(4)]
+        rails = [box("rail%d" % k, [-1.35 + 1.2 * k, 0.5, 0.78], [1.2, 0.06, 0.05], "#a86f3b") for k in range(3)]
+        trough = node("trough", [box("box", [0, 0.1, 0], [1.0, 0.2, 0.3], "#7a4a24"),
+                                 box("hay", [0, 0.21, 0], [0.9, 0.04, 0.24], "#e8c95a")], position=[0.65, 0, 0.62])
+        return stalls + rails + [trough]
+    if animal == "Sheep":
+        bales = []
+        for k, (x, y) in enumerate(((0.9, 0.18), (1.45, 0.18), (1.18, 0.52), (-0.3, 0.18))):
+            bales.append(node("bale%d" % k, [box("hay", [0, 0, 0], [0.52, 0.34, 0.34], "#e2c25a"),
+                                             box("band", [0, 0, 0], [0.54, 0.36, 0.06], "#b08a2e")],
+                              position=[x, y, 0.78]))
+        return bales
+    pond = node("pond", [node("water", components=[mesh("Cylinder", "#5fb6e0")], scale=[1.1, 0.03, 0.42]),
+                         box("reed0", [-0.45, 0.18, 0.1], [0.04, 0.36, 0.04], "#5f8f3a"),
+                         box("reed1", [0.5, 0.15, 0.12], [0.04, 0.3, 0.04], "#5f8f3a")], position=[0.7, 0.02, 0.72])
+    return [pond]
+
+
+def room(animal):
+    wall, trim, surface = ROOM[animal]
+    return node("room", [
+        box("floorSurface", [0.05, 0.006, 0.05], [3.9, 0.012, 2.0], surface),
+        box("backWall", [0, 0.5, 1.04], [4.0, 1.0, 0.12], wall),
+        box("backTrim", [0, 1.02, 1.04], [4.06, 0.08, 0.18], trim),
+        box("skirting", [0, 0.05, 0.97], [4.0, 0.1, 0.03], trim),
+        box("window0", [-1.05, 0.6, 0.975], [0.6, 0.36, 0.02], "#a9dcf5"),
+        box("window1", [0.35, 0.6, 0.975], [0.6, 0.36, 0.02], "#a9dcf5"),
+        box("sideWall", [-2.0, 0.4, 0.0], [0.12, 0.8, 2.1], wall),
+        box("sideTrim", [-2.0, 0.82, 0.0], [0.18, 0.06, 2.1], trim),
+        node("props", props(animal))])
+
+
 def floor(animal):
     levels = [node("level%d" % s, [node("eggLineUpgrade", [node("Dummy001", [
         node("eggLine 1", components=[mesh("Conveyor", tint(s, 5, 0.25))],
@@ -61,6 +115,7 @@ def floor(animal):
     return node("Floor_" + animal, [
         node("ground", components=[mesh("Floor"), {"type": "BoxCollider", "size": [4, 0.2, 2.2],
                                                    "center": [0, -0.1, 0]}], tag="Floor"),
+        room(animal),
         road,
         node("coinCount", position=[-1.3, 1.4, 0.3], active=False),
         node("AnimalPoint", position=[-1.35, 0.0, 0.55], rotation=[0, 90, 0]),
@@ -94,9 +149,18 @@ def sheep(i, count):
     return node("Sheep_%d" % i, [node("model", [node("rig", [body]), shearer], scale=[0.9, 0.9, 0.9])])
 
 
+# A floor animal's clips: laying (a squash), a hop when it changes or steps up, pecking while young.
+ANIMAL_CLIPS = {"type": "Animator", "clips": [{"name": "Birth", "motion": "squash", "length": 0.3},
+                                              {"name": "Jump", "motion": "hop", "length": 0.4},
+                                              {"name": "Eating", "motion": "bob", "length": 0.6, "loop": True,
+                                               "amount": 0.04}],
+                "bools": {"Eating": "Eating"}}
+
+
 def animal(kind, i, count):
     if kind == "Sheep": return sheep(i, count)
-    return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count))])],
+    return node("%s_%d" % (kind, i), [node("model", [node("body", components=[mesh(kind, tint(i, count)),
+                                                                              ANIMAL_CLIPS])],
                                            scale=[0.9, 0.9, 0.9])])
 
 
@@ -105,6 +169,30 @@ def product(name, model, color="#ffffff", scale=1.0):
                 components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                             {"type": "BoxCollider", "size": [0.3, 0.3, 0.3], "center": [0, 0.1, 0]}],
                 tag="Product")
+
+
+def building():
+    """The factory's outside: brick walls down both sides and across the front, grass and trees around."""
+    brick, trim = "#d9825b", "#b5553a"
+    walls = [node("left", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1.3, 0.12, 1], trim)],
+                  position=[-3.8, -0.55, 15.5], scale=[0.25, 1.1, 37]),
+             node("right", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1.3, 0.12, 1], trim)],
+                  position=[3.3, -0.55, 15.5], scale=[0.25, 1.1, 37]),
+             node("front", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1, 0.12, 1.4], trim),
+                            box("sign", [0, 0.05, -0.6], [0.34, 0.5, 0.2], "#ffc83a")],
+                  position=[-0.3, -0.75, -3.25], scale=[7.35, 0.7, 0.25]),
+             node("back", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1, 0.12, 1.4], trim)],
+                  position=[-0.3, -0.55, 34.0], scale=[7.35, 1.1, 0.25])]
+    trees = []
+    for k in range(8):
+        for side, x in (("L", -5.2), ("R", 4.8)):
+            trees.append(node("tree%s%d" % (side, k), [
+                node("trunk", components=[mesh("Cylinder", "#8d5a2b")], position=[0, 0.3, 0], scale=[0.25, 0.6, 0.25]),
+                node("crown", components=[mesh("Sphere", "#5dbb4f")], position=[0, 1.05, 0], scale=[1.2, 1.1, 1.2])],
+                position=[x + (k % 2) * 0.6, -1.2, k * 4.8 - 2]))
+    # The factory's meadow; the sky shows beyond its edges.
+    grass = node("grass", components=[mesh("Box", "#9ad47a")], position=[-0.3, -1.35, 16], scale=[22, 0.2, 70])
+    return node("building", walls + trees + [grass])
 
 
 def factory(fid, model):
@@ -122,13 +210,17 @@ def factory(fid, model):
     boxes = [node("box%d" % k, components=[mesh("Crate")], position=[1.3 - k * 0.7, -0.45, -1.7],
                   scale=[1.1, 1.1, 1.1]) for k in range(6)]
     car_points = [node("bp%d" % k, position=[0, 0.72, -0.8 + k * 0.5], scale=[0.8, 0.8, 0.8]) for k in range(4)]
-    hue = "#%02x%02x%02x" % tuple(int(c * 255) for c in colorsys.hsv_to_rgb(((fid - 1) * 0.13 + model * 0.05) % 1,
-                                                                            0.3, 0.9))
+    shade = lambda v: "#%02x%02x%02x" % tuple(int(c * 255) for c in colorsys.hsv_to_rgb(
+        ((fid - 1) * 0.13 + model * 0.05) % 1, 0.3, v))
+    hue, joint = shade(0.9), shade(0.86)
     return node("Factory_%d_%d" % (fid, model), [
         node("FactoryUI"),
         node("Floors"),
         node("base", [node("tile%d" % k, components=[mesh("Box", hue)], position=[0, 0, k * 2.0 - 2], scale=[1, 1, 2.02])
-                      for k in range(18)], position=[-0.3, -1.0, 0], scale=[6.5, 0.4, 1.0]),
+                      for k in range(18)] +
+             [node("joint%d" % k, components=[mesh("Box", joint)], position=[0, 0.505, k * 2.0 - 3], scale=[1, 0.01, 0.06])
+              for k in range(18)], position=[-0.3, -1.0, 0], scale=[6.5, 0.4, 1.0]),
+        building(),
         ground("ground"),
         node("ground (1)", [node("productLine"), node("productLine2")], position=[2.55, -0.45, 40], active=False),
         node("collectUI", [node("Canvas", [node("TextEfficiency"), node("Text"), node("stage", [node("Text")])])],
@@ -153,6 +245,12 @@ def main():
         for i in range(1, count + 1):
             write("%s/%s_%d" % (kind, kind, i), animal(kind, i, count))
             write("Product/%s_%d" % (prod, i), product("%s_%d" % (prod, i), model, tint(i, count, 0.3)))
+    # The golden chickens of the golden-egg factory, revealed by name: one per floor of that factory.
+    for k in range(1, 11):
+        name = "ChickenGold_%02d" % k
+        write("Chicken/" + name, node(name, [node("model", [node("body", components=[mesh("Chicken", "#ffd23a"),
+                                                                                     ANIMAL_CLIPS])],
+                                                  scale=[0.9, 0.9, 0.9])]))
     write("Product/RandomEgg", product("RandomEgg", "Egg", "#ff7ad9"))
     write("Product/Gold", product("Gold", "Egg", "#ffcc22"))
     for fx in ("FX_Change", "FX_money", "fx_ProductUpgrade", "fx_ProductUpgradeStar", "fx_SmokeBox",
@@ -188,5 +286,135 @@ def main():
                              scale=[1.3, 0.6, 1.3]))
 
 
+# ---- the merge event's scene: ten lines along the depth, a collector belt, the carton, the bin ----
+
+def merge_floor():
+    belt = [node("seg%d" % k, components=[mesh("Conveyor")], position=[-0.55 + 0.9 * k, 0.0, 0.2],
+                 rotation=[0, 90, 0]) for k in range(3)]
+    birth = {"name": "eggLineBirth", "motion": "none", "length": 1.0, "hold": True}
+    return node("Floor_Merge", [
+        node("ground", components=[mesh("Floor", "#e9d3a6")], scale=[1.0, 1.0, 0.9]),
+        node("road", [node("belt", belt),
+                      node("MergeLineUI", [node("Canvas", [node("Bg", [node("TextEfficiency")])])],
+                           position=[0.45, 0.3, -0.95])],
+             components=[{"type": "Animator", "clips": [birth], "default": "eggLineBirth"}]),
+        node("ChickenPoint", position=[-1.35, 0.05, 0.25], rotation=[0, 90, 0]),
+        node("coinCount", [node("Text")], position=[-1.3, 1.5, 0.3], active=False),
+        node("StartPoint", position=[-0.85, 0.35, 0.2]),
+        node("TargetPoint", position=[1.75, 0.35, 0.2]),
+        node("Grade", [node("Text")], position=[-1.35, 1.35, 0.25]),
+    ], components=[{"type": "BoxCollider", "isTrigger": True, "size": [4.2, 1.6, 2.0], "center": [0, 0.6, 0]}],
+        tag="AnimalPoint", layer="Ray")
+
+
+def merge_factory():
+    belt_len = 34
+    segs = [node("seg%d" % k, components=[mesh("Conveyor")], position=[0, 0, k * 1.0 + 2.5]) for k in range(belt_len)]
+    grass = [node("tile%d" % k, components=[mesh("Box", "#9ccf6a" if k % 2 else "#93c663")],
+                  position=[0, 0, k * 2.0 - 4], scale=[1, 1, 2.02]) for k in range(20)]
+    fence = [node("post%d" % k, components=[mesh("Box", "#a8794a")], position=[side, -0.4, k * 2.0 - 2],
+                  scale=[0.15, 0.7, 1.8]) for side in (-3.3, 3.9) for k in range(18)]
+    return node("Factory_Merge", [
+        node("Floors"),
+        node("FactoryUI"),
+        node("base", grass, position=[0.3, -1.0, 0], scale=[7.6, 0.4, 1.0]),
+        node("fence", fence),
+        node("belt", [node("line", segs, scale=[1.6, 1, 1])],
+             components=[{"type": "BoxCollider", "size": [1.2, 0.3, belt_len + 1.0], "center": [0, -0.05,
+                                                                                            belt_len / 2 + 2.0]}],
+             position=[2.55, -0.45, 0]),
+        node("Recycle", components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.6, 0.6]}],
+             position=[2.55, 0.0, 1.85]),
+        node("states", [node("EggBox", [node("carton", [node("EggPoint", [
+            node("p%d" % k, position=[(k % 3 - 1) * 0.24, 0.3, (k // 3 - 0.5) * 0.3]) for k in range(6)])],
+            components=[mesh("Crate", "#e8c48a"), {"type": "Animator", "clips": [
+                {"name": "Collect", "motion": "squash", "length": 0.2}]}], scale=[1.3, 0.6, 1.3])])],
+             position=[2.7, -0.55, 1.3]),
+    ])
+
+
+def merge_camera():
+    bin_body = node("Delete", [
+        node("body", components=[mesh("Cylinder", "#e0574f")], scale=[0.42, 0.2, 0.42]),
+        node("band", components=[mesh("Cylinder", "#ffd54a")], position=[0, 0.02, 0], scale=[0.45, 0.035, 0.45]),
+        node("lid", components=[mesh("Cylinder", "#a8322c")], position=[0, 0.21, 0], scale=[0.49, 0.035, 0.49]),
+        node("knob", components=[mesh("Box", "#a8322c")], position=[0, 0.26, 0], scale=[0.14, 0.05, 0.07])],
+        components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.0, 1.0, 1.0]}],
+        position=[-0.6, -1.2, 8.4], rotation=[-35, 0, 0], tag="Delete", layer="Ray", active=False)
+    return node("MergeGameCamera", [
+        bin_body,
+        node("Directional Light", components=[{"type": "DirectionalLight"}], rotation=[50, -30, 0])],
+        components=[{"type": "Camera", "fov": 35, "backgroundColor": "#8fd0ef"}],
+        position=[0.35, 15.0, -6.5], rotation=[55, 0, 0], tag="MainCamera")
+
+
+def write_merge():
+    write("MergeGame/Floor/Floor_Merge", merge_floor())
+    write("MergeGame/Factory/Factory_Merge", merge_factory())
+    write("MergeGame/MergeGameCamera", merge_camera())
+    for fx, preset in (("Fx_merge", "fx_ProductUpgradeStar"), ("Fx_mergeNew", "FX_Change")):
+        write("Particle/" + fx, node(fx, components=[{"type": "ParticleBurst", "preset": preset,
+                                                      "playOnEnable": True}]))
+
+
+# ---- the cowboy event's scene: four lanes ahead of a cowboy with a lasso ----
+
+def rope_loop(name, children=()):
+    ring = [node("r%d" % k, components=[mesh("Box", "#c98a45")],
+                 position=[0.55 * __import__("math").cos(k * 0.785), 0.1, 0.55 * __import__("math").sin(k * 0.785)],
+                 rotation=[0, -k * 45, 0], scale=[0.1, 0.1, 0.45]) for k in range(8)]
+    line = node("line", [node("cord", components=[mesh("Box", "#b5793c")], scale=[0.06, 0.06, 1.0])],
+                position=[0, 0.1, 0])
+    return node(name, ring + [line] + list(children), position=[0, 0.6, 1.6], active=False)
+
+
+def cowboy_pose(name, arm_rot, active):
+    return node(name, [
+        node("legs", components=[mesh("Box", "#3a5a8c")], position=[0, 0.45, 0], scale=[0.5, 0.9, 0.3]),
+        node("body", components=[mesh("Box", "#d9534f")], position=[0, 1.2, 0], scale=[0.6, 0.7, 0.35]),
+        node("head", components=[mesh("Sphere", "#f2c9a0")], position=[0, 1.8, 0], scale=[0.42, 0.42, 0.42]),
+        node("hat", components=[mesh("Cylinder", "#8b5a2b")], position=[0, 2.05, 0], scale=[0.8, 0.05, 0.8]),
+        node("crown", components=[mesh("Cylinder", "#8b5a2b")], position=[0, 2.18, 0], scale=[0.4, 0.14, 0.4]),
+        node("arm", [node("hand", components=[mesh("Box", "#f2c9a0")], position=[0, 0.55, 0], scale=[0.14, 0.45, 0.14])],
+             position=[0.38, 1.45, 0], rotation=arm_rot)],
+        components=[{"type": "Animator"}], position=[0.6, 0, 1.4], active=active)
+
+
+def cowboy_factory():
+    lanes = [node("Lane%d" % k, [
+        node("dirt", components=[mesh("Box", "#c9a36b")], position=[0, -0.48, 0], scale=[18, 0.1, 2.1]),
+        node("Root", [node("coinUp", [node("coin", components=[mesh("Cylinder", "#ffd54a")], rotation=[90, 0, 0],
+                                           scale=[0.5, 0.06, 0.5])], position=[0, 2.4, 0], active=False)])],
+        position=[0, 0, 4.5 + 3.0 * k]) for k in range(4)]
+    fence = [node("rail%d" % k, components=[mesh("Box", "#a8794a")], position=[0, -0.1, z], scale=[18, 0.12, 0.12])
+             for k, z in enumerate((2.9, 16.6))]
+    grass = [node("tile%d" % k, components=[mesh("Box", "#9ccf6a" if k % 2 else "#93c663")],
+                  position=[0, -0.8, k * 3.0 - 3], scale=[24, 0.4, 3.02]) for k in range(9)]
+    return node("Factory_Cowboy", grass + fence + [
+        node("Cows", lanes),
+        cowboy_pose("hand_01", [0, 0, -20], True),
+        cowboy_pose("hand_02", [-80, 0, 0], False),
+        cowboy_pose("hand_03", [-30, 0, 30], False),
+        rope_loop("Rope_02"),
+        rope_loop("Rope_03", [
+            node("fx_angry", components=[{"type": "ParticleBurst", "preset": "fx_SmokeBox", "playOnEnable": True}],
+                 position=[0, 1.6, 0], active=False),
+            node("fx_SmokeResist", components=[{"type": "ParticleBurst", "preset": "FX_Change", "playOnEnable": True}],
+                 active=False)]),
+    ])
+
+
+def write_cowboy():
+    write("Cowboy/Factory/Factory_Cowboy", cowboy_factory())
+    write("Cowboy/CowboyCamera", node("CowboyCamera", [
+        node("Main Camera", [node("Directional Light", components=[{"type": "DirectionalLight"}], rotation=[10, -30, 0])],
+             components=[{"type": "Camera", "fov": 35, "backgroundColor": "#8fd0ef"}], tag="MainCamera")],
+        position=[0, 30.0, -18.0], rotation=[56, 0, 0]))
+    write("Cowboy/Cow_Golden", node("Cow_Golden", [node("model", [node("body", components=[mesh("Cow", "#ffd54a")])],
+                                                        scale=[0.9, 0.9, 0.9])]))
+
+
 if __name__ == "__main__":
     main()
+    write_merge()
+    write_cowboy()

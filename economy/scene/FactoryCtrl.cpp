@@ -17,6 +17,7 @@
 #include "framework/refdata/RefWorld.h"
 #include "framework/startup/BattleMgr.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/NewWorldWindow.h"
 #include "framework/bus/PayloadRead.h"
 
 namespace {
@@ -104,7 +105,7 @@ void FactoryCtrl::ShowPortal(bool right) {
     SetPortal(name);
     CameraCtrl::Instance().ShowCamera(false, false);
     Send::SendMsg(SendType::FactoryChange);
-    WindowMgr::Instance().OpenWindow("NewWorldWindow");
+    NewWorldWindow::OpenWindow(target);
 }
 
 void FactoryCtrl::SetPortal(const std::string& nameKey) {

@@ -10,14 +10,24 @@
 #include "economy/scene/SceneLabel.h"
 #include "economy/scene/SceneWidgets.h"
 #include "framework/util/Util.h"
+#include "framework/window/CaptionFit.h"
 #include "platform/ads/ADType.h"
 #include "platform/ads/TavoAdMgr.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/flags/JsonMgr.h"
+#include "mainui/FloorCardWindow.h"
 #include "mainui/MsgTipWindow.h"
 
 namespace {
-eng::Button* Btn(eng::GameObject* parent, const char* name, glm::vec2 pos, glm::vec2 size, const char* hex) {
-    return SceneWidgets::MakeButton(parent, name, pos, size, hex);
+eng::Button* Btn(eng::GameObject* parent, const char* name, glm::vec2 pos, glm::vec2 size, const char* sprite,
+                 const char* icon) {
+    return SceneWidgets::SpriteButton(parent, name, pos, size, sprite, icon ? icon : "", 26);
+}
+// The title of a cream panel.
+eng::Text* Title(eng::GameObject* panel, const char* name, int fontSize) {
+    eng::Text* title = SceneWidgets::Label(panel, name, {0, 30}, {350, 30}, fontSize, SceneWidgets::kInk);
+    title->gameObject()->AddComponent<CaptionFit>();
+    return title;
 }
 }  // namespace
 
@@ -39,28 +49,29 @@ void FactoryUI::Build() {
     auto* label = anchor_->AddComponent<SceneLabel>();
     panel_ = label->Build("FactoryUI", {380, 120});
     Lock = SceneWidgets::Node(panel_, "Lock", {0, 0}, {380, 120});
-    SceneWidgets::Panel(Lock, "bg", {0, 0}, {380, 110}, "#1E2A3ACC");
-    SceneWidgets::Label(Lock, "Title", {0, 32}, {360, 30}, 22, "#FFFFFF")->SetText("NEXT PRODUCTION LINE");
-    btnUnlock = Btn(Lock, "btnUpgrade", {0, -14}, {220, 56}, "#3FB950");
+    SceneWidgets::CreamPanel(Lock, "bg", {0, 0}, {380, 116});
+    Util::SetText(Title(Lock, "Title", 22), "NEXT PRODUCTION LINE");
+    btnUnlock = Btn(Lock, "btnUpgrade", {0, -16}, {220, 60}, "btn_green", "coin_02");
     txtCost = SceneWidgets::ButtonText(btnUnlock);
 
     TimeLock = SceneWidgets::Node(panel_, "TimeLock", {0, 0}, {380, 120});
     BuildingPermit = SceneWidgets::Node(TimeLock, "BuildingPermit", {0, 0}, {380, 120});
-    SceneWidgets::Panel(BuildingPermit, "bg", {0, 0}, {380, 110}, "#1E2A3ACC");
-    txtBuildingPermit = SceneWidgets::Label(BuildingPermit, "TextEfficiency", {0, 32}, {360, 30}, 22, "#FFFFFF");
-    btnBuilding = Btn(BuildingPermit, "btnUpgrade", {0, -14}, {220, 56}, "#3FB950");
+    SceneWidgets::CreamPanel(BuildingPermit, "bg", {0, 0}, {380, 116});
+    txtBuildingPermit = Title(BuildingPermit, "TextEfficiency", 22);
+    btnBuilding = Btn(BuildingPermit, "btnUpgrade", {0, -16}, {220, 60}, "btn_green", "coin_02");
     txtBuildingCost = SceneWidgets::ButtonText(btnBuilding);
-    fingerTr = SceneWidgets::Panel(BuildingPermit, "Click", {125, -30}, {28, 28}, "#FFFFFF")->gameObject();
+    fingerTr = SceneWidgets::Sprite(BuildingPermit, "Click", {140, -16}, {48, 48}, "arrow_left")->gameObject();
     BuildingPermitPending = SceneWidgets::Node(TimeLock, "BuildingPermitPending", {0, 0}, {380, 120});
-    SceneWidgets::Panel(BuildingPermitPending, "bg", {0, 0}, {380, 110}, "#1E2A3ACC");
-    txtTime = SceneWidgets::Label(BuildingPermitPending, "TextTime", {0, 32}, {360, 30}, 24, "#FFFFFF");
-    btnSkip = Btn(BuildingPermitPending, "btnDiamond", {-85, -14}, {150, 56}, "#9B59F5");
+    SceneWidgets::CreamPanel(BuildingPermitPending, "bg", {0, 0}, {380, 116});
+    txtTime = Title(BuildingPermitPending, "TextTime", 24);
+    btnSkip = Btn(BuildingPermitPending, "btnDiamond", {-85, -16}, {160, 60}, "btn_blue", "diamond_11");
     txtSkipCost = SceneWidgets::ButtonText(btnSkip);
-    btnAD = Btn(BuildingPermitPending, "btnSkip", {85, -14}, {150, 56}, "#F5A623");
-    SceneWidgets::SetPlain(SceneWidgets::ButtonText(btnAD), "AD");
+    // The video skip shows the ad badge alone.
+    btnAD = Btn(BuildingPermitPending, "btnSkip", {85, -16}, {160, 60}, "btn_yellow", nullptr);
+    SceneWidgets::Sprite(btnAD->gameObject(), "icon", {0, 3}, {58, 45}, "ad_badge");
 
     stepUpgradeTr = SceneWidgets::Node(panel_, "StepUpgrade", {0, 0}, {380, 120});
-    btnStepUpgrade = Btn(stepUpgradeTr, "btnUpgrade", {0, 0}, {260, 66}, "#F5A623");
+    btnStepUpgrade = Btn(stepUpgradeTr, "btnUpgrade", {0, 0}, {260, 66}, "btn_yellow", "coin_02");
     txtStepUpgradeCost = SceneWidgets::ButtonText(btnStepUpgrade);
     txtStepMax = SceneWidgets::Label(btnStepUpgrade->gameObject(), "TextMax", {0, 0}, {260, 66}, 24, "#FFFFFF");
     Util::SetText(txtStepMax, "Max");
@@ -111,11 +122,14 @@ void FactoryUI::RefreshUI() {
             double cost = lockFloor->GetUnlockCost(false);
             if (cost > 0) {
                 SceneWidgets::SetPlain(txtCost, AcNumMgr::ACNum(cost, false, 3));
+                SceneWidgets::ShowIcon(btnUnlock, true);
                 Lock->SetActive(true);
                 TimeLock->SetActive(false);
                 fingerTr->SetActive(false);
             } else {
                 Util::SetText(txtCost, "Free");
+                SceneWidgets::ShowIcon(btnUnlock, false);
+                SceneWidgets::ShowIcon(btnBuilding, false);
                 BuildingPermit->SetActive(true);
                 BuildingPermitPending->SetActive(false);
                 Util::SetText(txtBuildingPermit, "NEW PRODUCTION LINE");
@@ -133,6 +147,7 @@ void FactoryUI::RefreshUI() {
         bool stepMax = factoryView->factoryInfo->IsStepMax();
         txtStepMax->gameObject()->SetActive(stepMax);
         txtStepUpgradeCost->gameObject()->SetActive(!stepMax);
+        SceneWidgets::ShowIcon(btnStepUpgrade, !stepMax);
     }
 }
 
@@ -151,6 +166,7 @@ void FactoryUI::RefreshUnlock() {
         } else {
             Util::SetText(txtBuildingCost, "Free");
         }
+        SceneWidgets::ShowIcon(btnBuilding, cost > 0);
         return;
     }
     double left = (1.0 - lockFloor->GetUnlockTimeProgress()) * PermitTime(*lockFloor) * 60.0;
@@ -172,14 +188,20 @@ void FactoryUI::OnBuildingClick() {
     Unlock(building);
 }
 
-void FactoryUI::Unlock(bool /*building*/) {
+void FactoryUI::Unlock(bool building) {
     if (!factoryView || !lockFloor) return;
     if (!lockFloor->CanUnlock()) {
         ShowToast("Not much cash");
         return;
     }
-    // The floor-card window belongs to the main screen; until it lands every press unlocks directly.
-    Upgrade(false);
+    if (building || !JsonMgr::Instance().jsonInfo.floor_card_enable) {
+        Upgrade(false);
+        return;
+    }
+    eng::Ref<FactoryUI> self(this);
+    FloorCardWindow::OpenWindow(lockFloor->FloorID(), [self](bool adSelectCard) {
+        if (FactoryUI* ui = self.get()) ui->Upgrade(adSelectCard);
+    });
 }
 
 void FactoryUI::Upgrade(bool adSelectCard) {

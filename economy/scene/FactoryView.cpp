@@ -25,6 +25,9 @@
 #include "framework/refdata/EnumText.h"
 #include "framework/refdata/RefMap.h"
 #include "framework/util/Util.h"
+#include "framework/camera/RayButtonProxy.h"
+#include "economy/scene/FactoryCtrl.h"
+#include "mainui/GoldMachineWindow.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -75,10 +78,11 @@ void FactoryView::BuildLabels() {
     eng::GameObject* anchor = gameObject()->Find("collectUI/Canvas");
     if (!anchor) return;
     eng::GameObject* panel = anchor->GetOrAddComponent<SceneLabel>()->Build("collectUI", {240, 84});
-    SceneWidgets::Panel(panel, "bg", {0, 0}, {240, 84}, "#1E2A3ACC");
-    txtCurCoin = SceneWidgets::Label(panel, "Text", {0, 14}, {220, 40}, 28, "#FFD54A");
-    txtEarn = SceneWidgets::Label(panel, "TextEfficiency", {0, -22}, {220, 30}, 20, "#9BE27A");
-    txtStep = SceneWidgets::Label(panel, "stage", {100, 30}, {30, 24}, 18, "#FFFFFF");
+    SceneWidgets::CreamPanel(panel, "bg", {0, 0}, {240, 84});
+    SceneWidgets::Sprite(panel, "icon", {-88, 2}, {50, 50}, "coin_02");
+    txtCurCoin = SceneWidgets::Label(panel, "Text", {22, 12}, {170, 40}, 28, SceneWidgets::kInk);
+    txtEarn = SceneWidgets::Label(panel, "TextEfficiency", {22, -20}, {170, 30}, 20, SceneWidgets::kIncomeInk);
+    txtStep = SceneWidgets::Label(panel, "stage", {100, 30}, {30, 24}, 18, SceneWidgets::kInk);
 }
 
 void FactoryView::Init(FactoryInfo* info, bool zoo) {
@@ -118,6 +122,7 @@ void FactoryView::Show(int preFactoryID, bool anim, std::function<void()> done) 
     factoryUI->Bind(this);
     RefreshFloor(true);
     RefreshCoin(true);
+    ShowGoldMachineTip();
     ShowGoldMachine();
 }
 
@@ -395,6 +400,48 @@ void FactoryView::ShowGoldMachineIncome() {
     if (goldMachine) goldMachine->ShowIncome(FactoryMgr::Instance().secondIncome * FactoryMgr::goldMachineIncomeMul);
 }
 
+void FactoryView::CheckGoldMachine() {
+    if (curGoldMachineTipFloorID == 0 && !factoryInfo->goldMachine) {
+        curGoldMachineTipFloorID = factoryInfo->GetCanGoldMachineFloorID();
+    }
+    ShowGoldMachineTip();
+}
+
+void FactoryView::ShowGoldMachineTip() {
+    if (curGoldMachineTipFloorID == 0) return;
+    FloorView* floor = GetFloorView(curGoldMachineTipFloorID, nullptr, true);
+    if (!floor) return;
+    if (!goldMachineTip) {
+        goldMachineTip = ObjectPool::Instance().Get("Factory", "uiMachineTip", gameObject());
+        if (!goldMachineTip) return;
+        eng::Ref<FactoryView> self(this);
+        goldMachineTip->GetOrAddComponent<RayButtonProxy>()->AddClick([self] {
+            if (self) self->OnGoldMachineTipClick();
+        });
+    }
+    goldMachineTip->transform().SetPosition(floor->transform().position() + glm::vec3(-1.75f, 0.25f, 1.2f));
+    goldMachineTip->SetActive(true);
+}
+
+void FactoryView::HideGoldMachineTip() {
+    if (!goldMachineTip) return;
+    if (auto* ray = goldMachineTip->GetComponent<RayButtonProxy>()) ray->ClearClick();
+    ObjectPool::Instance().Recycle(goldMachineTip, true);
+    goldMachineTip = nullptr;
+}
+
+void FactoryView::OnGoldMachineTipClick() {
+    eng::Ref<FactoryView> self(this);
+    AnimalType animal = factoryInfo->refMap ? factoryInfo->refMap->AnimalType : AnimalType::Chicken;
+    GoldMachineWindow::OpenWindow(FactoryCtrl::GetProductViewType(animal), [self](bool use) {
+        if (!self) return;
+        int floorID = self->curGoldMachineTipFloorID;
+        self->HideGoldMachineTip();
+        if (use) Send::SendMsg(SendType::OpenGoldMachine, {floorID});
+        self->curGoldMachineTipFloorID = 0;
+    });
+}
+
 void FactoryView::SpawnGoldProduct(FinishedProductView* product) {
     auto it = std::find(finishList.begin(), finishList.end(), product);
     if (it == finishList.end()) return;
@@ -414,6 +461,7 @@ void FactoryView::HideAll() {
     carTween.Kill();
     if (carModel) carModel->transform().localPosition = defaultCarPos + offsetCarPos;
     HideGoldMachine(false);
+    HideGoldMachineTip();
 }
 
 void FactoryView::ResetAll(bool recycle) {

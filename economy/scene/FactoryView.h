@@ -49,6 +49,11 @@ public:
     void HideGoldMachine(bool anim);
     void ShowGoldMachineIncome();
     void SpawnGoldProduct(FinishedProductView* product);
+    // The gold machine offer over a floor that can take the machine.
+    void CheckGoldMachine();
+    void ShowGoldMachineTip();
+    void HideGoldMachineTip();
+    void OnGoldMachineTipClick();
     void HideAll();
     void ResetAll(bool recycle);
     // Crates the coin pile stands for: one per boxShowTime seconds of income, at most one per place.
@@ -89,6 +94,8 @@ public:
     ConveyorSkin conveyorMrList;
     ConveyorSkin extraConveyorMrList;
     GoldMachineProxy* goldMachine = nullptr;
+    int curGoldMachineTipFloorID = 0;
+    eng::GameObject* goldMachineTip = nullptr;
     eng::Tween tweenerMove;
     eng::Tween carTween;
 

@@ -12,30 +12,33 @@
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
 #include "platform/PlatformManager.h"
+#include "framework/window/CaptionFit.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/ResetFloorWindow.h"
 
 void FloorUI::Build() {
     auto* label = gameObject()->GetOrAddComponent<SceneLabel>();
     eng::GameObject* panel = label->Build("Floor" + std::to_string(floorView->floorID), {330, 70});
     eng::GameObject* canvas = SceneWidgets::Node(panel, "Canvas", {0, 0}, {330, 70});
-    SceneWidgets::Panel(canvas, "bg", {0, 0}, {330, 70}, "#1E2A3ACC");
-    txtLv = SceneWidgets::Label(canvas, "level", {-122, 14}, {80, 30}, 22, "#FFFFFF");
-    imgMedal = SceneWidgets::Panel(txtLv->gameObject(), "IconMedal", {-44, 0}, {14, 14}, "#FFD54A")->gameObject();
-    txtIncome = SceneWidgets::Label(canvas, "TextEfficiency", {-65, -18}, {190, 26}, 20, "#9BE27A");
-    fillBG = SceneWidgets::Panel(canvas, "fillBg", {-22, 12}, {110, 10}, "#0B111A")->gameObject();
-    imgFill = SceneWidgets::Panel(fillBG, "fill", {0, 0}, {110, 10}, "#FFC93C");
+    SceneWidgets::CreamPanel(canvas, "bg", {0, 0}, {330, 70});
+    txtLv = SceneWidgets::Label(canvas, "level", {-118, 12}, {76, 30}, 22, SceneWidgets::kInk);
+    txtLv->gameObject()->AddComponent<CaptionFit>();
+    imgMedal = SceneWidgets::Sprite(txtLv->gameObject(), "IconMedal", {-44, 0}, {20, 20}, "star")->gameObject();
+    txtIncome = SceneWidgets::Label(canvas, "TextEfficiency", {-62, -16}, {190, 26}, 20, SceneWidgets::kIncomeInk);
+    fillBG = SceneWidgets::Sprite(canvas, "fillBg", {-22, 10}, {112, 16}, "progress_bg", true)->gameObject();
+    imgFill = SceneWidgets::Sprite(fillBG, "fill", {0, 0}, {112, 16}, "progress_fill");
     imgFill->type = eng::Image::Type::Filled;
-    starParent = SceneWidgets::Node(canvas, "stars", {-22, 26}, {110, 12});
+    starParent = SceneWidgets::Node(canvas, "stars", {-22, 27}, {110, 14});
     starList.clear();
     for (int i = 0; i < 5; ++i) {
-        eng::GameObject* holder = SceneWidgets::Node(starParent, "star" + std::to_string(i), {-44 + i * 22.0f, 0}, {12, 12});
-        starList.push_back(SceneWidgets::Panel(holder, "on", {0, 0}, {10, 10}, "#FFD54A")->gameObject());
+        eng::GameObject* holder = SceneWidgets::Node(starParent, "star" + std::to_string(i), {-44 + i * 22.0f, 0}, {16, 16});
+        starList.push_back(SceneWidgets::Sprite(holder, "on", {0, 0}, {16, 16}, "star")->gameObject());
     }
-    btnUpgrade = SceneWidgets::MakeButton(canvas, "btnUpgrade", {105, 0}, {110, 56}, "#00000000");
-    imgBtn = SceneWidgets::Panel(btnUpgrade->gameObject(), "bg", {0, 0}, {110, 56}, "#58C3FF");
-    txtCost = SceneWidgets::Label(imgBtn->gameObject(), "Text", {0, 0}, {110, 56}, 22, "#FFFFFF");
-    btnReset = SceneWidgets::MakeButton(canvas, "btnReset", {105, 0}, {110, 56}, "#E0559B");
-    if (auto* text = SceneWidgets::ButtonText(btnReset)) text->SetText("Reset");
+    btnUpgrade = SceneWidgets::SpriteButton(canvas, "btnUpgrade", {104, 0}, {116, 58}, "btn_blue", "coin_02", 22);
+    imgBtn = btnUpgrade->gameObject()->GetComponent<eng::Image>();
+    txtCost = SceneWidgets::ButtonText(btnUpgrade);
+    btnReset = SceneWidgets::SpriteButton(canvas, "btnReset", {104, 0}, {116, 58}, "btn_red", {}, 22);
+    Util::SetText(SceneWidgets::ButtonText(btnReset), "Reset");
     btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
     Util::AddListener(btnReset, [this] { OnResetClick(); }, true);
 }
@@ -71,6 +74,7 @@ void FloorUI::RefreshData() {
         isMax = true;
         Util::SetText(txtCost, "Max");
     }
+    SceneWidgets::ShowIcon(btnUpgrade, !max);
     int pre = 0, next = 0;
     int step = FactoryMgr::GetStepLv(lv, pre, next);
     ShowStar(step);
@@ -88,7 +92,7 @@ void FloorUI::RefreshUI() {
     if (!floorView || !hasInit) return;
     FloorInfo* floor = floorView->floorInfo;
     bool bright = floor->CanUpgrade() && !floor->IsMax();
-    imgBtn->color = ToolMgr::HexToColor(bright ? "#58C3FF" : "#0080C8");
+    imgBtn->color = ToolMgr::HexToColor(bright ? "#FFFFFF" : "#9FA9B5");
 }
 
 void FloorUI::ShowStar(int lvStep) {
@@ -107,10 +111,14 @@ void FloorUI::OnUpgradeClick() {
 }
 
 void FloorUI::OnResetClick() {
-    // The prestige is paid by a rewarded video in the prestige window; while that window does not
-    // exist the manager logs its absence and nothing is granted.
+    // The prestige is paid by a rewarded video in the prestige window.
     if (!floorView) return;
-    WindowMgr::Instance().OpenWindow("ResetFloorWindow");
+    eng::Ref<FloorUI> self(this);
+    ResetFloorWindow::OpenWindow(floorView->floorInfo, [self] {
+        if (!self) return;
+        self->isMax = false;
+        self->RefreshData();
+    });
     PlatformManager::Instance().addClickTimes();
 }
 
@@ -124,7 +132,7 @@ void FloorUI::RefreshUpgradeFinger() {
 void FloorUI::SetFinger(eng::GameObject* parent, glm::vec2 pos, glm::vec3 euler) {
     if (!guideFinger) {
         guideFinger = SceneWidgets::Node(parent, "Click", pos, {40, 40});
-        SceneWidgets::Panel(guideFinger, "hand", {0, 0}, {28, 28}, "#FFFFFF");
+        SceneWidgets::Sprite(guideFinger, "hand", {0, 0}, {44, 44}, "arrow_right");
         guideFinger->AddComponent<FingerGuideProxy>();
     }
     guideFinger->SetParent(parent, false);

@@ -8,6 +8,7 @@
 #include "economy/scene/FloorUI.h"
 #include "economy/scene/FloorUnlockAnimProxy.h"
 #include "economy/scene/FxEarnProxy.h"
+#include "economy/scene/MgrSkillFxProxy.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Ease.h"
@@ -18,6 +19,10 @@
 #include "framework/refdata/EnumText.h"
 #include "framework/refdata/RefMap.h"
 #include "framework/timers/TimeDelayCtrl.h"
+#include "economy/scene/FloorReplaceMark.h"
+#include "live/shop/SkinTipWindow.h"
+#include "framework/startup/GameStateMgr.h"
+#include "mainui/NewChickenWindow.h"
 
 void FloorView::FindChildren() {
     if (hasInit_) return;
@@ -30,6 +35,9 @@ void FloorView::FindChildren() {
     targetPoint = self->Find("TargetPoint");
     replaceClickTr = self->Find("ReplaceClick");
     if (replaceClickTr) replaceClickTr->SetActive(false);
+    FloorReplaceMark::Build(replaceClickTr, [this] {
+        if (floorInfo) SkinTipWindow::ShowReplace(floorInfo->FloorID());
+    });
     stepModelList.clear();
     if (eng::GameObject* road = self->Find("road")) {
         FindBuildAnim(road);
@@ -41,6 +49,8 @@ void FloorView::FindChildren() {
         }
     }
     if (eng::GameObject* ui = self->Find("road/productLineUI")) floorUI = ui->GetOrAddComponent<FloorUI>();
+    if (eng::GameObject* fx = self->Find("FxProductSpeed")) psProductSpeed = fx->GetOrAddComponent<MgrSkillFxProxy>();
+    if (eng::GameObject* fx = self->Find("FxConveyorSpeed")) psConveyorSpeed = fx->GetOrAddComponent<MgrSkillFxProxy>();
 }
 
 void FloorView::FindBuildAnim(eng::GameObject* road) {
@@ -68,6 +78,9 @@ void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
     productID = info->GetProductID();
     curLv = info->Lv();
     FindChildren();
+    for (MgrSkillFxProxy* fx : {psProductSpeed, psConveyorSpeed}) {
+        if (fx) fx->Init();
+    }
     if (animFloor) animFloor->SetEnabled(!init);
     if (floorUI) floorUI->InitCtrl(this);
     RefreshAnimal(init, false);
@@ -80,14 +93,14 @@ void FloorView::Init(FactoryView* view, FloorInfo* info, bool init) {
     gameObject()->SetActive(false);
     Send::SendMsg(SendType::ShowTouchMask, {true});
     eng::Ref<FloorView> self(this);
-    CameraCtrl::Instance().SetCameraToFloor(info->FloorID(), [self] {
+    CameraCtrl::Instance().FrameNewFloor(info->FloorID(), [self] {
         if (!self) return;
         self->gameObject()->SetActive(true);
         self->PlayUnlockAnim(true);
     });
 }
 
-void FloorView::PlayUnlockAnim(bool /*showNew*/) {
+void FloorView::PlayUnlockAnim(bool showNew) {
     Send::SendMsg(SendType::ShowTouchMask, {true});
     unlocking = true;
     if (animalPoint) animalPoint->SetActive(false);
@@ -96,7 +109,7 @@ void FloorView::PlayUnlockAnim(bool /*showNew*/) {
         animFloor->Rebind();  // the build clip from its start
     }
     eng::Ref<FloorView> self(this);
-    TimeDelayCtrl::Instance().AddDelay(unlockAnimTime + 0.25f, [self] {
+    TimeDelayCtrl::Instance().AddDelay(unlockAnimTime + 0.25f, [self, showNew] {
         if (self && self->animFloor) self->animFloor->SetEnabled(false);
         eng::GameObject* point = self ? self->animalPoint : nullptr;
         if (!point) {
@@ -107,17 +120,27 @@ void FloorView::PlayUnlockAnim(bool /*showNew*/) {
         point->SetActive(true);
         self->PlayFx("FX_Change", point->transform().position());
         self->Refresh(false);
-        eng::Tween::Scale(point->transform(), 1.0f, 1.0f).SetEase(eng::Ease::OutBounce).OnComplete([self] {
-            if (self) self->unlocking = false;
+        eng::Tween::Scale(point->transform(), 1.0f, 1.0f).SetEase(eng::Ease::OutBounce).OnComplete([self, showNew] {
+            if (self) self->OnUnlockShown(showNew);
             Send::SendMsg(SendType::ShowTouchMask, {false});
         });
     });
+}
+
+// The new animal is revealed (not while the game still loads) and the gold machine offered.
+void FloorView::OnUnlockShown(bool showNew) {
+    unlocking = false;
+    if (showNew && GameStateMgr::Instance().curState != GameState::Loading) {
+        NewChickenWindow::ShowWindow(animalType, productID, floorInfo, nullptr);
+    }
+    if (floorInfo->PrestigeLv() <= 0 && factoryView) factoryView->CheckGoldMachine();
 }
 
 void FloorView::ReleaseAnimal() {
     if (!animal) return;
     ObjectPool::Instance().Recycle(animal, false);
     animal = nullptr;
+    animAnimal = nullptr;
 }
 
 void FloorView::RefreshAnimal(bool init, bool change) {
@@ -129,10 +152,15 @@ void FloorView::RefreshAnimal(bool init, bool change) {
     if (!animal && animalPoint) {
         std::string type = EnumName(animalType);
         animal = ObjectPool::Instance().Get(type, type + "_" + std::to_string(productID), animalPoint);
+        eng::GameObject* model = animal && animal->childCount() > 0 ? animal->GetChild(0) : nullptr;
+        eng::GameObject* body = model && model->childCount() > 0 ? model->GetChild(0) : nullptr;
+        animAnimal = body ? body->GetComponent<eng::Animator>() : nullptr;
     }
+    if (animAnimal) animAnimal->Rebind();
     if (animalPoint) animalPoint->SetActive(init || !unlocking);
     if (change && animal) {
         floorInfo->StopProduct(2);
+        if (animAnimal) animAnimal->SetTrigger("Jump");
         PlayFx("FX_Change", animal->transform().position());
     }
     Refresh(init);
@@ -142,6 +170,10 @@ void FloorView::Refresh(bool init) {
     if (floorUI) {
         floorUI->RefreshData();
         floorUI->RefreshUI();
+    }
+    if (animAnimal) {
+        animAnimal->speed = 1.2f;
+        animAnimal->SetBool("Eating", floorInfo->Lv() < 15);
     }
     ShowStepModel(init);
 }
@@ -160,6 +192,7 @@ void FloorView::ShowStepModel(bool isInit) {
     if (isInit || floorInfo->Lv() < 2) return;
     isStepUp = true;
     floorInfo->StopProduct(2);
+    if (animAnimal) animAnimal->SetTrigger("Jump");
 }
 
 void FloorView::PlayUpgradeFx() {
@@ -172,7 +205,9 @@ void FloorView::PlayUpgradeFx() {
     isStepUp = false;
 }
 
-void FloorView::Produce() {}
+void FloorView::Produce() {
+    if (animAnimal) animAnimal->SetTrigger("Birth");
+}
 
 void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
     if (!animal) return;

@@ -12,6 +12,7 @@
 
 class FactoryView;
 class FloorUnlockAnimProxy;
+class MgrSkillFxProxy;
 class FloorInfo;
 class FloorUI;
 class FxEarnProxy;
@@ -50,6 +51,8 @@ public:
     FloorUI* floorUI = nullptr;
     eng::Animator* animFloor = nullptr;
     FloorUnlockAnimProxy* unlockFx = nullptr;
+    MgrSkillFxProxy* psProductSpeed = nullptr;
+    MgrSkillFxProxy* psConveyorSpeed = nullptr;
     std::map<int, std::unique_ptr<ProductView>> productDic;
     AnimalType animalType = AnimalType::Chicken;
     eng::GameObject* animalPoint = nullptr;
@@ -69,10 +72,13 @@ public:
     int curLv = 0;
     bool canSpawnRandomEgg = false;
     bool unlocking = false;
+    // The animal's clips: "Birth", "Jump" and the bool "Eating" (sheep floors drive their own).
+    eng::Animator* animAnimal = nullptr;
 
 private:
     void FindChildren();
     void FindBuildAnim(eng::GameObject* road);
     void ReleaseAnimal();
+    void OnUnlockShown(bool showNew);
     bool hasInit_ = false;
 };

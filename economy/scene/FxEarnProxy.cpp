@@ -13,7 +13,7 @@ void FxEarnProxy::Init(std::function<void(FxEarnProxy*)> recycle, float scale) {
     if (txtEarn) return;
     auto* label = gameObject()->GetOrAddComponent<SceneLabel>();
     eng::GameObject* panel = label->Build("Earn", {220, 80});
-    txtEarn = SceneWidgets::Label(panel, "Text", {0, 0}, {220, 80}, 30, "#FFE066");
+    txtEarn = SceneWidgets::Label(panel, "Text", {0, 0}, {220, 80}, 30, "#E39414");
     gameObject()->SetActive(false);
 }
 

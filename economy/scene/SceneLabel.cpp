@@ -32,8 +32,8 @@ eng::GameObject* SceneLabel::Build(const std::string& name, glm::vec2 size) {
 void SceneLabel::Follow() {
     eng::GameObject* object = panel();
     if (!object) return;
-    // The factory camera only: under a portal, the farm or a side game the labels hide.
-    eng::Camera* camera = followCamera ? followCamera.get()
+    // Its own camera when set, else the factory's: under a portal, the farm or a side game the factory's labels hide.
+    eng::Camera* camera = this->camera ? this->camera.get()
                                        : CameraCtrl::HasInstance() ? CameraCtrl::Instance().m_camera : nullptr;
     bool visible = camera && camera->isActiveAndEnabled() && gameObject()->activeInHierarchy();
     glm::vec3 screen{0.0f};

@@ -19,8 +19,8 @@ public:
     eng::GameObject* panel() const { return panel_.lock().get(); }
     void Follow();
 
-    // Another camera than the factory's to follow (the farm's), when set.
-    eng::Ref<eng::Camera> followCamera;
+    // The camera it follows (a side scene's or the farm's); the factory camera when unset.
+    eng::Ref<eng::Camera> camera;
 
 protected:
     void LateUpdate() override { Follow(); }

@@ -4,6 +4,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LangProxy.h"
 #include "framework/util/ToolMgr.h"
+#include "framework/window/CaptionFit.h"
+
+#include <algorithm>
 
 eng::GameObject* SceneWidgets::Node(eng::GameObject* parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
     auto* object = eng::GameObject::Create(name, parent);
@@ -41,6 +44,50 @@ eng::Button* SceneWidgets::MakeButton(eng::GameObject* parent, const std::string
     auto* button = image->gameObject()->AddComponent<eng::Button>();
     Label(image->gameObject(), "Text", {0, 0}, size, 26, "#FFFFFF");
     return button;
+}
+
+eng::Image* SceneWidgets::Sprite(eng::GameObject* parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
+                                 const std::string& sprite, bool sliced) {
+    eng::Image* image = Panel(parent, name, pos, size, "#FFFFFF");
+    ToolMgr::SetSprite(image, sprite, "UI");
+    if (sliced) image->type = eng::Image::Type::Sliced;
+    return image;
+}
+
+eng::Button* SceneWidgets::SpriteButton(eng::GameObject* parent, const std::string& name, glm::vec2 pos,
+                                        glm::vec2 size, const std::string& sprite, const std::string& icon,
+                                        int fontSize) {
+    eng::Image* image = Sprite(parent, name, pos, size, sprite, true);
+    image->raycastTarget = true;
+    auto* button = image->gameObject()->AddComponent<eng::Button>();
+    float iconSize = std::min(size.y - 14, 44.0f);
+    float textLeft = 0;
+    if (!icon.empty()) {
+        Sprite(image->gameObject(), "icon", {-size.x / 2 + 8 + iconSize / 2, 3}, {iconSize, iconSize}, icon);
+        textLeft = iconSize + 4;
+    }
+    eng::Text* text = Label(image->gameObject(), "Text", {textLeft / 2, 3}, {size.x - textLeft - 12, size.y}, fontSize,
+                            "#FFFFFF");
+    text->gameObject()->AddComponent<CaptionFit>();
+    return button;
+}
+
+void SceneWidgets::ShowIcon(eng::Button* button, bool shown) {
+    eng::GameObject* icon = button ? button->gameObject()->Find("icon") : nullptr;
+    if (!icon || icon->activeSelf() == shown) return;
+    icon->SetActive(shown);
+    // The text takes the middle while the icon is away.
+    auto* iconRect = icon->GetComponent<eng::RectTransform>();
+    eng::Text* text = ButtonText(button);
+    auto* textRect = text ? text->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+    if (!iconRect || !textRect) return;
+    float shift = (iconRect->sizeDelta.x + 4) / 2;
+    glm::vec2 at = textRect->anchoredPosition();
+    textRect->SetAnchoredPosition({shown ? shift : 0.0f, at.y});
+}
+
+eng::Image* SceneWidgets::CreamPanel(eng::GameObject* parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
+    return Sprite(parent, name, pos, size, "panel", true);
 }
 
 eng::Text* SceneWidgets::ButtonText(eng::Button* button) {

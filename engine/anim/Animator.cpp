@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -131,6 +133,12 @@ void Animator::Play(const std::string& clip, bool once) {
     time_ = 0;
     once_ = once;
     finished_ = false;
+}
+
+void Animator::PlayLoopAt(const std::string& clip, float normalizedTime) {
+    Play(clip, false);
+    auto it = clips_.find(clip);
+    if (it != clips_.end()) time_ = std::clamp(normalizedTime, 0.0f, 1.0f) * it->second.length;
 }
 
 void Animator::Rebind() {

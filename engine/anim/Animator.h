@@ -37,6 +37,8 @@ public:
     // Seconds of the clip; 0 with an error line when there is none.
     float GetClipLength(const std::string& clip) const;
     bool HasClip(const std::string& clip) const { return clips_.count(clip) > 0; }
+    // Plays a looping clip from a point of it (0 start, 1 end).
+    void PlayLoopAt(const std::string& clip, float normalizedTime);
     const std::string& currentClip() const { return current_; }
     float clipTime() const { return time_; }
 

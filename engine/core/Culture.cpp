@@ -155,8 +155,11 @@ std::optional<int64_t> ParseInt64(std::string_view text) {
     uint64_t v = 0;
     for (; i < s.size(); ++i) {
         if (s[i] < '0' || s[i] > '9') return std::nullopt;
-        v = v * 10 + static_cast<uint64_t>(s[i] - '0');
-        if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1) return std::nullopt;
+        // Checked before the step, so a long run of digits cannot wrap round.
+        constexpr uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1;
+        uint64_t digit = static_cast<uint64_t>(s[i] - '0');
+        if (v > (limit - digit) / 10) return std::nullopt;
+        v = v * 10 + digit;
     }
     if (!neg && v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
     return neg ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);

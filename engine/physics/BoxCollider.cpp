@@ -28,14 +28,17 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
 }
 
 Bounds BoxCollider::WorldBounds() const {
-    glm::mat4 toWorld = transform().LocalToWorld();
     Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
+    const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
+    if (CachedBounds(key, b)) return b;
+    const glm::mat4& toWorld = transform().LocalToWorld();
     for (int i = 0; i < 8; ++i) {
         glm::vec3 corner = center + size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         glm::vec3 w(toWorld * glm::vec4(corner, 1.0f));
         b.min = glm::min(b.min, w);
         b.max = glm::max(b.max, w);
     }
+    KeepBounds(key, b);
     return b;
 }
 

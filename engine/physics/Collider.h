@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,7 +34,8 @@ public:
     std::function<void(Collider& other)> onTriggerEnter;
 
     const std::string& tag() const;
-    // The body on its object or the nearest ancestor; nullptr when none.
+    // The body on its object or the nearest ancestor; nullptr when none. Looked up again only
+    // after the scene's objects or components changed.
     Rigidbody* attachedRigidbody() const;
 
     // Distance along the ray to where it enters the shape, within maxDistance; a ray that
@@ -40,6 +43,22 @@ public:
     virtual std::optional<float> Raycast(const Ray& ray, float maxDistance) const = 0;
     virtual Bounds WorldBounds() const = 0;
     virtual bool Overlaps(const Collider& other) const { return WorldBounds().Overlaps(other.WorldBounds()); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Bounds made for the transform's world stamp and the shape values in key; false when stale.
+    using ShapeKey = std::array<float, 6>;
+    bool CachedBounds(const ShapeKey& key, Bounds& out) const;
+    void KeepBounds(const ShapeKey& key, const Bounds& bounds) const;
+
+private:
+    int slot_ = -1;
+    mutable Rigidbody* body_ = nullptr;
+    mutable uint64_t bodyVersion_ = ~uint64_t{0};
+    mutable Bounds bounds_;
+    mutable ShapeKey boundsKey_{};
+    mutable uint64_t boundsStamp_ = 0;
 };
 
 // A component that hears of trigger entries on its object.

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render3d/TemplateProps.h"
@@ -96,18 +97,11 @@ uint32_t Physics::LayerMask(std::initializer_list<std::string> names) {
     return mask;
 }
 
-std::vector<Collider*> Physics::LiveColliders() {
-    std::vector<Collider*> all, live;
-    for (auto& root : Runtime::Current().scene().roots()) root->GetComponentsInChildren<Collider>(all);
-    for (Collider* c : all) {
-        if (c->enabled()) live.push_back(c);
-    }
-    return live;
-}
+PhysicsRegistry& Physics::registry() const { return PhysicsRegistry::Of(Runtime::Current()); }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask) const {
     std::optional<RaycastHit> best;
-    for (Collider* c : LiveColliders()) {
+    for (Collider* c : registry().colliders()) {
         int layer = c->gameObject()->layer;
         if (layer < 0 || layer >= 32 || !((layerMask >> layer) & 1u)) continue;
         auto t = c->Raycast(ray, maxDistance);
@@ -123,30 +117,54 @@ std::optional<RaycastHit> Physics::Linecast(const glm::vec3& from, const glm::ve
 }
 
 void Physics::Step(float dt) {
-    std::vector<Collider*> colliders = LiveColliders();
-    if (dt > 0) MoveBodies(dt, colliders);
+    // A copy: trigger handlers may switch colliders on and off.
+    std::vector<Collider*> colliders = registry().colliders();
+    if (dt > 0) {
+        Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here
+        MoveBodies(dt, colliders);
+    }
     FindTriggers(colliders);
 }
 
 void Physics::MoveBodies(float dt, const std::vector<Collider*>& colliders) {
-    std::vector<Rigidbody*> bodies;
-    for (auto& root : Runtime::Current().scene().roots()) root->GetComponentsInChildren<Rigidbody>(bodies);
+    // What bodies rest on: solid colliders with no body or a kinematic one. None of them
+    // moves in this step, so one sweep over their bounds serves every body.
+    solids_.clear();
+    bounds_.clear();
+    std::vector<std::pair<Rigidbody*, Collider*>> owned;
+    for (Collider* c : colliders) {
+        if (c->isTrigger) continue;
+        Rigidbody* body = c->attachedRigidbody();
+        if (!body || body->isKinematic) {
+            solids_.push_back(c);
+            bounds_.push_back(c->WorldBounds());
+        } else {
+            owned.emplace_back(body, c);
+        }
+    }
+    sweep_.Build(bounds_);
+    // Each body's colliders together, in collider order.
+    std::stable_sort(owned.begin(), owned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Rigidbody*> bodies = registry().bodies();
+    std::vector<Collider*> own;
     for (Rigidbody* body : bodies) {
         if (body->isKinematic || !body->enabled()) continue;
         if (body->useGravity) body->velocity += gravity * dt;
         body->MovePosition(body->position() + body->velocity * dt);
-        Resolve(*body, colliders);
+        own.clear();
+        auto it = std::lower_bound(owned.begin(), owned.end(), body,
+                                   [](const auto& entry, Rigidbody* b) { return entry.first < b; });
+        for (; it != owned.end() && it->first == body; ++it) own.push_back(it->second);
+        Resolve(*body, own);
     }
 }
 
-void Physics::Resolve(Rigidbody& body, const std::vector<Collider*>& colliders) {
-    for (Collider* own : colliders) {
-        if (own->isTrigger || own->attachedRigidbody() != &body) continue;
-        for (Collider* solid : colliders) {
-            if (solid->isTrigger || solid == own) continue;
-            Rigidbody* other = solid->attachedRigidbody();
-            if (other == &body || (other && !other->isKinematic)) continue;
-            Bounds a = own->WorldBounds(), b = solid->WorldBounds();
+void Physics::Resolve(Rigidbody& body, const std::vector<Collider*>& own) {
+    for (Collider* mine : own) {
+        sweep_.Query(mine->WorldBounds(), candidates_);
+        for (size_t k = 0; k < candidates_.size(); ++k) {
+            const int index = candidates_[static_cast<size_t>(k)];
+            Bounds a = mine->WorldBounds(), b = bounds_[static_cast<size_t>(index)];
             if (!a.Overlaps(b)) continue;
             // Out along the axis of least sinking; the velocity into the solid stops.
             glm::vec3 push(0.0f);
@@ -160,40 +178,57 @@ void Physics::Resolve(Rigidbody& body, const std::vector<Collider*>& colliders) 
             for (int i = 0; i < 3; ++i) {
                 if (push[i] != 0 && body.velocity[i] * push[i] < 0) body.velocity[i] = 0;
             }
+            // Moved: the solids after this one are picked again from where the body is now.
+            sweep_.Query(mine->WorldBounds(), candidates_, index);
+            k = static_cast<size_t>(-1);
         }
     }
 }
 
 void Physics::FindTriggers(const std::vector<Collider*>& colliders) {
-    struct Entry {
-        Collider* collider;
-        Rigidbody* body;
-    };
-    std::vector<Entry> triggers, all;
-    for (Collider* c : colliders) {
-        all.push_back({c, c->attachedRigidbody()});
-        if (c->isTrigger) triggers.push_back(all.back());
-    }
-    std::set<Pair> now;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    for (const Entry& t : triggers) {
-        for (const Entry& o : all) {
-            if (o.collider == t.collider || (!t.body && !o.body) || (t.body && t.body == o.body)) continue;
-            // Two triggers meet once, from the first in the list.
-            if (o.collider->isTrigger && o.collider < t.collider) continue;
-            if (!Overlap(*t.collider, *o.collider)) continue;
-            Pair key{t.collider, o.collider};
-            now.insert(key);
-            if (!inside_.count(key)) entered.push_back({t.collider, o.collider});
-        }
+    {
+        Scene::TrustedTransforms trust(Runtime::Current().scene());  // nothing moves until the handlers
+        entered = NewEntries(colliders);
     }
-    inside_ = std::move(now);
     for (auto& [a, b] : entered) {
         // An earlier handler may have switched either side off.
         if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
         Tell(*a.get(), *b.get());
         if (a && b) Tell(*b.get(), *a.get());
     }
+}
+
+std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries(const std::vector<Collider*>& colliders) {
+    std::vector<Rigidbody*> bodies;
+    std::vector<size_t> triggers;
+    bounds_.clear();
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        bodies.push_back(colliders[i]->attachedRigidbody());
+        bounds_.push_back(colliders[i]->WorldBounds());
+        if (colliders[i]->isTrigger) triggers.push_back(i);
+    }
+    std::set<Pair> now;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
+    if (!triggers.empty()) sweep_.Build(bounds_);
+    for (size_t t : triggers) {
+        Collider* trigger = colliders[t];
+        Rigidbody* body = bodies[t];
+        sweep_.Query(bounds_[t], candidates_);
+        for (int index : candidates_) {
+            Collider* other = colliders[static_cast<size_t>(index)];
+            Rigidbody* otherBody = bodies[static_cast<size_t>(index)];
+            if (other == trigger || (!body && !otherBody) || (body && body == otherBody)) continue;
+            // Two triggers meet once, from the first in the list.
+            if (other->isTrigger && other < trigger) continue;
+            if (!Overlap(*trigger, *other)) continue;
+            Pair key{trigger, other};
+            now.insert(key);
+            if (!inside_.count(key)) entered.push_back({trigger, other});
+        }
+    }
+    inside_ = std::move(now);
+    return entered;
 }
 
 }  // namespace eng

@@ -8,12 +8,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collider.h"
 
 namespace eng {
 
 class GameObject;
 class Rigidbody;
+class PhysicsRegistry;
 class Runtime;
 
 struct RaycastHit {
@@ -27,7 +29,8 @@ struct RaycastHit {
 };
 
 // Ray and line casts against the enabled colliders of active objects, and the per-frame
-// step of bodies and triggers.
+// step of bodies and triggers. Colliders and bodies are kept as they come and go; a sorted
+// sweep over their world bounds picks the pairs worth testing.
 class Physics {
 public:
     // Sets the Physics service, registers the collider and body types for templates and
@@ -48,12 +51,19 @@ public:
 
 private:
     using Pair = std::pair<const Collider*, const Collider*>;
-    static std::vector<Collider*> LiveColliders();
+    PhysicsRegistry& registry() const;
     void MoveBodies(float dt, const std::vector<Collider*>& colliders);
-    void Resolve(Rigidbody& body, const std::vector<Collider*>& colliders);
+    void Resolve(Rigidbody& body, const std::vector<Collider*>& own);
     void FindTriggers(const std::vector<Collider*>& colliders);
+    // The trigger pairs that overlap now and did not last step.
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> NewEntries(const std::vector<Collider*>& colliders);
 
     std::set<Pair> inside_;
+    // Scratch of a step, kept to spare allocations.
+    std::vector<Collider*> solids_;
+    std::vector<Bounds> bounds_;
+    std::vector<int> candidates_;
+    BroadPhase sweep_;
 };
 
 }  // namespace eng

@@ -16,6 +16,13 @@ public:
 
     glm::vec3 position() const;
     void MovePosition(const glm::vec3& world);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int slot_ = -1;
 };
 
 }  // namespace eng

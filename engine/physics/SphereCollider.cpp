@@ -28,9 +28,14 @@ std::optional<float> SphereCollider::Raycast(const Ray& ray, float maxDistance) 
 }
 
 Bounds SphereCollider::WorldBounds() const {
+    Bounds b;
+    const ShapeKey key{center.x, center.y, center.z, radius, 0.0f, 0.0f};
+    if (CachedBounds(key, b)) return b;
     glm::vec3 c = worldCenter();
     float r = worldRadius();
-    return {c - glm::vec3(r), c + glm::vec3(r)};
+    b = {c - glm::vec3(r), c + glm::vec3(r)};
+    KeepBounds(key, b);
+    return b;
 }
 
 bool SphereCollider::Overlaps(const Collider& other) const {

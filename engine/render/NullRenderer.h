@@ -33,6 +33,7 @@ public:
     TextImage RenderText(const TextRequest& request) override;
     std::shared_ptr<Texture> CreateTarget(int width, int height) override;
     void SetTarget(Texture*) override {}
+    void ClearTarget(Color) override {}
     bool Screenshot(const std::string& file) override;
 
 private:

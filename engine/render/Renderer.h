@@ -73,6 +73,8 @@ public:
     // A texture that can be drawn into; SetTarget(nullptr) draws to the output again.
     virtual std::shared_ptr<Texture> CreateTarget(int width, int height) = 0;
     virtual void SetTarget(Texture* target) = 0;
+    // Sets every pixel of the current target (or the output) to the colour, alpha included.
+    virtual void ClearTarget(Color color) = 0;
 
     // Writes the frame as PNG: at once when the frame is readable, else at the next Present.
     // False when the file cannot be written.

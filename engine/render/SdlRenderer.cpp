@@ -178,6 +178,12 @@ void SdlRenderer::SetTarget(Texture* target) {
     if (renderer_) SDL_SetRenderTarget(renderer_, Native(target));
 }
 
+void SdlRenderer::ClearTarget(Color color) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
+    SDL_RenderClear(renderer_);
+}
+
 bool SdlRenderer::Screenshot(const std::string& file) {
     if (pixelsPersist_) return SavePixels(file);
     pendingShot_ = file;

@@ -35,6 +35,7 @@ public:
     TextImage RenderText(const TextRequest& request) override;
     std::shared_ptr<Texture> CreateTarget(int width, int height) override;
     void SetTarget(Texture* target) override;
+    void ClearTarget(Color color) override;
     bool Screenshot(const std::string& file) override;
 
 private:

@@ -116,12 +116,25 @@ void Render3D::Draw(const Camera& camera) {
 void Render3D::RenderCamera(const Camera& camera) {
     if (!camera.targetTexture) return Draw(camera);
     screen_->SetTarget(camera.targetTexture.get());
+    screen_->ClearTarget(camera.backgroundColor);
     Draw(camera);
     screen_->SetTarget(nullptr);
 }
 
 void Render3D::DrawTargets() {
     for (Camera* camera : Cameras(true)) RenderCamera(*camera);
+    std::vector<Ref<Camera>> requests;
+    requests.swap(requests_);
+    for (const Ref<Camera>& ref : requests) {
+        if (Camera* camera = ref.get(); camera && camera->targetTexture) RenderCamera(*camera);
+    }
+}
+
+void Render3D::RequestRender(Camera& camera) {
+    for (const Ref<Camera>& ref : requests_) {
+        if (ref.get() == &camera) return;
+    }
+    requests_.emplace_back(&camera);
 }
 
 void Render3D::DrawScreenCameras() {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render3d/TriangleList.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 
@@ -31,8 +32,11 @@ public:
 
     Renderer& screen() const { return *screen_; }
 
-    // Cameras with a target texture.
+    // Cameras with a target texture, then the cameras asked for once (RequestRender).
     void DrawTargets();
+    // Draws a camera with a target texture once in the next drawn frame, enabled or not.
+    void RequestRender(Camera& camera);
+    int pendingRequests() const { return static_cast<int>(requests_.size()); }
     // Cameras drawing to the screen, in depth order.
     void DrawScreenCameras();
     // One camera now, into its target texture when it has one, else onto the screen.
@@ -52,6 +56,7 @@ private:
     std::shared_ptr<Renderer> screen_;
     TriangleList list_;
     std::vector<Vertex> vertices_;
+    std::vector<Ref<Camera>> requests_;
     int lastTriangles_ = 0;
 };
 

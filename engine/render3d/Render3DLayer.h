@@ -31,6 +31,7 @@ public:
     TextImage RenderText(const TextRequest& request) override { return screen_->RenderText(request); }
     std::shared_ptr<Texture> CreateTarget(int width, int height) override { return screen_->CreateTarget(width, height); }
     void SetTarget(Texture* target) override { screen_->SetTarget(target); }
+    void ClearTarget(Color color) override { screen_->ClearTarget(color); }
     bool Screenshot(const std::string& file) override { return screen_->Screenshot(file); }
 
 private:

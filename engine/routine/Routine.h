@@ -104,6 +104,8 @@ public:
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
     size_t RoutineCount() const;
+    // Whether any routine, running or ended, is still held (StepRoutines then has work).
+    bool HasRoutines() const { return !routines_.empty(); }
 
     // Resumes every routine whose wait is over; called once a frame.
     void StepRoutines(const Clock& clock);

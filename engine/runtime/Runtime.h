@@ -56,6 +56,9 @@ public:
 
     // One frame: clocks, dispatcher, Update, routines, LateUpdate, render, destroys, store commit.
     void Frame(double seconds);
+    // The Render phase once more over the current state, with no time passing (a window's
+    // screenshot is read at a present, so one taken after the last frame needs this).
+    void Redraw() { RunHooks(Phase::Render); }
     // Application focus: the focus hooks run; on loss the store is flushed after them.
     void SetFocus(bool focus);
     bool focused() const { return focused_; }

@@ -12,7 +12,8 @@ class Transform;
 // A behaviour attached to a scene object. Hooks, in the order the scene calls them:
 // Awake (inside AddComponent, once the object is active), OnEnable, Start (before the
 // first Update), Update each frame, LateUpdate, OnApplicationFocus, OnDisable, OnDestroy.
-// Every component can host routines.
+// Every component can host routines. The default Update and LateUpdate mark themselves
+// unused, so the scene stops calling them: an override must not call them.
 class Component : public RoutineHost, public std::enable_shared_from_this<Component> {
 public:
     virtual ~Component() = default;
@@ -30,11 +31,15 @@ public:
     virtual std::string TypeLabel() const;
 
 protected:
+    // Set by the interface's components: switching them on or off, or moving their object,
+    // makes the scene's layout version change.
+    bool affectsLayout_ = false;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -42,12 +47,15 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    void SetEnabledCalled(bool called);
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
     bool destroyed_ = false;
+    bool noUpdate_ = false;  // the hook is the empty default
+    bool noLateUpdate_ = false;
 };
 
 // A weak reference that reads as empty once the component is destroyed.

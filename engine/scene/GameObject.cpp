@@ -15,6 +15,24 @@ namespace eng {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::SetEnabledCalled(bool called) {
+    enabledCalled_ = called;
+    if (!owner_) return;
+    owner_->scene()->ListsChanged();
+    if (affectsLayout_) owner_->scene()->LayoutChanged();
+}
+
+void Component::Update() {
+    // Not overridden: the scene leaves this component out of its update list.
+    noUpdate_ = true;
+    if (owner_) owner_->scene()->ListsChanged();
+}
+
+void Component::LateUpdate() {
+    noLateUpdate_ = true;
+    if (owner_) owner_->scene()->ListsChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -22,13 +40,13 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         if (!awoken_) {
             awoken_ = true;
-            Scene::Guard((TypeLabel() + ".Awake").c_str(), [&] { Awake(); });
+            Scene::Guard(*this, "Awake", [&] { Awake(); });
         }
-        enabledCalled_ = true;
-        Scene::Guard((TypeLabel() + ".OnEnable").c_str(), [&] { OnEnable(); });
+        SetEnabledCalled(true);
+        Scene::Guard(*this, "OnEnable", [&] { OnEnable(); });
     } else if (enabledCalled_) {
-        enabledCalled_ = false;
-        Scene::Guard((TypeLabel() + ".OnDisable").c_str(), [&] { OnDisable(); });
+        SetEnabledCalled(false);
+        Scene::Guard(*this, "OnDisable", [&] { OnDisable(); });
     }
 }
 
@@ -51,6 +69,11 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    scene_->StructureChanged();  // lookups by path may find another object now
+}
+
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return Runtime::Current().scene().CreateObject(std::move(name), parent);
 }
@@ -58,6 +81,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 void GameObject::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
     object->scene_->ScheduleDestroy(object);
+    object->scene_->StructureChanged();
     object->MarkDestroyed();
 }
 
@@ -73,7 +97,7 @@ void GameObject::RunOnDestroy() {
     for (auto& c : components_) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
-        if (c->awoken_) Scene::Guard((c->TypeLabel() + ".OnDestroy").c_str(), [&] { c->OnDestroy(); });
+        if (c->awoken_) Scene::Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         c->StopAllRoutines();
     }
 }
@@ -97,11 +121,11 @@ void GameObject::SetActive(bool active) {
 void GameObject::AwakeAndEnable(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
-        Scene::Guard((c.TypeLabel() + ".Awake").c_str(), [&] { c.Awake(); });
+        Scene::Guard(c, "Awake", [&] { c.Awake(); });
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && activeInHierarchy()) {
-        c.enabledCalled_ = true;
-        Scene::Guard((c.TypeLabel() + ".OnEnable").c_str(), [&] { c.OnEnable(); });
+        c.SetEnabledCalled(true);
+        Scene::Guard(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
 
@@ -113,8 +137,8 @@ void GameObject::Activate(bool nowActive) {
         if (nowActive) {
             AwakeAndEnable(*c);
         } else if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            Scene::Guard((c->TypeLabel() + ".OnDisable").c_str(), [&] { c->OnDisable(); });
+            c->SetEnabledCalled(false);
+            Scene::Guard(*c, "OnDisable", [&] { c->OnDisable(); });
         }
     }
     auto kids = children_;
@@ -127,16 +151,18 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
     scene_->Register(component);
+    scene_->StructureChanged();
     if (activeInHierarchy()) AwakeAndEnable(*component);
 }
 
 void GameObject::DestroyComponent(Component* component) {
     if (!component || component->destroyed_) return;
     if (component->enabledCalled_) {
-        component->enabledCalled_ = false;
-        Scene::Guard((component->TypeLabel() + ".OnDisable").c_str(), [&] { component->OnDisable(); });
+        component->SetEnabledCalled(false);
+        Scene::Guard(*component, "OnDisable", [&] { component->OnDisable(); });
     }
     scene_->ScheduleDestroy(component);
+    scene_->StructureChanged();
     component->destroyed_ = true;
 }
 
@@ -154,6 +180,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldScale = transform_.lossyScale();
 
     std::shared_ptr<GameObject> self = shared_from_this();
+    scene_->StructureChanged();
+    NoteLayoutChange();
     if (parent_) {
         std::erase_if(parent_->children_, [this](const std::shared_ptr<GameObject>& c) { return c.get() == this; });
     } else {
@@ -175,6 +203,15 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (wasActive != nowActive) Activate(nowActive);
 }
 
+void GameObject::NoteLayoutChange() {
+    for (auto& c : components_) {
+        if (c->affectsLayout_ && !c->destroyed_) {
+            scene_->LayoutChanged();
+            return;
+        }
+    }
+}
+
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<size_t>(index)].get();
@@ -192,6 +229,8 @@ void GameObject::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     int current = GetSiblingIndex();
     if (current < 0) return;
+    scene_->StructureChanged();
+    NoteLayoutChange();
     auto self = list[static_cast<size_t>(current)];
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

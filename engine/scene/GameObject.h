@@ -26,7 +26,7 @@ public:
     static void Destroy(GameObject* object);
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene* scene() const { return scene_; }
@@ -106,6 +106,8 @@ private:
     void Activate(bool nowActive);
     void AwakeAndEnable(Component& c);
     void MarkDestroyed();
+    // Tells the scene when this object takes part in the interface's layout.
+    void NoteLayoutChange();
     void RunOnDestroy();
 
     Scene* scene_;

@@ -66,41 +66,58 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
+void Scene::RebuildLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    live_.clear();
+    updates_.clear();
+    lateUpdates_.clear();
+    for (Component* c : order_) {
+        if (!c->enabledCalled_ || c->destroyed_) continue;
+        live_.push_back(c);
+        if (!c->started_ || !c->noUpdate_) updates_.push_back(c);
+        if (!c->noLateUpdate_) lateUpdates_.push_back(c);
+    }
+}
+
 template <typename Fn>
-void Scene::ForEachLive(Fn&& fn) {
-    // A snapshot: components added by a hook first run on the next frame.
-    size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        auto c = components_[i].lock();
-        if (!c || c->destroyed() || !c->isActiveAndEnabled()) continue;
-        fn(*c);
+void Scene::ForEachLive(const std::vector<Component*>& list, Fn&& fn) {
+    // A copy: the lists are rebuilt only between phases, so components added by a hook first
+    // run in the next phase, but a hook may start another walk.
+    const std::vector<Component*> visit = list;
+    for (Component* c : visit) {
+        if (c->enabledCalled_ && !c->destroyed_) fn(*c);
     }
 }
 
 void Scene::Update() {
-    ForEachLive([](Component& c) {
+    RebuildLists();
+    ForEachLive(updates_, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             Guard(c, "Start", [&] { c.Start(); });
         }
-        if (c.isActiveAndEnabled()) Guard(c, "Update", [&] { c.Update(); });
+        if (c.enabledCalled_ && !c.destroyed_ && !c.noUpdate_) Guard(c, "Update", [&] { c.Update(); });
     });
 }
 
 void Scene::StepRoutines(const Clock& clock) {
-    ForEachLive([&](Component& c) { c.StepRoutines(clock); });
+    RebuildLists();
+    ForEachLive(live_, [&](Component& c) {
+        if (c.HasRoutines()) c.StepRoutines(clock);
+    });
 }
 
 void Scene::LateUpdate() {
-    ForEachLive([](Component& c) {
-        if (c.started_) Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
+    RebuildLists();
+    ForEachLive(lateUpdates_, [](Component& c) {
+        if (c.started_ && !c.noLateUpdate_) Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
 }
 
 void Scene::BroadcastFocus(bool focus) {
-    ForEachLive([focus](Component& c) {
-        Guard((c.TypeLabel() + ".OnApplicationFocus").c_str(), [&] { c.OnApplicationFocus(focus); });
-    });
+    RebuildLists();
+    ForEachLive(live_, [focus](Component& c) { Guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focus); }); });
 }
 
 namespace {
@@ -113,13 +130,15 @@ bool AncestorDestroyed(const GameObject* object) {
 }  // namespace
 
 void Scene::EndFrame() {
+    const bool destroying = !pendingComponentDestroy_.empty() || !pendingDestroy_.empty();
+    if (destroying) StructureChanged();
     while (!pendingComponentDestroy_.empty()) {
         auto batch = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
         for (auto& c : batch) {
             GameObject* owner = c->gameObject();
             if (owner->destroyed()) continue;  // goes with its object
-            Guard((c->TypeLabel() + ".OnDestroy").c_str(), [&] { c->OnDestroy(); });
+            Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
             c->StopAllRoutines();
             std::erase_if(owner->components_, [&](const std::shared_ptr<Component>& p) { return p == c; });
         }
@@ -138,12 +157,22 @@ void Scene::EndFrame() {
             }
         }
     }
+    if (destroying) StructureChanged();  // what was freed is looked up again
     if (!compact_) return;
     compact_ = false;
-    std::erase_if(components_, [](const std::weak_ptr<Component>& w) {
-        auto c = w.lock();
-        return !c || c->destroyed();
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        auto c = components_[i].lock();
+        if (!c || c->destroyed()) continue;
+        if (kept != i) {
+            components_[kept] = std::move(components_[i]);
+            order_[kept] = order_[i];
+        }
+        ++kept;
+    }
+    components_.resize(kept);
+    order_.resize(kept);
+    listsDirty_ = true;
 }
 
 void Scene::Load(std::string name) {

@@ -13,6 +13,8 @@ class Clock;
 
 // The loaded scene: root objects, and every component in creation order, which is the
 // order of their per-frame hooks. A hook that throws is logged and the frame goes on.
+// The phases walk kept lists of the live components (those with an update hook for
+// Update), rebuilt only after something came on, went off or was added.
 class Scene {
 public:
     Scene() = default;
@@ -47,14 +49,56 @@ public:
     void Load(std::string name);
     const std::string& name() const { return name_; }
 
+    // Changes whenever an object is re-parented, re-ordered among its siblings or destroyed,
+    // or a component is attached, destroyed, switched on or off: lookups of the hierarchy (a
+    // collider's body, the interface's canvases) are cached against it.
+    uint64_t structureVersion() const { return structureVersion_; }
+
+    // Changes when a component of the interface (affectsLayout_) comes on or goes off, or
+    // the object of one is re-parented or re-ordered: the interface lays out again after it.
+    uint64_t layoutVersion() const { return layoutVersion_; }
+
+    // A stretch of engine code (the physics step) in which transforms change only through
+    // their setters: a world matrix checked once is trusted until a setter runs on it or an
+    // ancestor, which spares walking the parent chain on every read.
+    class TrustedTransforms {
+    public:
+        explicit TrustedTransforms(Scene& scene) : scene_(scene) { scene_.trustEpoch_ = ++scene_.trustCount_; }
+        ~TrustedTransforms() { scene_.trustEpoch_ = 0; }
+        TrustedTransforms(const TrustedTransforms&) = delete;
+        TrustedTransforms& operator=(const TrustedTransforms&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    // Non-zero inside a TrustedTransforms stretch.
+    uint64_t trustEpoch() const { return trustEpoch_; }
+
+    // A new stamp for a made world matrix: every one differs, so a child sees any change up
+    // its parent chain.
+    uint64_t NextTransformStamp() { return ++transformStamp_; }
+
     // Runs a hook, logging what it throws.
     static void Guard(const char* what, const std::function<void()>& hook);
     // The same for a component's hook; the log line names "Type.hook".
     static void Guard(const Component& component, const char* hook, const std::function<void()>& fn);
 
 private:
+    friend class Component;
     friend class GameObject;
-    void Register(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+    void Register(const std::shared_ptr<Component>& c) {
+        components_.push_back(c);
+        order_.push_back(c.get());
+        listsDirty_ = true;
+    }
+    // A component came on or went off, or turned out to have no update hook.
+    void ListsChanged() {
+        listsDirty_ = true;
+        ++structureVersion_;
+    }
+    void RebuildLists();
+    void StructureChanged() { ++structureVersion_; }
+    void LayoutChanged() { ++layoutVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
     void ScheduleDestroy(GameObject* object) {
@@ -65,15 +109,25 @@ private:
         pendingComponentDestroy_.push_back(component->shared_from_this());
         compact_ = true;
     }
+    // Calls fn on each component of the list that is still live when its turn comes.
     template <typename Fn>
-    void ForEachLive(Fn&& fn);
+    void ForEachLive(const std::vector<Component*>& list, Fn&& fn);
 
     std::string name_ = "Main";
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::weak_ptr<Component>> components_;
+    // The same components as plain pointers (each lives until EndFrame drops it from both),
+    // and the lists of the frame's phases: live ones, those with an update and a late update.
+    std::vector<Component*> order_;
+    std::vector<Component*> live_, updates_, lateUpdates_;
+    bool listsDirty_ = true;
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroy_;
     bool compact_ = false;  // something was destroyed: drop it from components_
+    uint64_t transformStamp_ = 0;
+    uint64_t structureVersion_ = 0;
+    uint64_t layoutVersion_ = 0;
+    uint64_t trustEpoch_ = 0, trustCount_ = 0;
 };
 
 }  // namespace eng

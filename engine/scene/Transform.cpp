@@ -1,8 +1,11 @@
 #include "engine/scene/Transform.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -13,7 +16,18 @@ Transform* Transform::parent() const {
 
 Vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
 
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { localRotation = Quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    localRotation = Quat(glm::radians(degrees));
+    Untrust();
+}
+
+void Transform::Untrust() {
+    // Outside a trusted stretch no mark counts; inside, a node is only ever marked after its
+    // parent, so an unmarked node has no marks below it.
+    if (trustedAt_ == 0 || owner_->scene()->trustEpoch() == 0) return;
+    trustedAt_ = 0;
+    for (int i = 0; i < owner_->childCount(); ++i) owner_->GetChild(i)->transform().Untrust();
+}
 
 Mat4 Transform::LocalMatrix() const {
     Mat4 m = glm::translate(Mat4(1.0f), localPosition);
@@ -21,12 +35,39 @@ Mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
-Mat4 Transform::LocalToWorld() const {
-    Transform* p = parent();
-    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+bool Transform::WorldCurrent(const Transform* p) const {
+    // Bitwise: the same bits make the same matrix, and this is far cheaper than float compares.
+    return stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_) &&
+           std::memcmp(&madePosition_, &localPosition, sizeof(Vec3)) == 0 &&
+           std::memcmp(&madeRotation_, &localRotation, sizeof(Quat)) == 0 &&
+           std::memcmp(&madeScale_, &localScale, sizeof(Vec3)) == 0;
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const Mat4& Transform::LocalToWorld() const {
+    const uint64_t epoch = owner_->scene()->trustEpoch();
+    if (epoch != 0 && trustedAt_ == epoch) return world_;
+    trustedAt_ = epoch;
+    Transform* p = parent();
+    const Mat4* parentWorld = p ? &p->LocalToWorld() : nullptr;
+    if (WorldCurrent(p)) return world_;
+    world_ = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
+    madePosition_ = localPosition;
+    madeRotation_ = localRotation;
+    madeScale_ = localScale;
+    madeParent_ = p;
+    madeParentStamp_ = p ? p->stamp_ : 0;
+    stamp_ = owner_->scene()->NextTransformStamp();
+    return world_;
+}
+
+const Mat4& Transform::WorldToLocal() const {
+    const Mat4& world = LocalToWorld();
+    if (inverseStamp_ != stamp_) {
+        inverse_ = glm::inverse(world);
+        inverseStamp_ = stamp_;
+    }
+    return inverse_;
+}
 
 Vec3 Transform::position() const {
     Transform* p = parent();
@@ -36,6 +77,7 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(const Vec3& world) {
     Transform* p = parent();
     localPosition = p ? p->InverseTransformPoint(world) : world;
+    Untrust();
 }
 
 Quat Transform::rotation() const {
@@ -46,6 +88,7 @@ Quat Transform::rotation() const {
 void Transform::SetRotation(const Quat& world) {
     Transform* p = parent();
     localRotation = p ? glm::inverse(p->rotation()) * world : world;
+    Untrust();
 }
 
 Vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }

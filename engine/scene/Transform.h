@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,7 +14,9 @@ using Mat4 = glm::mat4;
 
 class GameObject;
 
-// Position, rotation and scale of an object relative to its parent.
+// Position, rotation and scale of an object relative to its parent. The world matrix and its
+// inverse are cached: a cache holds while the local values, the parent and the parent's own
+// world matrix are those it was made from (the local values stay plain fields).
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -28,8 +32,13 @@ public:
     void SetLocalEulerAngles(const Vec3& degrees);
 
     Mat4 LocalMatrix() const;
-    Mat4 LocalToWorld() const;
-    Mat4 WorldToLocal() const;
+    const Mat4& LocalToWorld() const;
+    const Mat4& WorldToLocal() const;
+    // Changes whenever the world matrix does; a cache of anything derived from it keys on this.
+    uint64_t worldStamp() const {
+        LocalToWorld();
+        return stamp_;
+    }
 
     Vec3 position() const;
     void SetPosition(const Vec3& world);
@@ -47,7 +56,21 @@ public:
     Vec3 right() const;
 
 private:
+    bool WorldCurrent(const Transform* parent) const;
+    // After a setter: this world matrix and those below are checked again on their next read.
+    void Untrust();
+
     GameObject* owner_;
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 inverse_{1.0f};
+    mutable Vec3 madePosition_{0.0f};
+    mutable Quat madeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vec3 madeScale_{1.0f};
+    mutable const Transform* madeParent_ = nullptr;
+    mutable uint64_t madeParentStamp_ = 0;
+    mutable uint64_t stamp_ = 0;  // 0: never made
+    mutable uint64_t inverseStamp_ = 0;
+    mutable uint64_t trustedAt_ = 0;  // the scene's trust epoch this matrix was checked in
 };
 
 }  // namespace eng

@@ -43,6 +43,22 @@ bool IsUnreadable(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// A path as the path part of a file: URI.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            out += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 // Puts one row into the cache; a value that does not match its kind is left out.
@@ -107,8 +123,35 @@ void SqlitePrefStore::Start() {
     if (result != OpenResult::Ok) {
         Close();
         cache_.DeleteAll();
+        if (OpenToRead()) {
+            Log::Error("prefs: the save folder of " + file_.string() + " cannot be written (" + reason +
+                       "); the saved progress is loaded, but progress from now on will not be kept");
+            return;
+        }
         Log::Error("prefs: cannot open " + file_.string() + " (" + reason + "); keeping preferences in memory only");
     }
+}
+
+// Loads a file that can be read but not written, and closes it again: it is never touched.
+bool SqlitePrefStore::OpenToRead() {
+    std::error_code ec;
+    if (!fs::is_regular_file(file_, ec)) return false;
+    // Without the write-ahead log's side files, only an immutable open reads a file in a locked folder.
+    for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* raw = nullptr;
+        std::string uri = "file:" + UriPath(file_.string()) + mode;
+        int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db_.reset(raw);
+        bool empty = false;
+        std::string reason;
+        bool loaded = rc == SQLITE_OK && CheckSchema(empty, reason) == OpenResult::Ok && Load(reason) == OpenResult::Ok;
+        Close();
+        if (loaded) {
+            readOnly_ = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {

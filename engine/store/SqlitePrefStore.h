@@ -47,6 +47,8 @@ public:
 
     // False when no file could be opened: values then live in memory only.
     bool persistent() const { return db_ != nullptr; }
+    // True when the file was loaded but cannot be written: values then live in memory only.
+    bool readOnly() const { return readOnly_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -59,6 +61,7 @@ private:
     bool Prepare();
     void Close();
     bool MoveAside(std::string& aside);
+    bool OpenToRead();
 
     bool Exec(const char* sql);
     bool Run(sqlite3_stmt* stmt);
@@ -74,6 +77,7 @@ private:
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
     bool writeFailing_ = false;
+    bool readOnly_ = false;
 
     SqliteDb db_;
     struct Statements {

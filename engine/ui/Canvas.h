@@ -14,6 +14,7 @@ namespace eng {
 // reached through the canvas object's transform.
 class Canvas : public Component {
 public:
+    Canvas() { affectsLayout_ = true; }
     int sortingOrder = 0;
     bool overrideSorting = false;
 

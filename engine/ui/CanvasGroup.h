@@ -6,6 +6,7 @@ namespace eng {
 // Alpha, interactability and raycast blocking for a whole subtree; nested groups multiply.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { affectsLayout_ = true; }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
+
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -26,9 +28,10 @@ void Graphic::DrawRect(Renderer& renderer, const UIDrawState& state, const Textu
     if (axisAligned) {
         glm::vec4 a = m * glm::vec4(local.x, local.y + local.h, 0, 1);  // top-left on screen
         glm::vec4 b = m * glm::vec4(local.x + local.w, local.y, 0, 1);
-        float h = b.y - a.y;
-        if (h > 0) {
-            renderer.DrawTexture(texture, src, {a.x, a.y, b.x - a.x, h}, color);
+        // Edges on whole pixels, so neighbouring parts (a sliced sprite's cells) meet without a gap.
+        float x0 = std::round(a.x), y0 = std::round(a.y), x1 = std::round(b.x), y1 = std::round(b.y);
+        if (b.y - a.y > 0) {
+            if (x1 > x0 && y1 > y0) renderer.DrawTexture(texture, src, {x0, y0, x1 - x0, y1 - y0}, color);
             return;
         }
     }

@@ -23,6 +23,7 @@ struct UIDrawState {
 // A drawable interface element; also what the pointer hits (when raycastTarget is set).
 class Graphic : public Component {
 public:
+    Graphic() { affectsLayout_ = true; }
     Color color = Color::White();
     bool raycastTarget = true;
 

@@ -58,7 +58,8 @@ void Image::DrawSliced(Renderer& renderer, const UIDrawState& state, const Rect&
         for (int col = 0; col < 3; ++col) {
             Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             PixelRect src{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
-            if (src.w <= 0 || src.h <= 0) continue;
+            // A middle squeezed to nothing by shrunk borders would still paint a hairline.
+            if (src.w <= 0 || src.h <= 0 || cell.w < 1e-3f || cell.h < 1e-3f) continue;
             DrawRect(renderer, state, sprite_->texture.get(), src, cell, c);
         }
     }

@@ -4,6 +4,9 @@
 namespace eng {
 
 // Cuts the drawing and the hit-testing of its descendants to its own rectangle.
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    RectMask2D() { affectsLayout_ = true; }
+};
 
 }  // namespace eng

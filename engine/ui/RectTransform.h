@@ -16,6 +16,7 @@ namespace eng {
 // gives its reference-sized rectangle centred on its origin.
 class RectTransform : public Component {
 public:
+    RectTransform() { affectsLayout_ = true; }
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};

@@ -1,23 +1,37 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
 
+void Selectable::Refresh() const {
+    uint64_t version = gameObject()->scene()->structureVersion();
+    if (version == foundVersion_ && foundPath_ == targetGraphicPath) return;
+    foundVersion_ = version;
+    foundPath_ = targetGraphicPath;
+    GameObject* target = targetGraphicPath.empty() ? gameObject() : gameObject()->Find(targetGraphicPath);
+    target_ = target ? target->GetComponent<Graphic>() : nullptr;
+    groups_.clear();
+    for (GameObject* o = gameObject(); o; o = o->parent()) {
+        if (auto* group = o->GetComponent<CanvasGroup>()) groups_.push_back(group);
+    }
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (GameObject* o = gameObject(); o; o = o->parent()) {
-        auto* group = o->GetComponent<CanvasGroup>();
-        if (group && group->enabled() && !group->interactable) return false;
+    Refresh();
+    for (CanvasGroup* group : groups_) {
+        if (group->enabled() && !group->interactable) return false;
     }
     return true;
 }
 
 Graphic* Selectable::targetGraphic() const {
-    GameObject* target = targetGraphicPath.empty() ? gameObject() : gameObject()->Find(targetGraphicPath);
-    return target ? target->GetComponent<Graphic>() : nullptr;
+    Refresh();
+    return target_;
 }
 
 bool Selectable::HandlesPointer(PointerEventType type) const {

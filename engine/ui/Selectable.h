@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
@@ -7,6 +9,7 @@
 
 namespace eng {
 
+class CanvasGroup;
 class Graphic;
 
 // Base of the controls: the interactable switch and the colour-tint transition of the
@@ -32,7 +35,13 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The target and the canvas groups above, found again only after the scene changed.
+    void Refresh() const;
     bool pressed_ = false;
+    mutable uint64_t foundVersion_ = ~uint64_t{0};
+    mutable std::string foundPath_;
+    mutable Graphic* target_ = nullptr;
+    mutable std::vector<CanvasGroup*> groups_;
 };
 
 }  // namespace eng

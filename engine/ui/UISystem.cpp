@@ -66,7 +66,7 @@ UISystem* UISystem::Install(Runtime& runtime, std::shared_ptr<Renderer> renderer
     UISystem* ui = runtime.Set(shared);
     runtime.Set<SpriteStore>(std::shared_ptr<SpriteStore>(shared, &shared->sprites()));
     runtime.AddFrameHook(Runtime::Phase::BeforeUpdate, [ui, input] {
-        ui->Layout();
+        if (ui->LayoutStale(*input)) ui->Layout();
         ui->ProcessPointer(*input);
     });
     runtime.AddFrameHook(Runtime::Phase::Render, [ui] {
@@ -83,9 +83,7 @@ glm::vec2 UISystem::screenSize() const { return glm::vec2(renderer_->OutputSize(
 
 void UISystem::CollectCanvases(GameObject& object) {
     if (!object.activeSelf() || object.destroyed()) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->drawsSeparately()) {
-        canvases_.push_back(canvas);
-    }
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) collected_.push_back(canvas);
     for (int i = 0; i < object.childCount(); ++i) CollectCanvases(*object.GetChild(i));
 }
 
@@ -101,13 +99,28 @@ UISystem::Walk UISystem::StartOf(Canvas& canvas) const {
     return walk;
 }
 
+bool UISystem::LayoutStale(const Input& input) const {
+    if (input.GetPointerDown() || input.GetPointer() || input.GetPointerUp() || pressing_ || arranged_) return true;
+    return laidOutVersion_ != Runtime::Current().scene().layoutVersion();
+}
+
 void UISystem::Layout() {
+    Scene& scene = Runtime::Current().scene();
+    if (collectedVersion_ != scene.layoutVersion()) {
+        collected_.clear();
+        for (const auto& root : scene.roots()) CollectCanvases(*root);
+        collectedVersion_ = scene.layoutVersion();
+    }
     canvases_.clear();
     items_.clear();
-    for (const auto& root : Runtime::Current().scene().roots()) CollectCanvases(*root);
+    arranged_ = false;
+    for (Canvas* canvas : collected_) {
+        if (canvas->drawsSeparately()) canvases_.push_back(canvas);
+    }
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases_) Visit(*canvas->gameObject(), StartOf(*canvas), true);
+    laidOutVersion_ = scene.layoutVersion();
 }
 
 void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) {
@@ -143,7 +156,10 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
     }
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(c.get())) group->Arrange();
+        if (auto* group = dynamic_cast<LayoutGroup*>(c.get())) {
+            group->Arrange();
+            arranged_ = true;
+        }
     }
     for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), walk, false);
 }

@@ -18,8 +18,8 @@ class GameObject;
 class Input;
 class Runtime;
 
-// The interface of a run: each frame it lays out every canvas, sends the pointer's events
-// to what lies under it (the topmost graphic in drawing order that is a raycast target, not
+// The interface of a run: it lays out every canvas for each drawn frame and, before the
+// frame's events, when the layout is stale; it sends the pointer's events to what lies under it (the topmost graphic in drawing order that is a raycast target, not
 // under a canvas group that lets rays through, and inside its clip), and draws.
 class UISystem {
 public:
@@ -35,6 +35,9 @@ public:
     Color clearColor = Color::Black();
 
     void Layout();
+    // Whether the frame's events need a fresh layout: the pointer is active, a layout group
+    // may move things, or the interface's parts came, went or moved since the last.
+    bool LayoutStale(const Input& input) const;
     void Draw();
     void ProcessPointer(const Input& input);
 
@@ -80,6 +83,11 @@ private:
     SpriteStore sprites_;
     std::vector<Canvas*> canvases_;
     std::vector<Item> items_;
+    // Every live canvas in hierarchy order, as of the scene's layout version it was read at.
+    std::vector<Canvas*> collected_;
+    uint64_t collectedVersion_ = ~uint64_t{0};
+    uint64_t laidOutVersion_ = ~uint64_t{0};
+    bool arranged_ = false;  // the last layout ran a layout group
 
     // The pointer's press in progress.
     std::weak_ptr<GameObject> pressTarget_, clickTarget_, dragTarget_;

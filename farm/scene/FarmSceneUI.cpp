@@ -8,7 +8,7 @@ eng::GameObject* FarmSceneUI::Attach(eng::GameObject* anchor, const std::string&
                                      const std::string& panelName, eng::Camera* camera) {
     if (!anchor) return nullptr;
     auto* label = anchor->GetOrAddComponent<SceneLabel>();
-    label->followCamera = camera;
+    label->camera = camera;
     eng::GameObject* panel = label->Build(panelName, {0, 0});
     if (!panel) return nullptr;
     if (panel->childCount() > 0) return panel->GetChild(0);

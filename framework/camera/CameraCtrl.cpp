@@ -107,10 +107,22 @@ RayButtonProxy* CameraCtrl::GetRayButton(glm::vec2 screen) const {
     return hit->gameObject()->GetComponent<RayButtonProxy>();
 }
 
-void CameraCtrl::SetCameraToFloor(int floorID, std::function<void()> onArrive) {
+int CameraCtrl::FloorIndex(int floorID) {
     int index = floorID % FactoryMgr::maxFloorCount;
-    if (index == 0) index = FactoryMgr::maxFloorCount;
-    targetPos.z = m_defaultPos.z + ZOffset(index);
+    return index == 0 ? FactoryMgr::maxFloorCount : index;
+}
+
+void CameraCtrl::SetCameraToFloor(int floorID, std::function<void()> onArrive) {
+    MoveToZ(GetFloorHeight(FloorIndex(floorID)), std::move(onArrive));
+}
+
+void CameraCtrl::FrameNewFloor(int floorID, std::function<void()> onArrive) {
+    float z = GetFloorHeight(FloorIndex(floorID)) - ZOffset(newFloorPlace);
+    MoveToZ(std::max(z, defaultPos().z), std::move(onArrive));
+}
+
+void CameraCtrl::MoveToZ(float z, std::function<void()> onArrive) {
+    targetPos.z = z;
     if (tweener.active()) {
         eng::Tween running = tweener;  // its completion clears tweener
         running.Complete();
@@ -197,8 +209,9 @@ void CameraCtrl::OnSideGame(const Payload& payload) {
 
 void CameraCtrl::OnBannerShow(const Payload&) {
     // The bottom of the range already carries the banner shift; the target moves with it
-    // once per banner, not again on each re-show.
+    // once when the banner comes and back when it goes.
     bool shifted = defaultPos().z != m_defaultPos.z;
-    if (shifted && !bannerApplied_) targetPos.z += bannerOffsetZ;
+    if (shifted == bannerApplied_) return;
+    targetPos.z += shifted ? bannerOffsetZ : -bannerOffsetZ;
     bannerApplied_ = shifted;
 }

@@ -20,6 +20,9 @@ public:
 
     void Init();
     void SetCameraToFloor(int floorID, std::function<void()> onArrive = {});
+    // The view after a floor is bought: the new floor where the resting view shows floor
+    // newFloorPlace, the floors under it down to the bottom bar (never below the range).
+    void FrameNewFloor(int floorID, std::function<void()> onArrive = {});
     // Within two floors of the top of the scroll range.
     bool ClosestLast() const { return highest - targetPos.z <= 2 * perFloorHeight; }
     void ShowCamera(bool show, bool setLight);
@@ -41,6 +44,8 @@ public:
     glm::vec3 lastPos{0.0f};
     glm::vec3 targetPos{0.0f};
     float perFloorHeight = 2.4f;
+    // The floor whose place in the resting view a bought floor takes: the top one clear of the buttons.
+    int newFloorPlace = 3;
     float highest = 0;
     bool isInit = false;
     RayButtonProxy* clickRayBtn = nullptr;
@@ -56,6 +61,8 @@ private:
     float ZOffset(int index) const;
     void GetHighest();
     void MoveToTarget(std::function<void()> onArrive);
+    void MoveToZ(float z, std::function<void()> onArrive);
+    static int FloorIndex(int floorID);
     RayButtonProxy* GetRayButton(glm::vec2 screen) const;
     void EnsureParts();
     void InitMsg();

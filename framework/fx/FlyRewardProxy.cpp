@@ -13,6 +13,8 @@
 #include "framework/startup/BattleMgr.h"
 #include "framework/startup/CoDelegator.h"
 #include "framework/util/Util.h"
+#include "framework/window/WindowMgr.h"
+#include "mainui/FlyRewardWindow.h"
 
 void FlyRewardProxy::Init() {
     btnReward = Util::GetChildControl<eng::Button>(gameObject(), "Button");
@@ -90,11 +92,12 @@ void FlyRewardProxy::StopMoves() {
 }
 
 void FlyRewardProxy::OnRewardClick() {
+    // An offer on show is never replaced: this bonus keeps flying until that window closes.
+    if (WindowMgr::Instance().IsOpen("FlyRewardWindow")) return;
     inFly = false;
     StopMoves();
     gameObject()->SetActive(false);
-    eng::Log::Info("FlyRewardWindow is not available yet (offer " + std::to_string(static_cast<int>(curRewardType)) +
-                   ")");
+    FlyRewardWindow::OpenWindow(curRewardType, reward, false);
 }
 
 void FlyRewardProxy::Recycle() {

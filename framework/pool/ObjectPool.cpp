@@ -50,6 +50,8 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name,
     eng::GameObject* object = TakeFree(key);
     if (object) {
         object->SetParent(parent, true);
+        // Its scale came along from wherever it was recycled (a squashed carton): back to the template's.
+        if (auto scale = templateScale_.find(key); scale != templateScale_.end()) object->transform().localScale = scale->second;
     } else {
         auto known = GODic.find(key);
         if (known == GODic.end()) {
@@ -60,6 +62,7 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name,
         }
         object = eng::Prefab::Instantiate(known->second, parent);
         if (!object) return nullptr;
+        templateScale_.try_emplace(key, object->transform().localScale);
     }
     object->SetName(key);
     if (reset) {
@@ -101,6 +104,7 @@ eng::GameObject* ObjectPool::PlayFx(std::string_view name, float seconds, const 
 void ObjectPool::Clear() {
     poolDic.clear();
     GODic.clear();
+    templateScale_.clear();
     pooled_.clear();
     issued_.clear();
 }

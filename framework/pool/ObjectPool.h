@@ -53,6 +53,7 @@ private:
     std::weak_ptr<eng::GameObject> poolTrans;
     std::map<std::string, std::vector<std::weak_ptr<eng::GameObject>>> poolDic;
     std::map<std::string, nlohmann::json> GODic;  // templates, loaded once per key
+    std::map<std::string, eng::Vec3> templateScale_;  // each key's scale as its template makes it
     std::unordered_map<eng::GameObject*, Tracked> issued_;  // handed out, with their keys
     std::unordered_map<eng::GameObject*, Tracked> pooled_;  // waiting in poolDic
 };

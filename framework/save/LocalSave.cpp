@@ -1,5 +1,7 @@
 #include "framework/save/LocalSave.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 
@@ -61,8 +63,18 @@ void LocalSave::SaveData() { Store().Flush(); }
 void LocalSave::DeleteAll() { Store().DeleteAll(); }
 
 double LocalSave::ParseDouble(std::string_view key, std::string_view text) {
-    if (auto value = eng::culture::ParseDouble(text)) return *value;
-    BadText(key, text, "a number; reading 0");
+    auto value = eng::culture::ParseDouble(text);
+    if (value && std::isfinite(*value)) return *value;
+    BadText(key, text, value ? "a finite number; reading 0" : "a number; reading 0");
+    return 0;
+}
+
+double LocalSave::GetAmount(std::string_view key) {
+    if (!Holds(key, PrefStore::Kind::String)) return 0;
+    std::string text = *Store().GetString(key);
+    double value = ParseDouble(key, text);
+    if (value >= 0) return value;
+    BadText(key, text, "an amount (it is below zero); reading 0");
     return 0;
 }
 

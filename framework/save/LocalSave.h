@@ -26,12 +26,15 @@ public:
     static void SaveData();
     static void DeleteAll();
 
-    // Doubles as en-US text; text that does not parse reads as 0.
+    // Doubles as en-US text; text that does not parse, or reads as infinity, reads as 0.
     static double GetDouble(std::string_view key, double defaultValue);
     static void SetDouble(std::string_view key, double value);
     // Whole amounts as text without fraction (format "0").
     static void SetDoubleWhole(std::string_view key, double value);
     static double ParseDouble(std::string_view key, std::string_view text);
+    // An amount of money kept as whole text: a missing key reads 0; text that is not a finite
+    // number of at least zero reads 0 with an error line.
+    static double GetAmount(std::string_view key);
 
     // Unix seconds as decimal text; text that does not parse reads as 0.
     static int64_t GetLong(std::string_view key, int64_t defaultValue);

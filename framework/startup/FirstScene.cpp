@@ -11,9 +11,37 @@
 #include "framework/localization/LanguageWindow.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
+#include "mainui/AchievementWindow.h"
+#include "mainui/ChestWindow.h"
+#include "mainui/FloorCardWindow.h"
 #include "mainui/MainWindow.h"
+#include "mainui/ManagerInfoWindow.h"
+#include "mainui/ManagerUpgradeWindow.h"
+#include "mainui/ManagerWindow.h"
+#include "mainui/MissionWindow.h"
+#include "mainui/ConnectionTipWindow.h"
+#include "mainui/ConveyorWindow.h"
+#include "mainui/FlyRewardWindow.h"
+#include "mainui/GoldMachineWindow.h"
+#include "mainui/MainWindow.h"
+#include "mainui/NewChickenWindow.h"
+#include "mainui/NewWorldWindow.h"
+#include "mainui/RateWindow.h"
+#include "mainui/ResetFloorWindow.h"
+#include "mainui/SettingWindow.h"
+#include "mainui/WorldTipWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
+#include "mainui/UpgradeTreeWindow.h"
+#include "live/shop/ShopIAPAnimalWindow.h"
+#include "live/shop/ShopIAPWindow.h"
+#include "live/shop/ShopWindow.h"
+#include "live/shop/SkinTipWindow.h"
+#include "platform/iap/IAPWaitWindow.h"
+#include "minigames/merge/MergeEventWindows.h"
+#include "match3/gui/Match3Windows.h"
+#include "minigames/parkour/ParkourGameCompleteWindow.h"
+#include "minigames/parkour/ParkourGameWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -25,7 +53,34 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<MainWindow>();
     WindowMgr::RegisterWindow<TopDataWindow>();
     WindowMgr::RegisterWindow<MsgTipWindow>();
+    WindowMgr::RegisterWindow<UpgradeTreeWindow>();
+    WindowMgr::RegisterWindow<AchievementWindow>();
+    WindowMgr::RegisterWindow<MissionWindow>();
+    WindowMgr::RegisterWindow<ManagerWindow>();
+    WindowMgr::RegisterWindow<ManagerInfoWindow>();
+    WindowMgr::RegisterWindow<ManagerUpgradeWindow>();
+    WindowMgr::RegisterWindow<FloorCardWindow>();
+    WindowMgr::RegisterWindow<IAPWaitWindow>();
+    WindowMgr::RegisterWindow<ShopWindow>();
+    WindowMgr::RegisterWindow<ShopIAPWindow>();
+    WindowMgr::RegisterWindow<ShopIAPAnimalWindow>();
+    WindowMgr::RegisterWindow<SkinTipWindow>();
+    RegisterMergeEventWindows();
+    RegisterMatch3Windows();
+    WindowMgr::RegisterWindow<ChestWindow>();
+    WindowMgr::RegisterWindow<FlyRewardWindow>();
+    WindowMgr::RegisterWindow<NewChickenWindow>();
+    WindowMgr::RegisterWindow<ConnectionTipWindow>();
+    WindowMgr::RegisterWindow<ConveyorWindow>();
+    WindowMgr::RegisterWindow<GoldMachineWindow>();
+    WindowMgr::RegisterWindow<WorldTipWindow>();
+    WindowMgr::RegisterWindow<NewWorldWindow>();
+    WindowMgr::RegisterWindow<ResetFloorWindow>();
+    WindowMgr::RegisterWindow<RateWindow>();
+    WindowMgr::RegisterWindow<SettingWindow>();
     RegisterFarmWindows();
+    WindowMgr::RegisterWindow<ParkourGameWindow>();
+    WindowMgr::RegisterWindow<ParkourGameCompleteWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -10,8 +10,11 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/localization/LangProxy.h"
+#include "framework/views/TavoUIObject3D.h"
 #include "framework/window/Adapt.h"
+#include "framework/window/CaptionFit.h"
 #include "framework/window/WindowInfo.h"
+#include "platform/config/Version.h"
 
 namespace {
 
@@ -87,6 +90,7 @@ bool ReadAdapt(Adapt& a, const std::string& key, const json& v) {
 
 void RegisterWindowComponents() {
     eng::RegisterUIComponents();
+    TavoUIObject3D::RegisterTemplate();
     eng::Prefab::RegisterComponent("WindowInfo", [](eng::GameObject& object, const json& props) {
         WindowInfo* info = object.GetOrAddComponent<WindowInfo>();
         Each(object, props, "WindowInfo", [&](const std::string& k, const json& v) { return ReadInfo(*info, k, v); });
@@ -96,6 +100,13 @@ void RegisterWindowComponents() {
         Adapt* adapt = object.GetOrAddComponent<Adapt>();
         Each(object, props, "Adapt", [&](const std::string& k, const json& v) { return ReadAdapt(*adapt, k, v); });
     });
+    // A one-line label whose font steps down until its text fits its width.
+    eng::Prefab::RegisterComponent("CaptionFit", [](eng::GameObject& object, const json& props) {
+        CaptionFit* fit = object.GetOrAddComponent<CaptionFit>();
+        if (auto min = props.find("minFontSize"); min != props.end() && min->is_number_integer()) fit->minFontSize = *min;
+    });
+    // The version label of the loading screen, from the product record.
+    eng::Prefab::RegisterComponent("Version", [](eng::GameObject& object, const json&) { object.GetOrAddComponent<Version>(); });
     // A label that shows its template text as a localisation key.
     eng::Prefab::RegisterComponent("LangProxy", [](eng::GameObject& object, const json& props) {
         LangProxy* proxy = object.GetOrAddComponent<LangProxy>();

@@ -27,6 +27,8 @@ void NotAdsMgr::SetRemoveADTime(int64_t value) {
 void NotAdsMgr::Init() {
     m_LastRemoveADTime = LocalSave::GetLong(LAST_REMOVE_AD_TIME_KEY, 0);
     m_RemoveADTime = LocalSave::GetLong(REMOVE_AD_TIME_KEY, 0);
+    plusRewardList = {{RewardType::Diamond, 200}, {RewardType::FreeSpin, 1}, {RewardType::ResearchCoin, 200},
+                      {RewardType::SeasonExp, 15}};
     CheckLimitTime();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/core/Singleton.h"
+#include "live/shop/SpecialReward.h"
 #include "platform/ads/ADType.h"
 
 // Timed no-ads periods and the daily caps on rewarded videos.
@@ -34,6 +35,8 @@ public:
 
     bool m_limitNotAds = false;
     std::vector<ADType> limitRewardADList{ADType::Spin, ADType::FreeUpgrade};
+    // The extras of the no-ads-plus product.
+    std::vector<SpecialReward> plusRewardList;
     float curCheckTime = 0;
     float checkTime = 5;
 

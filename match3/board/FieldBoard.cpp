@@ -231,6 +231,33 @@ std::vector<Item*> FieldBoard::GetAllExtaItems() const {
     return out;
 }
 
+glm::vec2 FieldBoard::BoardCentre() const {
+    if (squaresArray.empty() || !squaresArray.front() || !squaresArray.back()) return position;
+    glm::vec2 a = squaresArray.front()->WorldPosition(), b = squaresArray.back()->WorldPosition();
+    return (a + b) * 0.5f;
+}
+
+std::vector<Item*> FieldBoard::GetLonelyItemsOrCage() const {
+    std::vector<Item*> out;
+    for (Square* sq : squaresArray) {
+        Item* p = sq ? sq->item() : nullptr;
+        if (!p) continue;
+        Square* n[4];
+        if (sq->GetAllNeghborsCross(n) == 0 || !sq->CanGoOut()) out.push_back(p);
+    }
+    return out;
+}
+
+void FieldBoard::DestroyItemsAround(Square& square, Item* item1) {
+    auto* lm = LM();
+    if (!lm) return;
+    auto around = lm->GetSquaresAroundSquare(square);
+    for (Square* s : around)
+        if (Item* p = s->item(); p && p != item1 && (p->Combinable || p->Explodable()))
+            p->DestroyItem(true, true, item1, false);
+    for (Square* s : around) s->DestroyBlock(false);
+}
+
 Item* FieldBoard::ItemAt(glm::vec2 worldPos) const {
     float r = squareWidth * 0.5f;
     for (Square* sq : squaresArray) {
@@ -327,6 +354,12 @@ bool FieldBoard::AnyDestroying() const {
     return false;
 }
 
+bool FieldBoard::AnyPendingDestroy() const {
+    for (Square* sq : squaresArray)
+        if (sq && sq->item() && sq->item()->destroying && !sq->item()->destroyRoutineStarted) return true;
+    return false;
+}
+
 bool FieldBoard::MovePieces(bool instant) {
     auto* lm = LM();
     if (lm && lm->StopFall()) return false;
@@ -418,7 +451,7 @@ bool FieldBoard::FinishDestroys(float dt, bool instant) {
             p->protectTimer -= instant ? p->protectTimer : dt;
             if (p->protectTimer <= 0) p->dontDestroyForThisCombine = false;
         }
-        if (!p->destroying) continue;
+        if (!p->destroying || p->destroyRoutineStarted) continue;
         p->destroyTimer -= instant ? p->destroyTimer : dt;
         if (p->destroyTimer <= 0) done.push_back(p);
     }
@@ -468,6 +501,6 @@ void FieldBoard::Settle() {
         for (Square* sq : updateOrder_)
             if (Item* p = sq->item(); p && p->landTimer > 0) p->landTimer = 0;
         changed |= RunLandings();
-        if (!changed && !AnyDestroying()) break;
+        if (!changed && !AnyPendingDestroy()) break;
     }
 }

@@ -31,6 +31,8 @@ public:
     void CreateField();
     void Recycle();
     glm::vec2 GetPosition() const { return position; }
+    // World position of the middle of the grid.
+    glm::vec2 BoardCentre() const;
 
     Square* GetSquare(int col, int row, bool safe = false) const;
     Square* GetSquare(glm::vec2 gridPos) const;
@@ -44,6 +46,10 @@ public:
     std::vector<Item*> GetRandomItems(int count) const;
     std::vector<Item*> GetItemsByColor(int color) const;
     std::vector<Item*> GetAllExtaItems() const;
+    // Pieces on cells with no cross neighbour or that cannot be left.
+    std::vector<Item*> GetLonelyItemsOrCage() const;
+    // Destroys the 3 x 3 block's pieces (the exploding piece named) and hits its cells.
+    void DestroyItemsAround(Square& square, Item* item1);
     Item* ItemAt(glm::vec2 worldPos) const;
 
     void GenerateNewItems(bool falling);
@@ -61,6 +67,8 @@ public:
     void Settle();
     bool AnyFalling() const;
     bool AnyDestroying() const;
+    // Destroying pieces whose kind effect has not started yet.
+    bool AnyPendingDestroy() const;
     bool refillEnabled = true;
 
 private:

@@ -195,6 +195,11 @@ void Square::DestroyBlock(bool destroyTarget) {
         if ((Top().cannotBeDestroy && !destroyTarget) || type == SSSquareTypes::JellyBlock) return;
         LevelData* level = Level();
         if (level && level->targetObject) level->targetObject->CheckSquare({this});
+        if (subSquares.back().type == SSSquareTypes::ThrivingBlock && lm) lm->thrivingBlockDestroyed = true;
+        if (lm) {
+            lm->ShowEffect("layer", WorldPosition(), 0.45f, -1);
+            lm->effects.back().sprite = SquareTypeName(subSquares.back().type);
+        }
         subSquares.pop_back();
         RefreshType();
         if (CanGoInto() && !item_) SetItem(nullptr);

@@ -51,6 +51,8 @@ public:
     int borderCount = 0;  // outline and direction-border pieces
     bool isSquareToClear = false;
     bool hasTeleportMarker = false;
+    const void* marmaladeTarget = nullptr;  // the fly that claimed this cell
+    int thrivingMove = -1;  // spreading block: the last move it handled
 
     Item* item() const { return item_; }
     void SetItem(Item* piece);

@@ -11,6 +11,7 @@
 #include "match3/level/LevelData.h"
 #include "match3/level/LoadingManager.h"
 #include "match3/pieces/Item.h"
+#include "match3/pieces/itemTimeBomb.h"
 #include "match3/pool/ObjectPooler.h"
 
 void LevelManager::Awake() { instance_ = this; }
@@ -48,6 +49,35 @@ std::vector<Square*> LevelManager::GetSquaresAroundSquare(const Square& square) 
         for (int c = square.col - 1; c <= square.col + 1; ++c)
             if (Square* s = f->GetSquare(c, r, false)) out.push_back(s);
     return out;
+}
+
+std::vector<Item*> LevelManager::GetItemsAround9(const Square& square) const {
+    std::vector<Item*> out;
+    for (Square* s : GetSquaresAroundSquare(square))
+        if (s != &square && s->item()) out.push_back(s->item());
+    if (square.item()) out.push_back(square.item());
+    return out;
+}
+
+void LevelManager::ShowEffect(const char* name, glm::vec2 at, float seconds, int color) {
+    if (effects.size() >= 256) effects.erase(effects.begin());
+    BoardEffect e;
+    e.name = name;
+    e.from = e.to = at;
+    e.start = eng::Runtime::Current().clock().time();
+    e.seconds = seconds;
+    e.color = color;
+    effects.push_back(std::move(e));
+}
+
+void LevelManager::StripedShow(glm::vec2 at, bool horizontal, int color) {
+    ShowEffect("stripe", at, 0.45f, color);
+    effects.back().horizontal = horizontal;
+}
+
+void LevelManager::ShowLightning(glm::vec2 from, glm::vec2 to) {
+    ShowEffect("lightning", from, 0.35f, -1);
+    effects.back().to = to;
 }
 
 // ---- states ----
@@ -180,6 +210,11 @@ void LevelManager::ChangeSubLevel() {
 
 void LevelManager::CheckWinLose() {
     if (gameStatus != SSGameState::Playing || !levelData) return;
+    // A bomb of the board in play at 0 loses the level before any other test, a board change included.
+    if (field() && itemTimeBomb::AnyExploded(*field())) {
+        SetGameStatus(SSGameState::BombFailed);
+        return;
+    }
     if (levelData->limit <= 0) {
         levelData->limit = 0;
         SetGameStatus(levelData->IsTotalTargetReached() ? SSGameState::PreWinAnimations : SSGameState::GameOver);
@@ -207,8 +242,41 @@ void LevelManager::AddScore(int points) {
 
 void LevelManager::UseBoost(SSBoostType boost) {
     ActivatedBoostType = boost;
-    if (boost == SSBoostType::ExtraMoves || boost == SSBoostType::ExtraTime || boost == SSBoostType::None)
+    if (boost == SSBoostType::ExtraMoves || boost == SSBoostType::ExtraTime) {
+        if (levelData) levelData->limit += levelData->limitType == SSLIMIT::MOVES ? 5 : 30;
+        ActivatedBoostType = SSBoostType::None;
         OnUseBoost.Invoke();
+    } else if (boost == SSBoostType::None) {
+        OnUseBoost.Invoke();
+    }
+}
+
+void LevelManager::SpreadThriving() {
+    FieldBoard* board = field();
+    if (!board) return;
+    if (thrivingBlockDestroyed) {
+        thrivingBlockDestroyed = false;
+        return;
+    }
+    for (Square* sq : board->squaresArray) {
+        if (!sq || !sq->IsTypeExist(SSSquareTypes::ThrivingBlock) || sq->thrivingMove == moveID) continue;
+        sq->thrivingMove = moveID;
+        if (thrivingCreated_) continue;
+        Square* n[4];
+        int count = sq->GetAllNeghborsCross(n);
+        for (int i = 0; i < count; ++i) {
+            Item* p = n[i]->item();
+            if (!n[i]->CanGoInto() || n[i]->type != SSSquareTypes::EmptySquare || !p ||
+                p->currentType != SSItemsTypes::NONE)
+                continue;
+            n[i]->CreateObstacle(SSSquareTypes::ThrivingBlock, 1);
+            p->ReturnToPool();
+            n[i]->thrivingMove = moveID;
+            thrivingCreated_ = true;
+            delayedCall(1.f * AnimScale(), [this] { thrivingCreated_ = false; });
+            break;
+        }
+    }
 }
 
 void LevelManager::RecycleAll() {
@@ -223,6 +291,11 @@ void LevelManager::RecycleAll() {
     finishBonusCounter = 0;
     for (FieldBoard* board : fieldBoards) board->Recycle();
     fieldBoards.clear();
+    flies.clear();
+    effects.clear();
+    pauses.Clear();
+    stopFall = 0;
+    thrivingCreated_ = false;
     animateItems = 0;
     pipeline.Clear();
 }
@@ -364,6 +437,8 @@ eng::Routine LevelManager::FallingDown() {
         RestartHintSearch();
         if (gameStatus == SSGameState::Playing) {
             if (animateItems > 0) co_await eng::WaitUntil{[this] { return animateItems == 0; }};
+            if (FieldBoard* board = field()) itemTimeBomb::OnTurnEnd(*board);
+            SpreadThriving();
             OnTurnEnd.Invoke();
             CheckWinLose();
         }
@@ -448,8 +523,14 @@ eng::Routine LevelManager::PreWinLoop(int limit) {
     bool timeLevel = levelData->limitType == SSLIMIT::TIME;
     auto& random = eng::Runtime::Current().random();
     auto targets = board->GetRandomItems(timeLevel ? 5 : limit);
+    glm::vec2 trailStart = board->squaresArray.empty() ? glm::vec2{0, 0} : board->squaresArray.front()->WorldPosition();
     for (Item* p : targets) {
-        if (AnimScale() > 0) co_await eng::WaitSeconds{0.5f};  // the trail's flight
+        if (AnimScale() > 0) {
+            // A comet from the moves counter's corner to the piece that becomes striped.
+            ShowEffect("trail", trailStart + glm::vec2(0, 1.5f), 0.5f, -1);
+            effects.back().to = p->position;
+            co_await eng::WaitSeconds{0.5f};
+        }
         if (!timeLevel) levelData->limit -= 1;
         if (p->active() && p->square) {
             p->nextType = random.Range(0, 2) == 0 ? SSItemsTypes::VERTICAL_STRIPED : SSItemsTypes::HORIZONTAL_STRIPED;
@@ -499,8 +580,10 @@ void LevelManager::Press(glm::vec2 worldPos) {
     FieldBoard* board = field();
     Item* piece = board ? board->ItemAt(worldPos) : nullptr;
     if (!piece) return;
+    if (gameStatus == SSGameState::Tutorial && !piece->tutorialUsableItem) return;
     lastTouchedItem = piece;
     if (dragBlocked_) return;
+    if (FireBoost(*piece)) return;
     OnStartPlay.Invoke();
     tutorialTime = false;
     if (piece->square && piece->square->CanGoOut()) {
@@ -508,6 +591,44 @@ void LevelManager::Press(glm::vec2 worldPos) {
         piece->mousePos = worldPos;
         piece->deltaPos = {0, 0};
     }
+}
+
+bool LevelManager::FireBoost(Item& piece) {
+    bool bomb = ActivatedBoostType == SSBoostType::Bomb, area = ActivatedBoostType == SSBoostType::ExplodeArea;
+    if ((!bomb && !area) || !piece.square || piece.currentType == SSItemsTypes::MULTICOLOR ||
+        piece.currentType == SSItemsTypes::INGREDIENT)
+        return false;
+    SetDragBlocked(true);
+    Square* square = piece.square;
+    SSBoostType type = ActivatedBoostType;
+    ShowEffect(bomb ? "simple_explosion" : "area_explosion", piece.position, 0.6f, -1);
+    UseBoost(SSBoostType::None);
+    StartRoutine(BoostShot(square, type), "BoostShot");
+    return true;
+}
+
+eng::Routine LevelManager::BoostShot(Square* square, SSBoostType type) {
+    if (AnimScale() > 0) co_await eng::WaitSeconds{0.3f};
+    ShowEffect("Firework", square->WorldPosition(), 0.5f, type == SSBoostType::ExplodeArea ? 6 : -1);
+    if (type == SSBoostType::ExplodeArea) ShowEffect("CircleExpl", square->WorldPosition(), 0.4f, -1);
+    bool spreading = levelData && !levelData->GetTargetsByAction(SSCollectingTypes::Spread).empty();
+    if (type == SSBoostType::Bomb) {
+        if (spreading) square->SetType(SSSquareTypes::JellyBlock, 1, SSSquareTypes::NONE, 1);
+        if (Item* p = square->item()) p->DestroyItem(true, true, nullptr, false);
+    } else {
+        std::vector<Item*> around;
+        for (Item* p : GetItemsAround9(*square))
+            if (p->currentType != SSItemsTypes::MULTICOLOR) around.push_back(p);
+        if (spreading && levelData->targetObject) {
+            std::vector<Square*> squares;
+            for (Item* p : around) squares.push_back(p->square);
+            levelData->targetObject->CheckSquares(squares);
+        }
+        for (Item* p : around)
+            if (p->Explodable()) p->DestroyItem(true, true, nullptr, false);
+    }
+    if (AnimScale() > 0) co_await eng::WaitSeconds{0.2f};
+    FindMatches();
 }
 
 void LevelManager::PointerMove(glm::vec2 worldPos) { pointer_ = worldPos; }

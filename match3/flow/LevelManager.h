@@ -9,7 +9,10 @@
 #include "engine/scene/Component.h"
 #include "match3/core/M3Types.h"
 #include "match3/flow/DestroyingPipeline.h"
+#include "match3/flow/BoardEffect.h"
 #include "match3/flow/M3Event.h"
+#include "match3/flow/PauseGuard.h"
+#include "match3/pieces/MarmaladeFly.h"
 #include "match3/match/AI.h"
 #include "match3/match/CombineManager.h"
 
@@ -63,6 +66,15 @@ public:
 
     AI ai;
     DestroyingPipeline pipeline;
+    // Flies of the marmalades launched in this level, and the short effects the view draws.
+    std::vector<std::unique_ptr<MarmaladeFly>> flies;
+    std::vector<BoardEffect> effects;
+    PauseGuard pauses;
+    void ShowEffect(const char* name, glm::vec2 at, float seconds, int color);
+    void StripedShow(glm::vec2 at, bool horizontal, int color);
+    void ShowLightning(glm::vec2 from, glm::vec2 to);
+    // Pieces around a square: the 3 x 3 block's pieces, the square's own last.
+    std::vector<Item*> GetItemsAround9(const Square& square) const;
 
     void SetGameStatus(SSGameState state);
     void RecycleAll();
@@ -78,6 +90,8 @@ public:
     void AddScore(int points);
     void Match(glm::vec2 position) { OnMatch.Invoke(position); }
     void UseBoost(SSBoostType boost);
+    // Turn end: a spreading block takes over a neighbour, unless one was removed this turn.
+    void SpreadThriving();
 
     int CurrentSubLevel() const { return currentSubLevel_; }
     void SetCurrentSubLevel(int value);
@@ -109,6 +123,8 @@ public:
     void Press(glm::vec2 worldPos);
     void PointerMove(glm::vec2 worldPos);
     void Release();
+    // A press while the bomb or area booster is selected fires it at the piece.
+    bool FireBoost(Item& piece);
     glm::vec2 pointer() const { return pointer_; }
 
 protected:
@@ -125,6 +141,7 @@ private:
     eng::Routine PreWinLoop(int limit);
     eng::Routine ResetBlock(int id);
     eng::Routine DelaySwitch(eng::Routine routine);
+    eng::Routine BoostShot(Square* square, SSBoostType type);
     eng::Routine DelayedCallCor(float seconds, std::function<void()> action);
     void ReGenLevel();
 
@@ -132,6 +149,7 @@ private:
     std::unique_ptr<CombineManager> combineManager_;
     int currentSubLevel_ = 1;
     bool dragBlocked_ = false;
+    bool thrivingCreated_ = false;  // a spreading block grew within the last second
     glm::vec2 pointer_{0, 0};
     eng::RoutineHandle hintRoutine_;
 };

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Runtime.h"
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
 #include "match3/flow/LevelManager.h"
 #include "match3/level/LevelData.h"
 #include "match3/match/Combine.h"
 #include "match3/pieces/ColorGenerator.h"
+#include "match3/pieces/ItemKind.h"
 #include "match3/pool/ObjectPooler.h"
 
 namespace {
@@ -44,10 +46,12 @@ void Item::ApplyKind(SSItemsTypes kind) {
 }
 
 void Item::OnActivate() {
+    lifeId = nextLife_++;
+    bornAt = eng::Runtime::Current().clock().time();
     square = previousSquare = nullptr;
     field = nullptr;
     needFall = falling = justCreatedItem = destroying = destroyNext = false;
-    dontDestroyOnThisMove = dontDestroyForThisCombine = tutorialItem = hidden = targetMarked = false;
+    dontDestroyOnThisMove = dontDestroyForThisCombine = tutorialItem = tutorialUsableItem = hidden = targetMarked = false;
     hasEditorItem = false;
     nextType = SSItemsTypes::NONE;
     dragThis = false;
@@ -58,6 +62,15 @@ void Item::OnActivate() {
     landTimer = -1;
     landed = false;
     protectTimer = 0;
+    explodedItem = nullptr;
+    destroyRoutineStarted = globalExplEffect = noMarmaladeLaunch = destroyStarted = jellySpread = false;
+    marmaladeTarget = nullptr;
+    warnAt = -1;
+    explodedColor = -1;
+    auto* lm = LM();
+    if (currentType == SSItemsTypes::TimeBomb && lm && lm->gameStatus == SSGameState::PrepareGame && lm->field()) {
+        timer = startTimer = lm->field()->fieldData ? lm->field()->fieldData->bombTimer : 15;
+    }
 }
 
 void Item::SetColor(int c) {
@@ -207,6 +220,7 @@ eng::Routine Item::Switching() {
         lm->lastDraggedItem = this;
         lm->lastSwitchedItem = item2;
         if (lm->StopFall()) co_await eng::WaitWhile{[lm] { return lm->StopFall(); }};
+        ItemKind::Check(*this, *item2);
         for (auto& c : combines) {
             if (c->nextType == SSItemsTypes::NONE) continue;
             Item* dragged = lm->lastDraggedItem;
@@ -273,7 +287,26 @@ Item* Item::ChangeType(bool protect, bool destroyBlock) {
     return created;
 }
 
-void Item::StopDestroy() { destroying = destroyNext = false; }
+void Item::CountForTargets(LevelManager& lm) {
+    // A piece that a target counts flies to that target's icon.
+    auto& counters = lm.levelData->TargetCounters;
+    std::vector<int> before;
+    for (auto& c : counters) before.push_back(c->count);
+    lm.levelData->targetObject->CheckItems({this});
+    int slot = 0;
+    for (size_t i = 0; i < counters.size(); ++i) {
+        if (counters[i]->IsTargetStars()) continue;
+        if (i < before.size() && counters[i]->count != before[i]) {
+            lm.ShowEffect("collect", position, 0.7f, color_);
+            lm.effects.back().sprite = GetSprite();
+            lm.effects.back().slot = slot;
+            return;
+        }
+        ++slot;
+    }
+}
+
+void Item::StopDestroy() { destroying = destroyNext = destroyRoutineStarted = false; }
 
 void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
     if (!active()) return;
@@ -282,7 +315,7 @@ void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
         StopDestroy();
         return;
     }
-    bool may = explodedItem || (!dontDestroyForThisCombine && !dontDestroyOnThisMove && !needFall);
+    bool may = explodedItem || marmaladeTarget || (!dontDestroyForThisCombine && !dontDestroyOnThisMove && !needFall);
     if (!may || !Explodable()) {
         StopDestroy();
         return;
@@ -290,20 +323,43 @@ void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
     if (currentType == SSItemsTypes::INGREDIENT && square && square->nextSquare) return;
     if (destroying) return;
     destroying = true;
+    this->explodedItem = explodedItem;
+    explodedColor = explodedItem ? explodedItem->color() : -1;
     auto* lm = LM();
     if (lm) {
         lm->FindMatches();
         lm->AddScore(scoreForItem);
-        if (lm->levelData && lm->levelData->targetObject) lm->levelData->targetObject->CheckItems({this});
+        if (lm->levelData && lm->levelData->targetObject) CountForTargets(*lm);
     }
     destroyTimer = field ? field->destroyTime * (lm ? lm->AnimScale() : 1.f) : 0.f;
 }
 
 void Item::FinishDestroy() {
+    if (destroyRoutineStarted || !active()) return;
+    destroyRoutineStarted = true;
     auto* lm = LM();
     Square* sq = square;
     if (currentType == SSItemsTypes::NONE && sq) sq->DestroyBlock(false);
     if (IsSpecialType(currentType) && lm) lm->Match(position);
+    ItemKind::Destroy(*this, nullptr);
+}
+
+void Item::SmoothDestroy() {
+    if (!active()) return;
+    destroying = destroyRoutineStarted = true;
+    auto* lm = LM();
+    if (!lm || lm->AnimScale() <= 0) {
+        DestroyBehaviour();
+        return;
+    }
+    lm->delayedCall(0.5f, [this, life = lifeId] {
+        if (active() && lifeId == life) DestroyBehaviour();
+    });
+}
+
+void Item::DestroyBehaviour() {
+    if (!active()) return;
+    auto* lm = LM();
     if (nextType != SSItemsTypes::NONE && lm && lm->gameStatus == SSGameState::PreWinAnimations &&
         ++lm->finishBonusCounter >= 5)
         nextType = SSItemsTypes::NONE;  // only the first four pending kinds are made in the pre-win bonus

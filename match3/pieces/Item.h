@@ -13,6 +13,7 @@
 class Square;
 class FieldBoard;
 class Combine;
+class LevelManager;
 
 // A piece on a board. One class for every kind; the kinds' own behaviours come later.
 class Item : public PoolObject {
@@ -21,6 +22,8 @@ public:
 
     // Template values of the kind.
     int instanceID = 0;
+    int lifeId = 0;
+    double bornAt = 0;  // game time of the activation (the appear animation)  // new on every activation: tells a reused pooled piece from its former life
     bool Combinable = true;
     bool CombinableWithBonus = true;
     bool ActivateByExplosion = true;
@@ -39,10 +42,24 @@ public:
     bool dontDestroyOnThisMove = false;
     bool dontDestroyForThisCombine = false;
     bool tutorialItem = false;
+    bool tutorialUsableItem = false;  // the one piece the first-level finger lets the player touch
     bool hidden = false;
     bool targetMarked = false;
     bool hasEditorItem = false;
     ItemForEditor itemForEditor;
+
+    // Destruction and kind state.
+    Item* explodedItem = nullptr;      // the piece whose effect destroyed this one
+    bool destroyRoutineStarted = false;  // the kind's effect runs; the board leaves the piece to it
+    bool globalExplEffect = false;
+    bool noMarmaladeLaunch = false;  // marmalade: the next destroy launches no flies
+    bool destroyStarted = false;     // marmalade: flies of this life launched
+    bool jellySpread = false;        // multicolour: the running combination spreads jelly
+    const void* marmaladeTarget = nullptr;  // the fly that claimed this piece
+    int timer = 0;                   // time bomb: turns left
+    int startTimer = 5;
+    double warnAt = -1;              // time bomb: game time its warning pulse started
+    int explodedColor = -1;          // colour of the exploding piece, kept past its removal
 
     // Drag state.
     bool dragThis = false;
@@ -81,8 +98,14 @@ public:
     Item* ChangeType(bool dontDestroyForThisCombine, bool destroyBlock);
     void DestroyItem(bool showScore, bool particles, Item* explodedItem, bool explEffect);
     void StopDestroy();
-    // Ends the destruction: pending kind change, then back to the pool.
+    // The level's targets count the piece; a counted piece flies to its target's icon.
+    void CountForTargets(LevelManager& lm);
+    // The destroy routine's end: the kind's own effect, which then removes the piece.
     void FinishDestroy();
+    // Delayed removal: pending kind change, protection, then back to the pool.
+    void DestroyBehaviour();
+    // Vanishes after 0.5 s without score or target count.
+    void SmoothDestroy();
     void OnDestroyItem();
     void ReturnToPool();
 
@@ -101,4 +124,5 @@ private:
     void ApplyKind(SSItemsTypes kind);
     int color_ = 0;
     static inline int nextId_ = 1;
+    static inline int nextLife_ = 1;
 };

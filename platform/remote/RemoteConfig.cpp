@@ -163,7 +163,7 @@ eng::Routine RemoteConfig::requestADConfig(AdapterBase& adapter) {
     co_await Done(pending);
     const auto& result = *pending->result;
     if (!result.ok) {
-        Log::Error("conf Error:" + result.error);
+        Log::Error("conf Error:" + result.error + "; using the strategy ADMode_Normal");
         json normal = getConfig<json>("ADMode_Normal", json::object());
         adConf = normal.is_object() ? normal : json::object();
         co_return;
@@ -171,7 +171,8 @@ eng::Routine RemoteConfig::requestADConfig(AdapterBase& adapter) {
     std::string error;
     auto doc = eng::ParseJson(eng::StripHashComments(result.body), &error);
     if (doc && doc->is_object()) config = std::move(*doc);
-    else Log::Error("conf Error:" + (doc ? std::string("the document is not an object") : error));
+    else Log::Error("conf Error:" + (doc ? std::string("the document is not an object") : error) +
+                    "; using the built-in strategy");
     ChooseMode();
 }
 

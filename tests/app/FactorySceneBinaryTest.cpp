@@ -25,8 +25,10 @@ TEST(FactorySceneBinaryTest, ScriptedClicksBuildTheFirstLineAndTheSceneShowsIt) 
     auto shot = (dir.path() / "factory.png").string();
     int code = -1;
     std::string out = RunGame(dir,
+                              "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
                               "at 5 click FactoryScene/FactoryUI/TimeLock/BuildingPermit/btnUpgrade\n"
                               "at 6 click FactoryScene/FactoryUI/TimeLock/BuildingPermitPending/btnSkip\n"
+                              "at 13 click NewChickenWindow/Root/BG/btnOK\n"
                               "at 14 screenshot " + shot + "\n",
                               14.5, code);
     ASSERT_EQ(code, 0) << out;
@@ -35,11 +37,10 @@ TEST(FactorySceneBinaryTest, ScriptedClicksBuildTheFirstLineAndTheSceneShowsIt) 
 
     Surface s = LoadRgba(shot.c_str());
     ASSERT_TRUE(s);
-    // The lower belt down the right side, the ground of the factory, the floor's label panel
-    // with its light-blue upgrade button.
+    // The lower belt down the right side, the ground of the factory, the floor's cream label panel.
     EXPECT_GT(Share(s.get(), {530, 300, 30, 300}, {0x47, 0x4C, 0x55, 255}, 50), 0.6);
     EXPECT_GT(Share(s.get(), {40, 1100, 300, 60}, {0xF5, 0xDC, 0xD0, 255}, 60), 0.5);
-    EXPECT_GT(Share(s.get(), {0, 600, 750, 500}, {0x00, 0x80, 0xC8, 255}, 60), 0.01);
+    EXPECT_GT(Share(s.get(), {0, 600, 750, 500}, {0xF8, 0xED, 0xD0, 255}, 20), 0.01);
 }
 
 }  // namespace
@@ -50,8 +51,10 @@ namespace {
 // and upgrades every ten seconds, buys the second line, visits factory 2 and comes back.
 std::string NewcomerScript(const std::string& shots) {
     std::string s = "at 3 click FirstStartTip/Root/btnAgree\n"
+                    "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
                     "at 6 click FactoryScene/FactoryUI/TimeLock/BuildingPermit/btnUpgrade\n"
                     "at 7 click FactoryScene/FactoryUI/TimeLock/BuildingPermitPending/btnSkip\n"
+                    "at 14 click NewChickenWindow/Root/BG/btnOK\n"
                     "at 19 screenshot " + shots + "/producing.png\n";
     for (int t = 20; t < 900; t += 10) {
         s += "at " + std::to_string(t) + " click MainWindow/Root/BG/Buttons/btnCollect\n";
@@ -60,6 +63,11 @@ std::string NewcomerScript(const std::string& shots) {
     }
     s += "at 900 click MainWindow/Root/BG/Buttons/btnCollect\n"
          "at 902 click FactoryScene/FactoryUI/Lock/btnUpgrade\n"
+         "at 908 click NewChickenWindow/Root/BG/btnOK\n"
+         // The rating prompt, the flying bonus's offer and the one that waited behind it.
+         "at 909 click RateWindow/Root/BG/btnNo\n"
+         "at 909 click FlyRewardWindow/Root/BG/btnClose\n"
+         "at 909.5 click FlyRewardWindow/Root/BG/btnClose\n"
          "at 910 screenshot " + shots + "/second-line.png\n"
          "at 911 click MainWindow/Root/btnNext\n"
          "at 914 screenshot " + shots + "/factory2.png\n"

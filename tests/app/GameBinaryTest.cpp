@@ -2,6 +2,10 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
+#include <iterator>
+
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -101,6 +105,69 @@ TEST_F(GameBinaryTest, ScriptedQuitAndFocusLossSaveBeforeExit) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("LoadingComplete"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "prefs.db"));
+}
+
+// Without --now a headless run's game clock starts at the real time and runs with the frames:
+// ten simulated minutes in a fast run put the saved leave time ten minutes ahead.
+TEST_F(GameBinaryTest, HeadlessGameClockFollowsTheFramesWithoutNow) {
+    SeedAgreement();
+    auto before = static_cast<long long>(std::time(nullptr));
+    auto run = RunGame("--headless --seconds 600 --step 0.1 --save-dir " + dir.string());
+    auto after = static_cast<long long>(std::time(nullptr));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    long long left = std::stoll(ReadPrefs(dir / "prefs.db")["OfflineDate"]);
+    EXPECT_GE(left, before + 599);
+    EXPECT_LE(left, after + 601);
+}
+
+TEST_F(GameBinaryTest, HelpListsEveryScriptVerbWithItsForm) {
+    auto help = RunGame("--help");
+    ASSERT_EQ(help.exitCode, 0);
+    for (const char* form : {"at SECONDS click WINDOW/PATH/TO/BUTTON", "at SECONDS tap X Y",
+                             "at SECONDS drag X0 Y0 X1 Y1 SECONDS", "at SECONDS screenshot FILE.png",
+                             "at SECONDS focus lost|gained", "at SECONDS quit"}) {
+        EXPECT_NE(help.output.find(form), std::string::npos) << form;
+    }
+}
+
+// A good save in a folder the game may read but not write: the player goes on from it (no
+// privacy text again), is told once that progress will not be kept, and the file is untouched.
+TEST_F(GameBinaryTest, AReadOnlySaveFolderKeepsTheProgressAndSaysSoOnce) {
+    SeedAgreement();
+    ASSERT_TRUE(ExecOnSave(dir, "INSERT OR REPLACE INTO prefs VALUES('1_Floor_1','int',5);"
+                                "INSERT OR REPLACE INTO prefs VALUES('Gold','string','5000');"));
+    auto read = [&] {
+        std::ifstream in(dir / "prefs.db", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::string before = read();
+    fs::permissions(dir / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes everywhere: the game runs as nobody then, when nobody may run it here.
+    std::string launcher = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp " : "";
+    int code = -1;
+    if (!launcher.empty()) {
+        RunBinary("--help", code, launcher);
+        if (code != 0) {
+            fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+            GTEST_SKIP() << "the game cannot be run as another user here";
+        }
+    }
+    std::string out = RunBinary("--headless --seconds 6 --save-dir " + dir.string(), code, launcher);
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("已经同意隐私协议"), std::string::npos) << out;
+    EXPECT_EQ(out.find("显示隐私协议"), std::string::npos);
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("cannot be written ("), 1) << out;
+    EXPECT_EQ(count("Tip:The save folder cannot be written: progress will not be kept"), 1) << out;
+    EXPECT_EQ(read(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST(ScriptTest, ParsesTimedActionsAndRejectsBadLines) {

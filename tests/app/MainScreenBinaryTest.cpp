@@ -24,7 +24,8 @@ TEST(MainScreenBinaryTest, CollectFromTheBottomBarCountsAClickAndResearchShowsTh
     TempFolder dir;
     ASSERT_TRUE(WriteProgressSave(dir.path()));
     auto shot = (dir.path() / "main.png").string();
-    std::ofstream(dir.path() / "script.txt") << "at 5 click MainWindow/Root/BG/Buttons/btnCollect\n"
+    std::ofstream(dir.path() / "script.txt") << "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
+                                                "at 5 click MainWindow/Root/BG/Buttons/btnCollect\n"
                                                 "at 5.5 click MainWindow/Root/BG/Buttons/btnUpgrade\n"
                                                 "at 5.8 screenshot " + shot + "\n";
     int code = -1;

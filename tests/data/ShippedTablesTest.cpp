@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/resources/Resources.h"
@@ -288,6 +289,60 @@ TEST_F(ShippedTablesTest, TargetsAndBonusesStayInRange) {
         }
         for (const auto& [kind, sum] : negative) EXPECT_GT(sum, -1.0) << EnumName(kind);
     }
+}
+
+// The research tree, the card skills and every text of the progression windows.
+TEST_F(ShippedTablesTest, ProgressionRowsFitTheirWindows) {
+    auto present = LoadAll();
+    if (!Has(present, {"upgrade", "managercard", "managercardskill", "achievement", "mission", "language"})) {
+        GTEST_SKIP() << "a progression table is missing";
+    }
+    auto known = [](const std::string& key) { return RefLanguage::GetMap().count(key) > 0; };
+    // Steps of a tab are numbered 1, 2, 3 ... in order of first appearance; a prerequisite
+    // stands earlier in the same tab, in an earlier step.
+    std::map<UpgradeType, int> lastStep;
+    std::map<int, const RefUpgrade*> seen;
+    for (const RefUpgrade* row : RefUpgrade::GetList()) {
+        EXPECT_TRUE(known(row->Name)) << "research " << row->Index << " name";
+        EXPECT_TRUE(known(row->Desc)) << "research " << row->Index << " text";
+        EXPECT_NE(row->Desc.find("{0}"), std::string::npos) << "research " << row->Index;
+        bool lines = row->ProfitType == ProfitType::ConveyorSpeed || row->ProfitType == ProfitType::Revenue ||
+                     row->ProfitType == ProfitType::UpgradeCost;
+        EXPECT_EQ(row->Desc.find("{1}") != std::string::npos, lines) << "research " << row->Index;
+        bool tree = row->UpgradeType != UpgradeType::Common && row->UpgradeType != UpgradeType::Epic;
+        if (tree) {
+            int& last = lastStep[row->UpgradeType];
+            EXPECT_TRUE(row->Step == last || row->Step == last + 1) << "research " << row->Index << " step";
+            last = std::max(last, row->Step);
+        }
+        for (int id : ParseIntList(row->Conditions)) {
+            if (id == 0) continue;
+            ASSERT_TRUE(seen.count(id)) << "research " << row->Index << " needs a later row " << id;
+            EXPECT_EQ(seen[id]->UpgradeType, row->UpgradeType) << "research " << row->Index;
+            if (tree) EXPECT_LT(seen[id]->Step, row->Step) << "research " << row->Index;
+        }
+        seen[row->Index] = row;
+    }
+    std::set<int> hireNumbers;
+    for (const RefManagerCard* card : RefManagerCard::GetList()) {
+        EXPECT_TRUE(known(card->Name)) << "card " << card->Index;
+        if (card->TargetCount != 0) EXPECT_TRUE(hireNumbers.insert(card->TargetCount).second) << "card " << card->Index;
+    }
+    for (const RefManagerCardSkill* skill : RefManagerCardSkill::GetList()) {
+        EXPECT_TRUE(known(skill->Desc)) << "card skill " << skill->Index;
+        EXPECT_NE(skill->Desc.find("{0}"), std::string::npos) << "card skill " << skill->Index;
+        bool perFactory = skill->Skill == ManagerCardSkill::PriceUp || skill->Skill == ManagerCardSkill::ProduceSpeedUp;
+        EXPECT_EQ(skill->Desc.find("{1}") != std::string::npos, perFactory) << "card skill " << skill->Index;
+    }
+    std::map<int, int> goalsPerWorld;
+    for (const RefAchievement* row : RefAchievement::GetList()) {
+        ++goalsPerWorld[row->WorldID];
+        EXPECT_TRUE(known(row->Desc)) << "achievement " << row->Index;
+    }
+    for (const auto& [world, count] : goalsPerWorld) {
+        EXPECT_TRUE(count >= 20 && count <= 30) << "world " << world << " has " << count << " goals";
+    }
+    for (const RefMission* row : RefMission::GetList()) EXPECT_TRUE(known(row->Desc)) << "mission " << row->MissionId;
 }
 
 }  // namespace

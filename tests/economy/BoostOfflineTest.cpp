@@ -118,6 +118,11 @@ TEST_F(BoostOfflineTest, FirstStartPaysNothing) {
     LocalSave::SetString("OfflineDate", "soon");
     OfflineMgr::Instance().Init();
     EXPECT_EQ(OfflineMgr::Instance().OfflineDate(), 0);
+    // 2^64 + 5 does not wrap round to an early date that would pay the whole cap.
+    LocalSave::SetString("OfflineDate", "18446744073709551621");
+    OfflineMgr::Instance().Init();
+    EXPECT_EQ(OfflineMgr::Instance().OfflineDate(), 0);
+    EXPECT_EQ(OfflineMgr::Instance().CountOffTime(), 0);
 }
 
 TEST_F(BoostOfflineTest, FeatureGatesRiseWithFactoryOne) {

@@ -109,6 +109,7 @@ TEST_F(OfflineWindowTest, EachButtonPaysItsMultipleOrKeepsTheWindow) {
         Wallet().SetDiamond(c.diamonds);
         flyCounts.clear();
         tips->shown.clear();
+        tips->raisedBy.clear();
         SoundMgr::Instance().playRecord.clear();
         ComeBackAfter(300);
         OfflineWindow* window = OfflineWindow::Instance();
@@ -132,6 +133,8 @@ TEST_F(OfflineWindowTest, EachButtonPaysItsMultipleOrKeepsTheWindow) {
         EXPECT_EQ(Played("click"), c.press == Press::Close);
         bool shortOfDiamonds = c.press == Press::Diamonds && c.mul == 0;
         EXPECT_EQ(tips->shown, shortOfDiamonds ? std::vector<std::string>{"Not much diamonds"} : std::vector<std::string>{});
+        // Raised with the window, so the toast's jump to the shop closes it.
+        EXPECT_EQ(tips->raisedBy, shortOfDiamonds ? std::vector<std::string>{"OfflineWindow"} : std::vector<std::string>{});
     }
 }
 

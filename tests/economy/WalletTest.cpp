@@ -61,6 +61,24 @@ TEST_F(WalletTest, AssignmentsRoundHalfToEven) {
     EXPECT_EQ(LocalSave::GetString("Diamond", ""), "8");
 }
 
+// Balances no play can produce are refused at the read with one line naming the key; the
+// wallet starts from zero and stays finite.
+TEST_F(WalletTest, BrokenStoredBalancesReadAsZeroWithOneError) {
+    for (const char* text : {"1e999", "-1e999", "-5000", "nan"}) {
+        SCOPED_TRACE(text);
+        LocalSave::SetString("Gold", text);
+        LocalSave::SetString("Diamond", text);
+        eng::LogCapture log;
+        Wallet().InitData();
+        EXPECT_EQ(log.ErrorCount(), 2);
+        EXPECT_TRUE(log.Contains("\"Gold\"") && log.Contains("\"Diamond\""));
+        EXPECT_EQ(Wallet().Gold(), 0);
+        EXPECT_EQ(Wallet().Diamond(), 0);
+        Wallet().AddCoin(100);
+        EXPECT_EQ(Wallet().Gold(), 100);
+    }
+}
+
 TEST_F(WalletTest, ChangeMessagesFollowThePlayState) {
     struct Case {
         BattleState state;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <clocale>
 #include <cmath>
 
@@ -36,6 +38,11 @@ TEST(CultureTest, ParsingFollowsTheEnUsRulesWhateverTheHostLocale) {
     EXPECT_EQ(culture::ParseInt(" -7").value_or(0), -7);
     EXPECT_FALSE(culture::ParseInt("2.5"));
     EXPECT_FALSE(culture::ParseInt("99999999999"));
+    EXPECT_EQ(culture::ParseInt64("-9223372036854775808").value_or(0), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(culture::ParseInt64("9223372036854775807").value_or(0), std::numeric_limits<int64_t>::max());
+    for (const char* wide : {"9223372036854775808", "18446744073709551621", "-9223372036854775809"}) {
+        EXPECT_FALSE(culture::ParseInt64(wide)) << wide;
+    }
     EXPECT_EQ(culture::ParseBool("TRUE"), true);
     EXPECT_FALSE(culture::ParseBool("yes"));
     std::setlocale(LC_ALL, "C");

@@ -287,6 +287,49 @@ TEST_F(SqlitePrefStoreTest, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
     EXPECT_EQ(store->GetInt("a"), 1);
 }
 
+// Runs the check in a child process that cannot write the folder (root drops to nobody, as
+// root writes everywhere); returns the child's exit code.
+int RunUnprivileged(const fs::path& folder, const std::function<int()>& check) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A good save in a folder that can be read but not written is loaded, said once, and left
+// exactly as it was: no write, no move, no side file.
+TEST_F(SqlitePrefStoreTest, AReadOnlyFolderLoadsTheSaveAndNeverTouchesIt) {
+    {
+        auto store = Open();
+        store->SetInt("agreeUserAgreement", 1);
+        store->SetString("Gold", "12500");
+        store->Flush();
+    }
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string before = ReadFile(File());
+    int code = RunUnprivileged(dir.path(), [&] {
+        LogCapture log;
+        auto store = Open();
+        if (store->GetInt("agreeUserAgreement") != 1 || store->GetString("Gold") != "12500") return 1;
+        if (!store->readOnly() || log.ErrorCount() != 1 || !log.Contains("cannot be written")) return 2;
+        store->SetString("Gold", "0");
+        store->Commit();
+        store->Flush();
+        if (log.ErrorCount() != 1 || store->GetString("Gold") != "0") return 3;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
 TEST(SqlitePrefStoreFolder, DefaultFolderFollowsXdgDataHome) {
     std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";

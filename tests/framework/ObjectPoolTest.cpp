@@ -70,6 +70,23 @@ TEST_F(PoolTest, RecycleFilesUnderHandedOutKeyAndIgnoresRepeats) {
     EXPECT_NE(other, object);  // recycled twice, handed out once
 }
 
+// A product packed into a squashed carton at local scale 1 and recycled from there comes
+// back at its template's scale, however often it goes round.
+TEST_F(PoolTest, ARecycledObjectComesBackAtItsTemplateScale) {
+    Write("Prefab/Product/Egg_1.json", R"({"name": "Egg_1", "scale": [0.8, 0.8, 0.8], "children": [{"name": "Model"}]})");
+    eng::GameObject* carton = eng::GameObject::Create("carton");
+    carton->transform().localScale = {1.3f, 0.6f, 1.3f};
+    eng::GameObject* floor = eng::GameObject::Create("floor");
+    for (int round = 0; round < 3; ++round) {
+        eng::GameObject* egg = pool().Get("Product", "Egg_1", floor);
+        ASSERT_NE(egg, nullptr);
+        EXPECT_EQ(egg->transform().localScale, eng::Vec3(0.8f)) << "round " << round;
+        egg->SetParent(carton, false);
+        egg->transform().localScale = eng::Vec3(1.0f);
+        pool().Recycle(egg, true);
+    }
+}
+
 TEST_F(PoolTest, PlayFxRecyclesAfterItsTime) {
     EXPECT_EQ(pool().PlayFx("Missing", 1.0f, eng::Vec3(0.0f), eng::Vec3(1.0f)), nullptr);
     EXPECT_TRUE(log.Contains("Failed Load_UIPrefab from Prefab/Particle/Missing"));

@@ -11,6 +11,8 @@
 #include "framework/startup/Launch.h"
 #include "framework/startup/LoadingWindow.h"
 #include "framework/window/WindowMgr.h"
+#include "engine/ui/Text.h"
+#include "platform/config/PlatformConfig.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -58,6 +60,21 @@ TEST_F(StartupTest, StartsInOrderAndLeavesLoadingAfterItsMinimumTime) {
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
     EXPECT_TRUE(Launch::Instance().init);
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("LoadingWindow"));
+}
+
+// The loading screen's version label and the logged version both come from the product record.
+TEST_F(StartupTest, TheLoadingScreenShowsTheVersionTheLogReports) {
+    Frames(1, kStep);
+    Frames(2, kStep);
+    ASSERT_NE(LoadingWindow::Instance(), nullptr);
+    eng::GameObject* label = LoadingWindow::Instance()->gameObject()->Find("Root/Version");
+    ASSERT_NE(label, nullptr);
+    const std::string& name = PlatformConfig::Instance().VersionName;
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(label->GetComponent<eng::Text>()->text().find(" " + name + " "), std::string::npos)
+        << label->GetComponent<eng::Text>()->text();
+    Seconds(4, kStep);
+    EXPECT_GE(TimeOf("当前游戏版本号:" + name), 0);
 }
 
 TEST_F(StartupTest, ASlowInitialisationMovesTheSwitchToTheFrameAfterIt) {

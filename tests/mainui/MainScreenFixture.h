@@ -10,6 +10,7 @@
 #include "framework/window/WindowMgr.h"
 #include "mainui/MainWindow.h"
 #include "mainui/MsgTipWindow.h"
+#include "mainui/ShopWindow.h"
 #include "mainui/TopDataWindow.h"
 #include "support/UiFixture.h"
 #include "../economy/EconomyFixture.h"
@@ -34,6 +35,7 @@ protected:
         WindowMgr::RegisterWindow<MainWindow>();
         WindowMgr::RegisterWindow<TopDataWindow>();
         WindowMgr::RegisterWindow<MsgTipWindow>();
+        WindowMgr::RegisterWindow<ShopWindow>();
     }
     void TearDown() override {
         for (SendType type : watched) Send::UnregisterMsg(type, Recorder(type));

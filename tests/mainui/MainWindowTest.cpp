@@ -1,3 +1,5 @@
+#include "mainui/AchievementWindow.h"
+#include "mainui/MissionWindow.h"
 #include <gtest/gtest.h>
 
 #include "economy/AcNumMgr.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "mainui/MainScreenFixture.h"
+#include "match3/eggmatch/EggMatchCtrl.h"
 #include "platform/PlatformManager.h"
 #include "framework/bus/PayloadRead.h"
 
@@ -122,17 +125,16 @@ TEST_F(MainWindowTest, ResearchBeforeFloorFourShowsTheToastAndOpensNothing) {
     EXPECT_FALSE(log.Contains("UpgradeTreeWindow"));
 }
 
-TEST_F(MainWindowTest, LaterWindowsLogOneLineAndOpenNothing) {
+TEST_F(MainWindowTest, MissionAndAchievementButtonsOpenTheirWindows) {
+    WindowMgr::RegisterWindow<MissionWindow>();
+    WindowMgr::RegisterWindow<AchievementWindow>();
     FeaturesLimitMgr::Instance().SetFeaturesOpenID(static_cast<int>(FeaturesType::Achievenment));
     OpenMainScreen();
-    size_t open = WindowMgr::Instance().openList.size();
-    eng::LogCapture log;
-    Main().btnShop->Press();
     Main().btnMission->Press();
     Main().btnAchievement->Press();
-    EXPECT_EQ(log.Count("not available yet"), 3);
-    EXPECT_EQ(log.ErrorCount(), 0);
-    EXPECT_EQ(WindowMgr::Instance().openList.size(), open);
+    Frames(1);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MissionWindow"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("AchievementWindow"));
 }
 
 TEST_F(MainWindowTest, ZeroIncomeHidesTheBarsUntilTheFirstIncome) {
@@ -165,6 +167,74 @@ TEST_F(MainWindowTest, ConveyorButtonFollowsTheOfferedSkin) {
     EXPECT_TRUE(Shown(Main().btnConveyor));
     Send::SendMsg(SendType::ShowConveyorBtn, {0});
     EXPECT_FALSE(Shown(Main().btnConveyor));
+}
+
+}  // namespace
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/ui/RectTransform.h"
+#include "framework/refdata/RefLanguage.h"
+#include "framework/sound/SettingsMgr.h"
+
+namespace {
+
+// The bar's captions stay inside their buttons in every offered language, and the padlocks
+// leave the captions clear.
+TEST_F(MainWindowTest, CaptionsFitTheirButtonsInEveryLanguage) {
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/refdata/language.txt", std::ios::binary);
+    std::stringstream table;
+    table << in.rdbuf();
+    RefDataMgr::Instance().LoadTableText<RefLanguage>(table.str());
+    FeaturesLimitMgr::Instance().SetFeaturesOpenID(static_cast<int>(FeaturesType::Achievenment));
+    OpenMainScreen();
+    Send::SendMsg(SendType::FeaturesRefresh);
+    eng::GameObject* root = Main().gameObject();
+    const char* buttons[] = {"Root/BG/Buttons/btnShop", "Root/BG/Buttons/BtnTask", "Root/BG/Buttons/btnUpgrade",
+                             "Root/BG/Buttons/btnAchievement", "Root/Top/Left/btnFarmBuild", "Root/Top/Right/btnSpin"};
+    auto languages = SettingsMgr::Instance().languageDic;
+    ASSERT_EQ(languages.size(), 15u);
+    for (auto& [lang, name] : languages) {
+        SettingsMgr::SetCurLang(lang);
+        Frames(1);
+        for (const char* path : buttons) {
+            SCOPED_TRACE(name + " " + path);
+            eng::GameObject* button = root->Find(path);
+            ASSERT_TRUE(button && button->activeInHierarchy());
+            auto* caption = button->Find("caption")->GetComponent<eng::Text>();
+            eng::TextRequest request;
+            request.runs = {{caption->text(), eng::Color::White()}};
+            request.pixelSize = caption->fontSize;
+            auto image = renderer->RenderText(request);
+            ASSERT_TRUE(image.texture);
+            float buttonWidth = button->GetComponent<eng::RectTransform>()->rect().w;
+            EXPECT_LE(image.texture->width(), buttonWidth - 6) << caption->text();
+            EXPECT_GE(caption->fontSize, 12);
+        }
+    }
+    for (const char* lock : {"Root/BG/Buttons/btnUpgrade/upgradeLockTr", "Root/BG/Buttons/btnAchievement/achievementLockTr"}) {
+        auto* rect = root->Find(lock)->GetComponent<eng::RectTransform>();
+        EXPECT_GT(rect->anchoredPosition().y - rect->rect().h / 2, -36 + 15) << lock;  // above the caption's top
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class MainWindowMatch : public MainScreenFixture {};
+
+// The egg-match button shows only while chances are left, and follows the chance count.
+TEST_F(MainWindowMatch, EggMatchButtonFollowsTheChances) {
+    EggMatchCtrl::Instance().Init();
+    EggMatchCtrl::Instance().SetMatchChance(0);
+    OpenMainScreen();
+    EXPECT_FALSE(Main().btnMatch->gameObject()->activeSelf());
+    Send::SendMsg(SendType::AddEggMatchChance, {3});
+    EXPECT_TRUE(Main().btnMatch->gameObject()->activeSelf());
+    EggMatchCtrl::Instance().SetMatchChance(0);
+    EXPECT_FALSE(Main().btnMatch->gameObject()->activeSelf());
 }
 
 }  // namespace

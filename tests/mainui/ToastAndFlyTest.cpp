@@ -44,10 +44,10 @@ TEST_F(ToastTest, NotMuchDiamondsOpensTheShopAndClosesTheRaisingWindow) {
     eng::LogCapture log;
     Tip().ShowTipWithWindow("MainWindow", "Not much diamonds");
     Seconds(1.9);
-    EXPECT_EQ(log.Count("ShopWindow is not available yet"), 0);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShopWindow"));
     Seconds(0.2);
     EXPECT_FALSE(TipOpen());
-    EXPECT_EQ(log.Count("ShopWindow is not available yet (page 3)"), 1);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow"));
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("MainWindow"));
     EXPECT_EQ(Tip().lastWindowName, "MainWindow");
     // The top bar's close reopens it and forgets it.
@@ -59,17 +59,16 @@ TEST_F(ToastTest, NotMuchDiamondsOpensTheShopAndClosesTheRaisingWindow) {
 TEST_F(ToastTest, OnlyTheTwoShortageKeysJumpToTheShop) {
     struct Case {
         const char* key;
-        const char* shopLine;
+        bool shop;
     };
-    const Case cases[] = {{"Not much diamonds", "(page 3)"}, {"Not much research coin", "(page 4)"},
-                          {"Not much cash", nullptr}};
+    const Case cases[] = {{"Not much diamonds", true}, {"Not much research coin", true}, {"Not much cash", false}};
     for (const Case& c : cases) {
-        eng::LogCapture log;
         Tip().ShowTip(c.key);
         Seconds(2.1);
         EXPECT_FALSE(TipOpen()) << c.key;
-        EXPECT_EQ(log.Count("ShopWindow is not available yet"), c.shopLine ? 1 : 0) << c.key;
-        if (c.shopLine) EXPECT_TRUE(log.Contains(c.shopLine)) << c.key;
+        EXPECT_EQ(WindowMgr::Instance().IsOpen("ShopWindow"), c.shop) << c.key;
+        WindowMgr::Instance().CloseWindow("ShopWindow");
+        Seconds(0.1);
     }
 }
 

@@ -78,4 +78,36 @@ inline TurnResult PlayTurn(eng::Runtime& rt, LevelManager& lm) {
     return result;
 }
 
+// Plays out whatever is running on the virtual clock.
+inline void SettleAll(eng::Runtime& rt, LevelManager& lm) {
+    for (int i = 0; i < 20000; ++i) {
+        rt.Frame(1.0 / 60);
+        if (!lm.TurnRunning() && !lm.BoardBusy()) break;
+    }
+}
+
+// Turns a random plain piece into a random bonus kind.
+inline void PlantSpecial(eng::Runtime& rt, LevelManager& lm) {
+    FieldBoard* board = lm.field();
+    if (!board || lm.gameStatus != SSGameState::Playing) return;
+    auto pieces = board->GetRandomItems(1);
+    if (pieces.empty()) return;
+    pieces[0]->nextType = static_cast<SSItemsTypes>(rt.random().Range(1, 6));
+    pieces[0]->ChangeType(false, false);
+}
+
+// Fires the bomb or the area booster at a random piece and plays it out.
+inline void FireBooster(eng::Runtime& rt, LevelManager& lm) {
+    FieldBoard* board = lm.field();
+    if (!board || lm.gameStatus != SSGameState::Playing || lm.TurnRunning()) return;
+    auto pieces = board->GetRandomItems(1);
+    if (pieces.empty()) return;
+    lm.UseBoost(rt.random().Range(0, 2) == 0 ? SSBoostType::Bomb : SSBoostType::ExplodeArea);
+    lm.SetDragBlocked(false);
+    lm.Press(pieces[0]->position);
+    lm.Release();
+    SettleAll(rt, lm);
+    lm.UseBoost(SSBoostType::None);
+}
+
 }  // namespace soak

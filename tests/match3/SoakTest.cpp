@@ -26,6 +26,9 @@ TEST_F(Match3Soak, RandomPlayKeepsTheBoardSound) {
         lm.SetGameStatus(SSGameState::PrepareGame);
         ++levels;
         for (int t = 0; t < 250 && turns < kTurns; ++t) {
+            // Now and then a special piece is planted or a booster fired before the turn.
+            if (t % 7 == 3) soak::PlantSpecial(*runtime, lm);
+            if (t % 11 == 5) soak::FireBooster(*runtime, lm);
             int limit = lm.levelData->limit;
             int moveID = lm.moveID;
             auto r = soak::PlayTurn(*runtime, lm);
@@ -51,6 +54,10 @@ TEST_F(Match3Soak, RandomPlayKeepsTheBoardSound) {
             // No ready match left standing.
             ASSERT_TRUE(lm.combineManager().GetCombines(board, nullptr).empty()) << "turn " << turns;
             for (auto& c : lm.levelData->TargetCounters) ASSERT_GE(c->count, 0);
+            // Every effect has ended: no blocker, fly or half-destroyed piece is left behind.
+            ASSERT_EQ(lm.stopFall, 0);
+            for (auto& f : lm.flies) ASSERT_FALSE(f->active);
+            for (Item* p : board.GetItems()) ASSERT_FALSE(p->destroying) << "turn " << turns;
         }
     }
     EXPECT_EQ(turns, kTurns);

@@ -99,6 +99,16 @@ TEST_F(PlatformManagerTest, TimedAdsFireWhenThePeriodPassesAndStopWhilePaused) {
     EXPECT_EQ(adapter.customAds, 2);
 }
 
+// After about 200 days of play a float clock no longer moves by a frame step.
+TEST_F(PlatformManagerTest, TimedAdsKeepFiringAfterAVeryLongSession) {
+    auto& adapter = UseCounting();
+    front().intervalDict = {{30, "customAd"}};
+    front().running = true;
+    front().time = 16'777'216.0 + 5;
+    Seconds(30);
+    EXPECT_EQ(adapter.customAds, 1);
+}
+
 TEST_F(PlatformManagerTest, NativeAdCoolDownRefusesWithRemainingSeconds) {
     auto& adapter = UseCounting();
     front().customAdInterval = 10;

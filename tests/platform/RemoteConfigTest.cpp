@@ -67,6 +67,7 @@ TEST_F(RemoteConfigTest, UnusableDocumentKeepsTemplate) {
         auto mode = Fetch({200, body});
         EXPECT_EQ(mode.value("home", ""), "customAd,rewardedAd,启动进入游戏广告");
         EXPECT_TRUE(log.Contains("conf Error:"));
+        EXPECT_TRUE(log.Contains("; using the built-in strategy"));
     }
 }
 
@@ -91,6 +92,7 @@ TEST_F(RemoteConfigTest, NoAnswerUsesNormalMode) {
         EXPECT_TRUE(mode.is_object());
         EXPECT_TRUE(mode.empty());
         EXPECT_TRUE(log.Contains("conf Error:"));
+        EXPECT_TRUE(log.Contains("; using the strategy ADMode_Normal"));
         EXPECT_EQ(RemoteConfig::Instance().getAdConfig<int>("CustomAdInterval", 1), 1);
     }
 }

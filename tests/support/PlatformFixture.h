@@ -17,7 +17,12 @@
 class FakeGameTip : public GameTip {
 public:
     void ShowTip(const std::string& key) override { shown.push_back(key); }
+    void ShowTipWithWindow(const std::string& windowName, const std::string& key) override {
+        raisedBy.push_back(windowName);
+        shown.push_back(key);
+    }
     std::vector<std::string> shown;
+    std::vector<std::string> raisedBy;  // the windows named by toasts raised with a window
 };
 
 // An adapter whose rewarded videos answer when the test says so.

@@ -1,5 +1,8 @@
 #include "tools/assetgen/Sprites.h"
 
+#include "tools/assetgen/ShopIcons.h"
+#include "tools/assetgen/Match3Sprites.h"
+#include "tools/assetgen/PopupSprites.h"
 #include "tools/assetgen/FarmSprites.h"
 
 #include <cmath>
@@ -247,10 +250,33 @@ void Check(Canvas& c, Theme& t) {
     c.FillOutlined(tick, Glossy(t.Colour("green"), 20, 77), t.Colour("greenDark"), 4);
 }
 
+
+// The merge event's coin: pink with an egg.
+void MergeCoin(Canvas& c, Theme& t) {
+    vec2 m(0.5f, 0.5f);
+    Rgba pink = t.Colour("pink"), dark = t.Colour("pinkDark");
+    c.FillOutlined(Circle(m, 0.42f), VerticalGradient(pink.Shade(-0.2f), dark, 0.1f, 0.9f), t.Colour("brown"),
+                   kOutline);
+    c.Fill(Ring(Circle(m, 0.32f), 0.035f), dark);
+    c.FillOutlined(Ellipse(m + vec2(0, 0.02f), {0.15f, 0.19f}), Solid(t.Colour("white")), dark, 0.02f);
+    Shine(c, t, {0.37f, 0.29f}, {0.14f, 0.07f}, Circle(m, 0.42f));
+}
+
+// The cowboy event's coin: orange with a lasso loop.
+void LassoCoin(Canvas& c, Theme& t) {
+    vec2 m(0.5f, 0.5f);
+    Rgba orange = t.Colour("orange"), dark = t.Colour("yellowDark");
+    c.FillOutlined(Circle(m, 0.42f), VerticalGradient(orange.Shade(-0.2f), dark, 0.1f, 0.9f), t.Colour("brown"),
+                   kOutline);
+    c.Fill(Ring(Circle(m + vec2(0, -0.03f), 0.16f), 0.045f), t.Colour("brownLight"));
+    c.Fill(RoundRect({0.56f, 0.66f}, {0.035f, 0.12f}, 0.02f), t.Colour("brownLight"));
+    Shine(c, t, {0.37f, 0.29f}, {0.14f, 0.07f}, Circle(m, 0.42f));
+}
+
 }  // namespace
 
 const std::vector<SpriteDef>& Sprites() {
-    static const std::vector<SpriteDef> sprites = {
+    static const std::vector<SpriteDef> sprites = WithPopupSprites(WithProgressSprites({
         {"UI", "coin_02", 128, 128, 128, Coin},
         {"UI", "diamond_11", 128, 128, 128, Diamond},
         {"UI", "research_coin", 128, 128, 128, ResearchCoin},
@@ -282,6 +308,28 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "arrow_up", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 3); }},
         {"UI", "star", 96, 96, 1, StarIcon},
         {"UI", "check", 96, 96, 1, Check},
+        {"UI", "clock", 128, 128, 128, ClockIcon},
+        {"UI", "energy", 128, 128, 128, EnergyIcon},
+        {"UI", "ads06", 128, 128, 128, NoAdsIcon},
+        {"UI", "coinResearch@2x", 128, 128, 128, ResearchCoin},
+        {"UI", "coinRank", 128, 128, 128, RankIcon},
+        {"UI", "spinIcon", 128, 128, 128, SpinIcon},
+        {"UI", "charIconSpin", 128, 128, 128, ManagerIcon},
+        {"UI", "ceoCard", 128, 128, 128, ManagerIcon},
+        {"UI", "Bonus_5B", 128, 128, 128, MagnetIcon},
+        {"UI", "chest_01", 128, 128, 128, [](Canvas& c, Theme& t) { ChestIcon(c, t, 1); }},
+        {"UI", "chest_02", 128, 128, 128, [](Canvas& c, Theme& t) { ChestIcon(c, t, 2); }},
+        {"UI", "chest_03", 128, 128, 128, [](Canvas& c, Theme& t) { ChestIcon(c, t, 3); }},
+        {"UI", "diamond_13", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 1); }},
+        {"UI", "diamond_14", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 2); }},
+        {"UI", "diamond_15", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 3); }},
+        {"UI", "diamond_16", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 4); }},
+        {"UI", "diamond_17", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 5); }},
+        {"UI", "diamond_18", 128, 128, 128, [](Canvas& c, Theme& t) { DiamondPile(c, t, 6); }},
+
+        {"UI", "coinMerge@2x", 128, 128, 128, MergeCoin},
+        {"UI", "coinMerge_02", 128, 128, 128, MergeCoin},
+        {"UI", "lassoCoin", 128, 128, 128, LassoCoin},
         {"UI", "farmAnimal_01", 128, 128, 128, Chicken},
         {"UI", "farmAnimal_02", 128, 128, 128, Cow},
         {"UI", "farmAnimal_03", 128, 128, 128, Sheep},
@@ -291,9 +339,10 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "Upgrade_EggPiece", 128, 128, 128, Egg},
         {"UI", "Upgrade_MilkPiece", 128, 128, 128, Milk},
         {"UI", "Upgrade_WoolPiece", 128, 128, 128, Wool},
-    };
+    }));
     static const std::vector<SpriteDef> all = [] {
         std::vector<SpriteDef> list = sprites;
+        list.insert(list.end(), Match3Sprites().begin(), Match3Sprites().end());
         const auto& farm = FarmSprites();
         list.insert(list.end(), farm.begin(), farm.end());
         return list;

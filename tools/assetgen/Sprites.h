@@ -19,5 +19,7 @@ struct SpriteDef {
 };
 
 const std::vector<SpriteDef>& Sprites();
+// The list with the research, manager-card and chest sprites appended.
+std::vector<SpriteDef> WithProgressSprites(std::vector<SpriteDef> sprites);
 
 }  // namespace assetgen

@@ -98,18 +98,25 @@ TEST_F(CameraCtrlTest, ThreeOpenWindowsFreezeDragsUntilOneCloses) {
     EXPECT_GT(CameraZ(), bottom + 5);
 }
 
-TEST_F(CameraCtrlTest, TheBannerShiftIsAppliedOncePerShowing) {
-    TavoAdMgr::Instance().showBanner = true;
-    EXPECT_NEAR(Camera().defaultPos().z, bottom - 1, 1e-5);
+// Any number of shows and hides (the shop pauses the banner on each visit) leave the view
+// where one show puts it, inside its range.
+TEST_F(CameraCtrlTest, BannerShowsAndHidesShiftTheViewOnce) {
     float before = Camera().targetPos.z;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        TavoAdMgr::Instance().showBanner = true;
+        Send::SendMsg(SendType::OnBannerShow, {true});
+        Send::SendMsg(SendType::OnBannerShow, {true});
+        EXPECT_NEAR(Camera().defaultPos().z, bottom - 1, 1e-5);
+        EXPECT_NEAR(Camera().targetPos.z, before - 1, 1e-5) << "cycle " << cycle;
+        TavoAdMgr::Instance().showBanner = false;
+        Send::SendMsg(SendType::OnBannerShow, {false});
+        EXPECT_NEAR(Camera().targetPos.z, before, 1e-5) << "cycle " << cycle;
+    }
+    TavoAdMgr::Instance().showBanner = true;
     Send::SendMsg(SendType::OnBannerShow, {true});
-    Send::SendMsg(SendType::OnBannerShow, {true});
-    Send::SendMsg(SendType::OnBannerShow, {true});
-    EXPECT_NEAR(Camera().targetPos.z, before - 1, 1e-5);
-    // Hidden and shown again: one more shift for the new showing, from where the target is.
-    TavoAdMgr::Instance().showBanner = false;
-    Send::SendMsg(SendType::OnBannerShow, {false});
-    EXPECT_NEAR(Camera().targetPos.z, before - 1, 1e-5);
+    Seconds(2);
+    EXPECT_NEAR(CameraZ(), before - 1, 1e-3);
+    EXPECT_GE(CameraZ(), Camera().defaultPos().z - 1e-3);
 }
 
 TEST_F(CameraCtrlTest, ATapClicksOnlyWhenPressAndReleaseHitTheSameButton) {

@@ -332,7 +332,7 @@ TEST_F(FactorySceneTest, ANewFloorWaitsForTheCameraThenBuildsWithTheInputMasked)
     EXPECT_FALSE(floor->gameObject()->activeSelf());  // until the camera is there
     ASSERT_FALSE(spy.seen.empty());
     EXPECT_TRUE(spy.seen.front());
-    EXPECT_NEAR(Camera().targetPos.z - Camera().m_defaultPos.z, 4.8f, 1e-4);
+    EXPECT_NEAR(Camera().targetPos.z - Camera().m_defaultPos.z, 0.0f, 1e-4);  // two floors: the resting view
     Seconds(0.3);
     EXPECT_TRUE(floor->gameObject()->activeSelf());
     EXPECT_FALSE(floor->animalPoint->activeSelf());  // the line is built first
@@ -340,6 +340,63 @@ TEST_F(FactorySceneTest, ANewFloorWaitsForTheCameraThenBuildsWithTheInputMasked)
     EXPECT_TRUE(floor->animalPoint->activeSelf());
     EXPECT_FALSE(spy.seen.back());
     Send::UnregisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MaskSpy::On>(&spy));
+}
+
+// After a floor is bought the view shows it where the resting view shows its third floor, the
+// floors under it down to the bottom bar (all four of a four-floor stack), their panels clear
+// of the top buttons and the bottom bar.
+TEST_F(FactorySceneTest, ABoughtFloorIsFramedWithTheFloorsUnderItAboveTheBar) {
+    Wallet().SetGold(1e15);
+    for (int bought : {2, 4, 5, 7, 10}) {
+        SCOPED_TRACE(bought);
+        Build(bought - 1);
+        Floor(bought).Upgrade(false, false, false);
+        Seconds(1.2);  // the camera move takes a second at most
+        for (int id = std::max(1, bought - (bought <= 4 ? 3 : 2)); id <= bought; ++id) {
+            FloorView* floor = CurView().GetFloorView(id, nullptr, false);
+            ASSERT_NE(floor, nullptr);
+            float y = 1334 - Camera().m_camera->WorldToScreenPoint(floor->floorUI->transform().position()).y;
+            EXPECT_GT(y, 280) << "floor " << id;         // under the side buttons
+            EXPECT_LT(y, 1334 - 230) << "floor " << id;  // its panel clear of the bottom bar
+        }
+    }
+}
+
+}  // namespace
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/ui/Text.h"
+#include "framework/refdata/RefLanguage.h"
+#include "framework/sound/SettingsMgr.h"
+
+namespace {
+
+// Every text of the factory scene (shown or waiting to be) comes from the language table: in
+// Chinese and Thai none holds a run of Latin letters.
+TEST_F(FactorySceneTest, EverySceneTextIsTranslatedInChineseAndThai) {
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/refdata/language.txt", std::ios::binary);
+    std::stringstream table;
+    table << in.rdbuf();
+    RefDataMgr::Instance().LoadTableText<RefLanguage>(table.str());
+    Build(3);
+    Floor(1).SetLv(25);  // the last level: the prestige button
+    Frames(2);
+    const std::regex latin("[A-Za-z]{3,}");
+    for (auto lang : {eng::SystemLanguage::ChineseSimplified, eng::SystemLanguage::Thai}) {
+        SettingsMgr::SetCurLang(lang);
+        CurView().RefreshFloor(true);
+        Frames(2);
+        std::vector<eng::Text*> texts;
+        for (auto& root : eng::Runtime::Current().scene().roots()) root->GetComponentsInChildren(texts, true);
+        ASSERT_GT(texts.size(), 10u);
+        for (eng::Text* text : texts) {
+            EXPECT_FALSE(std::regex_search(text->text(), latin))
+                << static_cast<int>(lang) << " " << text->gameObject()->name() << ": " << text->text();
+        }
+    }
 }
 
 }  // namespace

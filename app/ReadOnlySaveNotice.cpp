@@ -1,0 +1,15 @@
+#include "app/ReadOnlySaveNotice.h"
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/startup/GameStateMgr.h"
+#include "platform/ads/GameTip.h"
+
+void ReadOnlySaveNotice::Poll(eng::Runtime& runtime) {
+    if (!pending_ || !GameStateMgr::HasInstance() || GameStateMgr::Instance().curState != GameState::Main) return;
+    auto* tip = runtime.Get<GameTip>();
+    if (!tip) return;
+    pending_ = false;
+    tip->ShowTip(kKey);
+    eng::Log::Info("Tip:" + std::string(kKey));
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+class Collider;
+class Rigidbody;
+class Runtime;
+
+// The live colliders and bodies of a runtime (enabled, on objects active in the hierarchy),
+// kept as they are switched on and off, in the order they came on.
+class PhysicsRegistry {
+public:
+    static PhysicsRegistry& Of(Runtime& runtime);
+
+    // Each item keeps its place in the list in slot (-1 when out).
+    void Add(Collider* collider, int& slot);
+    void Remove(Collider* collider, int& slot);
+    void Add(Rigidbody* body, int& slot);
+    void Remove(Rigidbody* body, int& slot);
+
+    const std::vector<Collider*>& colliders();
+    const std::vector<Rigidbody*>& bodies();
+
+private:
+    // Items in order, with holes where some left; each item's slot is its index.
+    template <typename T>
+    struct List {
+        std::vector<T*> items;
+        std::vector<int*> slots;
+        std::size_t holes = 0;
+    };
+    template <typename T>
+    static void Add(List<T>& list, T* item, int& slot);
+    template <typename T>
+    static void Remove(List<T>& list, T* item, int& slot);
+    // Closes the holes.
+    template <typename T>
+    static const std::vector<T*>& Live(List<T>& list);
+
+    List<Collider> colliders_;
+    List<Rigidbody> bodies_;
+};
+
+}  // namespace eng

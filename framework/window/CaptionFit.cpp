@@ -1,0 +1,42 @@
+#include "framework/window/CaptionFit.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace {
+
+// The text's width in interface units at the font size; negative when nothing can measure it.
+float TextWidth(const std::string& text, int fontSize) {
+    auto* ui = eng::Runtime::Current().Get<eng::UISystem>();
+    if (!ui) return -1;
+    eng::TextRequest request;
+    request.runs = {{text, eng::Color::White()}};
+    request.pixelSize = fontSize;
+    eng::TextImage image = ui->renderer().RenderText(request);
+    return image.texture ? static_cast<float>(image.texture->width()) : -1;
+}
+
+}  // namespace
+
+void CaptionFit::LateUpdate() {
+    if (!text_) {
+        text_ = gameObject()->GetComponent<eng::Text>();
+        if (!text_) return;
+        baseSize_ = text_->fontSize;
+    }
+    auto* rect = gameObject()->GetComponent<eng::RectTransform>();
+    float width = rect ? rect->rect().w : 0;
+    if (text_->text() == fitted_ && width == fittedWidth_) return;
+    fitted_ = text_->text();
+    fittedWidth_ = width;
+    int size = baseSize_;
+    while (size > minFontSize) {
+        float needed = TextWidth(fitted_, size);
+        if (needed < 0 || needed <= width) break;
+        --size;
+    }
+    text_->fontSize = size;
+}

@@ -1,0 +1,29 @@
+#include "mainui/TimeProgressView.h"
+
+#include "economy/FactoryMgr.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/startup/BattleMgr.h"
+#include "framework/util/ToolMgr.h"
+#include "framework/window/WindowControls.h"
+
+TimeProgressView::TimeProgressView(eng::GameObject* go, FlyRewardType type) : go(go), type(type) {
+    WindowControls c(go);
+    imgIcon = c.Get<eng::Image>("Icon");
+    txtTime = c.Get<eng::Text>("Text");
+    go->SetActive(false);
+}
+
+void TimeProgressView::Show(bool show) {
+    isShow = show;
+    Refresh();
+    go->SetActive(show);
+}
+
+void TimeProgressView::Refresh() {
+    if (!txtTime) return;
+    // The merge event's own boost clock comes with that event; its rows read 00:00 until then.
+    int seconds = BattleMgr::Instance().state == BattleState::MergeGame ? 0 : FactoryMgr::Instance().GetTime(type);
+    txtTime->SetText(ToolMgr::GetTimeDesc(static_cast<float>(seconds), true));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the egg match's windows known to the window manager.
+void RegisterMatch3Windows();

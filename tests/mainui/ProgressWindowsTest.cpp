@@ -1,0 +1,268 @@
+#include <string>
+#include <vector>
+
+#include "economy/CurrencyMgr.h"
+#include "economy/FloorCardMgr.h"
+#include "economy/ManagerCardMgr.h"
+#include "economy/UpgradeMgr.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/flags/JsonMgr.h"
+#include "framework/refdata/RefLanguage.h"
+#include "framework/views/TavoUILoopList.h"
+#include "mainui/AchievementWindow.h"
+#include "mainui/ChestWindow.h"
+#include "mainui/FloorCardWindow.h"
+#include "mainui/ManagerUpgradeWindow.h"
+#include "mainui/ManagerWindow.h"
+#include "mainui/ResearchUpgradePanel.h"
+#include "mainui/UpgradeTreeLineView.h"
+#include "mainui/UpgradeTreeWindow.h"
+#include "tests/economy/ProgressionFixture.h"
+#include "tests/mainui/MainScreenFixture.h"
+
+namespace {
+
+struct ProgressTables : ProgressionFixture {
+    using ProgressionFixture::LoadProgressTables;
+};
+
+class ProgressWindowsTest : public MainScreenFixture {
+protected:
+    void SetUp() override {
+        MainScreenFixture::SetUp();
+        SingletonRegistry::ResetAll();
+        MainScreenTables::LoadTables();
+        ProgressTables::LoadProgressTables();
+        // Chicken: 11 (step 2), 12 (step 3, needs 11), 31 (step 4, priced 40 coins at level 0);
+        // a premium research at 41 diamonds; Cow: 41 (step 1), 42 and 43 (step 2, need 41).
+        RefDataMgr::Instance().LoadTableText<RefUpgrade>(
+            "desc\nIndex\tWorldID\tUpgradeType\tName\tIcon\tDesc\tBaseCost\tProfit\tProfitType\tFloors\tMax\tGrindRate\tStep\tConditions\n"
+            "11\t0\tChicken\tC\ti\t{0}\t0\t0.1\tConveyorSpeed\t1,2\t5\t1.5\t2\t0\n"
+            "12\t0\tChicken\tD\ti\t{0}\t0\t0.1\tAutoCollectTime\t\t5\t1.5\t3\t11\n"
+            "41\t0\tCow\tH\ti\t{0}\t0\t0.1\tProductPrice\t\t5\t1\t1\t0\n"
+            "42\t0\tCow\tI\ti\t{0}\t0\t0.1\tProductPrice\t\t5\t1\t2\t41\n"
+            "43\t0\tCow\tJ\ti\t{0}\t0\t0.1\tProductPrice\t\t5\t1\t2\t41\n"
+            "31\t0\tChicken\tF\ti\tline {1} {0}\t0\t0.05\tRevenue\t1,2,3,4,5\t5\t1\t4\t0\n"
+            "32\t0\tEpic\tG\ti\t{0}\t41\t0.1\tProductPrice\t\t5\t1\t0\t0\n");
+        MainScreenTables::StartGame();
+        for (auto reg : {&WindowMgr::RegisterWindow<UpgradeTreeWindow>, &WindowMgr::RegisterWindow<AchievementWindow>,
+                         &WindowMgr::RegisterWindow<ManagerWindow>, &WindowMgr::RegisterWindow<ManagerUpgradeWindow>,
+                         &WindowMgr::RegisterWindow<FloorCardWindow>, &WindowMgr::RegisterWindow<ChestWindow>, &WindowMgr::RegisterWindow<MsgTipWindow>}) {
+            reg();
+        }
+    }
+    std::string Toast() {
+        MsgTipWindow* tip = MsgTipWindow::Instance();
+        return tip && WindowMgr::Instance().IsOpen("MsgTipWindow") ? tip->msgDesc : "";
+    }
+    static UpgradeInfo* Research(int index) { return UpgradeMgr::Instance().GetUpgradeInfo(index); }
+};
+
+TEST_F(ProgressWindowsTest, ResearchPanelOffersTheVideoOnlyForCheapUnaffordableLevels) {
+    WindowMgr::Instance().OpenWindow("UpgradeTreeWindow");
+    Frames(30);
+    ResearchUpgradePanel& panel = *UpgradeTreeWindow::Instance()->upgradePanel;
+    UpgradeMgr::Instance().AddResearchCoin(39);
+    panel.Show({0, 0, 0}, Research(31));
+    EXPECT_DOUBLE_EQ(Research(31)->GetCost(), 40);
+    EXPECT_TRUE(panel.VideoShown());
+    EXPECT_FALSE(panel.BuyShown());
+    panel.Show({0, 0, 0}, Research(32));  // 41 diamonds, none held
+    EXPECT_FALSE(panel.VideoShown());
+    EXPECT_TRUE(panel.BuyShown());
+    EXPECT_TRUE(panel.BuyLockShown());
+    panel.OnUpgradeClick();
+    EXPECT_EQ(Toast(), "Not much research coin");
+    EXPECT_EQ(Research(32)->Lv(), 0);
+    panel.Show({0, 0, 0}, Research(32));  // the same research again closes the panel
+    EXPECT_EQ(panel.info, nullptr);
+}
+
+TEST_F(ProgressWindowsTest, ResearchDescriptionCarriesTheColouredTotal) {
+    Research(31)->m_Lv = 2;
+    EXPECT_EQ(ResearchUpgradePanel::GetDesc(*Research(31)), "line 1-5 +5% <color=#11ca12>(+10%)</color>");
+    Research(32)->m_Lv = 1;
+    EXPECT_EQ(ResearchUpgradePanel::GetDesc(*Research(32)), "+10% <color=#11ca12>(+10%)</color>");
+}
+
+TEST_F(ProgressWindowsTest, LinkGeometryBetweenCells) {
+    glm::vec2 cell(130, 160);
+    auto down = UpgradeTreeLineView::Link({0, 0}, cell, {0, -200}, cell, 10, 0, 0);
+    EXPECT_NEAR(down.angle, 0, 1e-4);
+    EXPECT_NEAR(down.length, 40, 1e-4);
+    auto diagonal = UpgradeTreeLineView::Link({0, 0}, cell, {200, -200}, cell, 10, 0, 0);
+    EXPECT_NEAR(diagonal.angle, 78.6901f, 1e-3);  // to (200, -40): towards the right, from straight down
+    EXPECT_NEAR(diagonal.length, std::sqrt(200.0f * 200 + 40.0f * 40), 1e-3);
+    auto side = UpgradeTreeLineView::Link({0, 0}, cell, {200, -100}, cell, 10, 0, 0);
+    EXPECT_NEAR(side.start.x, 65, 1e-4);  // right edge of the prerequisite
+    EXPECT_NEAR(side.length, std::sqrt(70.0f * 70 + 100.0f * 100), 1e-3);
+}
+
+TEST_F(ProgressWindowsTest, TreePageRowsCellsAndLinks) {
+    WindowMgr::Instance().OpenWindow("UpgradeTreeWindow");
+    Frames(30);
+    UpgradeTreeWindow& tree = *UpgradeTreeWindow::Instance();
+    ASSERT_EQ(tree.stepInfoDic.size(), 3u);  // steps 2, 3, 4 in order of appearance
+    EXPECT_EQ(tree.stepInfoDic[0].first, 2);
+    // Research 12 needs 11, but 11 sits in row 1 while its step is 2: no line.
+    EXPECT_EQ(tree.VisibleLineCount(), 0);
+    EXPECT_NE(tree.GetStepResearchCell(1, 11), nullptr);
+    EXPECT_EQ(tree.GetStepResearchCell(2, 11), nullptr);
+    EXPECT_EQ(tree.GetStepResearchCell(9, 11), nullptr);
+    tree.ChangePageType(UpgradeType::Cow, false);  // steps 1, 2: two lines from 41
+    Frames(2);
+    EXPECT_EQ(tree.stepInfoDic.size(), 2u);
+    EXPECT_EQ(tree.VisibleLineCount(), 2);
+    for (size_t i = 2; i < tree.stepViewList.size(); ++i) EXPECT_FALSE(tree.stepViewList[i]->go->activeSelf());
+}
+
+TEST_F(ProgressWindowsTest, AchievementRowsShowTheirProgressLabels) {
+    for (int i = 0; i < 74; ++i) Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, 1, 1, 100});
+    WindowMgr::Instance().OpenWindow("AchievementWindow");
+    Frames(30);
+    AchievementWindow& window = *AchievementWindow::Instance();
+    ASSERT_FALSE(window.circularScroll->cellList.empty());
+    auto* row = window.circularScroll->cellList[0]->child->GetComponent<AchievementView>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->txtFill->text(), "74/75");
+    EXPECT_TRUE(row->unActive->activeSelf());
+    Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, 1, 1, 100});
+    EXPECT_EQ(row->txtFill->text(), "75/75");
+    EXPECT_FALSE(row->unActive->activeSelf());
+    row->OnCompleteClick();
+    EXPECT_TRUE(window.completePanel->activeSelf());
+    EXPECT_EQ(AchievementWindow::RewardText(AnimalType::Chicken, 1.0f), "Reward: Chicken profit X1");
+    EXPECT_TRUE(row->imgComplete->activeSelf());
+}
+
+TEST_F(ProgressWindowsTest, CardListOwnedFirstThenById) {
+    ManagerCardMgr& cards = ManagerCardMgr::Instance();
+    cards.GetCardInfo(3)->Unlock();
+    std::vector<ManagerCardInfo*> list;
+    for (auto& [id, card] : cards.cardDic) list.push_back(card.get());
+    ManagerWindow::SortList(list);
+    std::vector<int> ids;
+    for (auto* card : list) ids.push_back(card->Index());
+    EXPECT_EQ(ids, (std::vector<int>{1, 3, 2, 4}));
+}
+
+TEST_F(ProgressWindowsTest, CardUpgradeVideoOnlyForCheapLevels) {
+    // Ten levels for the common rarity, each needing one piece.
+    std::string rows;
+    for (int lv = 1; lv <= 13; ++lv) rows += std::to_string(100 + lv) + "\t" + std::to_string(lv) + "\tCommon\t1\n";
+    RefDataMgr::Instance().LoadTableText<RefManagerCardLv>("desc\nIndex\tLevel\tRarity\tExp\n" + rows);
+    ManagerCardMgr::Instance().InitDic();
+    ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(1);
+    struct Case {
+        int lv;
+        double diamonds;
+        bool video, upgrade, overlay;
+    };
+    for (Case c : std::vector<Case>{{10, 19, true, false, true}, {11, 21, false, true, true}, {11, 22, false, true, false}}) {
+        card->SetLv(c.lv);
+        card->SetPiece(5);
+        card->RefreshLvRow();
+        CurrencyMgr::Instance().SetDiamond(c.diamonds);
+        ManagerUpgradeWindow::OpenWindow(card);
+        Frames(2);
+        ManagerUpgradeWindow& window = *ManagerUpgradeWindow::Instance();
+        EXPECT_EQ(window.VideoShown(), c.video) << c.lv;
+        EXPECT_EQ(window.UpgradeShown(), c.upgrade) << c.lv;
+        EXPECT_EQ(window.imgBtnUnactive->activeSelf(), c.overlay) << c.lv;
+        if (c.video) EXPECT_EQ(window.txtUpgradeLock->text(), "20");
+        ASSERT_FALSE(window.txtSkillList.empty());
+        EXPECT_NE(window.txtSkillList[0]->text().find("Chicken price"), std::string::npos) << window.txtSkillList[0]->text();
+        if (c.overlay && c.upgrade) {
+            window.OnUpgradeClick();
+            EXPECT_EQ(Toast(), "Not much diamonds");
+            EXPECT_EQ(card->Lv(), c.lv);
+        }
+        WindowMgr::Instance().CloseWindow("ManagerUpgradeWindow");
+        Frames(2);
+    }
+}
+
+TEST_F(ProgressWindowsTest, FloorCardPickOnlyForUpperFloorsAndKeepsTheFirstContinuation) {
+    JsonMgr::Instance().jsonInfo.floor_card_enable = true;
+    std::vector<std::pair<int, bool>> calls;
+    for (int floor : {5, 15}) {
+        FloorCardWindow::OpenWindow(floor, [&, floor](bool ad) { calls.push_back({floor, ad}); });
+    }
+    EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{5, false}, {15, false}}));  // no pick below index 6
+    calls.clear();
+    FloorCardWindow::OpenWindow(6, [&](bool ad) { calls.push_back({6, ad}); });
+    Frames(30);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("FloorCardWindow"));
+    FloorCardWindow::OpenWindow(7, [&](bool ad) { calls.push_back({7, ad}); });  // while open: ignored
+    FloorCardWindow& window = *FloorCardWindow::Instance();
+    window.SelectCard(*window.view1List[0]);
+    EXPECT_EQ(window.curStep, CardStepType::Claim);
+    FloorCardData* chosen = window.selectView->floorCardData;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(window.selectView->ProfitShown(), chosen->profit > 0);
+    EXPECT_EQ(FloorCardView::ProfitText(0.2f), "+20%");
+    window.OnClaim();
+    EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{6, false}}));
+    EXPECT_EQ(FloorCardMgr::Instance().GetInfo(6)->FloorCardID(), chosen->cardID);
+}
+
+TEST_F(ProgressWindowsTest, ChestPriceVideoAndOpening) {
+    struct Case {
+        int lv, free;
+        double diamonds;
+        std::string cost;
+        bool video, cover;
+    };
+    std::vector<Case> cases = {{1, 0, 0, "Free", false, false}, {2, 0, 9, "10", true, true},
+                               {2, 0, 10, "10", false, false}, {3, 0, 50, "100", false, true},
+                               {3, 1, 0, "Free", false, false}};
+    for (const Case& c : cases) {
+        TipChestInfo chest(c.lv);
+        chest.SetFreeCount(c.free);
+        CurrencyMgr::Instance().SetDiamond(c.diamonds);
+        ChestWindow::OpenWindow(&chest);
+        Frames(2);
+        ChestWindow& window = *ChestWindow::Instance();
+        EXPECT_EQ(window.CostText(), c.cost) << c.lv;
+        EXPECT_EQ(window.VideoShown(), c.video) << c.lv;
+        EXPECT_EQ(window.ADTr->activeSelf(), c.video) << c.lv;
+        EXPECT_EQ(window.btnUnactive->gameObject()->activeSelf(), c.cover) << c.lv;
+        EXPECT_EQ(window.btnClose->gameObject()->activeSelf(), c.free == 0) << c.lv;
+        WindowMgr::Instance().CloseWindow("ChestWindow");
+        Frames(2);
+    }
+    // A level-1 chest opens for nothing and shows its cards 1.5 s later.
+    TipChestInfo chest(1);
+    CurrencyMgr::Instance().SetDiamond(0);
+    ChestWindow::OpenWindow(&chest);
+    Frames(2);
+    ChestWindow& window = *ChestWindow::Instance();
+    window.OnOpenClick();
+    EXPECT_TRUE(window.openChest);
+    window.OnCloseClick();  // ignored while the chest opens
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ChestWindow"));
+    Frames(4, 0.5);
+    EXPECT_FALSE(window.openChest);
+    EXPECT_TRUE(window.rewardPanel->activeSelf());
+    ASSERT_FALSE(window.rewards.empty());
+    double pieces = 0;
+    for (auto& r : window.rewards) pieces += r.rewardCount;
+    EXPECT_TRUE(pieces >= 4 && pieces <= 5) << pieces;
+}
+
+TEST_F(ProgressWindowsTest, MainWindowBadgesCountClaimableMissionsAndGoals) {
+    OpenMainScreen();
+    EXPECT_FALSE(Main().missionTip->activeSelf());
+    for (int id : {1, 2}) {
+        FloorInfo* floor = FactoryMgr::Instance().GetFloorInfo(id);
+        floor->Upgrade(true, true, false);
+    }
+    EXPECT_TRUE(Main().missionTip->activeSelf());  // the second line finishes the first mission
+    EXPECT_EQ(Main().txtMissionTip->text(), "1");
+    for (int i = 0; i < 10; ++i) Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, 3, 1, 100});
+    EXPECT_TRUE(Main().achTip->activeSelf());
+    EXPECT_EQ(Main().txtAchTip->text(), "1");
+}
+
+}  // namespace
