@@ -141,6 +141,18 @@ void Animator::PlayLoopAt(const std::string& clip, float normalizedTime) {
     if (it != clips_.end()) time_ = std::clamp(normalizedTime, 0.0f, 1.0f) * it->second.length;
 }
 
+void Animator::PlayAt(const std::string& clip, float normalizedTime) {
+    auto it = clips_.find(clip);
+    if (it == clips_.end()) {
+        if (warned_.insert(clip).second) Log::Warning("Animator: no clip \"" + clip + "\" on " + gameObject()->Path());
+        return;
+    }
+    pending_.clear();
+    Play(clip, true);
+    time_ = std::clamp(normalizedTime, 0.0f, 1.0f) * it->second.length;
+    Apply();
+}
+
 void Animator::Rebind() {
     pending_.clear();
     Play(SelectedLoop(), false);

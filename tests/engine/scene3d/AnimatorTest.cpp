@@ -107,4 +107,22 @@ TEST_F(AnimatorTest, SpeedScalesTime) {
     EXPECT_NEAR(anim->clipTime(), 0.25f, 0.02f);
 }
 
+// Scrubbing: with speed 0 the clip is shown at the point asked for, frame after frame.
+TEST_F(AnimatorTest, PlayAtShowsTheClipAtANormalisedTimeAndHoldsItAtSpeedZero) {
+    Frames(1);
+    anim->speed = 0;
+    for (float t : {0.0f, 0.5f, 1.0f, 1.5f}) {
+        anim->PlayAt("Birth", t);
+        float expected = 1.0f + 0.5f * 4 * std::min(t, 1.0f) * (1 - std::min(t, 1.0f));
+        EXPECT_NEAR(object->transform().localPosition.y, expected, 1e-4f) << t;
+        Seconds(0.3);
+        EXPECT_EQ(anim->currentClip(), "Birth") << t;
+        EXPECT_NEAR(object->transform().localPosition.y, expected, 1e-4f) << t;
+    }
+    eng::LogCapture log;
+    anim->PlayAt("milkCow", 0.5f);
+    EXPECT_EQ(anim->currentClip(), "Birth");
+    EXPECT_TRUE(log.Contains("no clip \"milkCow\""));
+}
+
 }  // namespace
