@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the farm games' scene templates under data/Prefab/Farm/ (the yard of the egg game,
-its tap egg) and the game window data/ui/Win_FarmMiniGameWindow.json.
+its tap egg, the milking stall, the shearing stage), the shearing sheep
+data/Prefab/SheepModel/Sheep01.json and the game window data/ui/Win_FarmMiniGameWindow.json.
 
 Run from the repository root: python3 tools/gen_farm_games.py
 
@@ -20,10 +21,14 @@ CAMERA = {"position": (0.0, 13.0, -9.5), "pitch": 54.0, "fov": 50}
 TILE = 3.0
 
 
-def camera():
+SHEEP_MODEL = os.path.join(os.path.dirname(__file__), "..", "data", "Prefab", "SheepModel")
+
+
+def camera(view=None, background="#9fd8f5", near=0.5):
+    view = view or CAMERA
     return node("Camera", [node("Directional Light")],
-                [{"type": "Camera", "fov": CAMERA["fov"], "near": 0.5, "far": 60, "backgroundColor": "#9fd8f5"}],
-                position=CAMERA["position"], rotation=[CAMERA["pitch"], 0, 0])
+                [{"type": "Camera", "fov": view["fov"], "near": near, "far": 60, "backgroundColor": background}],
+                position=view["position"], rotation=[view["pitch"], 0, 0])
 
 
 def ground(x0, x1, z0, z1, color_a=ft.GRASS, color_b=ft.GRASS):
@@ -116,6 +121,139 @@ def mini_game_egg():
                                            "center": [0, 0.2, 0], "enabled": False}])
 
 
+# ---- the milk game ----------------------------------------------------------------------------
+
+COW_CAMERA = {"position": (0.0, 1.75, -3.3), "pitch": 12.0, "fov": 50}
+BARN_RED, BARN_DARK, STRAW, STRAW_DARK = "#c4513f", "#9c3b2e", "#e9cf7a", "#d8b95e"
+SKIN, SKIN_DARK, PINK = "#f3c7a1", "#e0a97f", "#f2a7b5"
+BUCKET = (0.12, 0.0, 0.72)
+
+
+def barn_wall(z, x0=-6, x1=6, height=6):
+    planks = []
+    for i in range(int((x1 - x0) / 1.5)):
+        x = x0 + (i + 0.5) * 1.5
+        planks.append(part("plank%d" % i, "Box", BARN_RED if i % 2 == 0 else BARN_DARK, (x, height / 2, z),
+                           [1.5, height, 0.2]))
+    beams = [part("beam%d" % k, "Box", ft.WOOD_DARK, (0, y, z - 0.12), [x1 - x0, 0.18, 0.06]) for k, y in
+             enumerate((0.9, 2.6))]
+    return node("wall", planks + beams)
+
+
+def udder():
+    squeeze = {"name": "squeeze", "pivot": [0, 0.5, 0], "scale": [0.8, 1.3, 0.8]}
+    teats = [part("teat%d" % k, "Cylinder", "#e98fa0", (x * 0.32, -0.55, z * 0.32), [0.14, 0.28, 0.14])
+             for k, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+    return node("Cow001", teats, [{"type": "SkinnedMeshRenderer", "model": "Sphere", "color": PINK, "blendShapes": [squeeze]}],
+                position=(0.12, 0.44, 0.05), scale=[0.2, 0.14, 0.2])
+
+
+def cow():
+    anim = {"type": "Animator", "default": "idle",
+            "clips": [{"name": "idle", "motion": "bob", "length": 2.0, "loop": True, "amount": 0.01}]}
+    body = node("cow02", [udder()], [{"type": "MeshRenderer", "model": "Cow", "color": "#ffffff"}, anim], scale=[2.6, 2.6, 2.6])
+    return node("cow", [body], position=(0.25, 0, 1.3), rotation=[0, 90, 0])
+
+
+def bucket():
+    staves, hoops = [], []
+    radius, count = 0.36, 14
+    for k in range(count):
+        a = 2 * math.pi * k / count
+        x, z = radius * math.sin(a), radius * math.cos(a)
+        staves.append(part("stave%d" % k, "Box", ft.WOOD if k % 2 == 0 else "#b97a42", (x, 0.35, z),
+                           [0.17, 0.7, 0.05], rotation=[0, math.degrees(a), 0]))
+        for h in (0.16, 0.58):
+            hoops.append(part("hoop%d_%d" % (k, h * 100), "Box", "#8a8f96", (x * 1.06, h, z * 1.06),
+                              [0.17, 0.06, 0.02], rotation=[0, math.degrees(a), 0]))
+    bottom = part("bottom", "Cylinder", ft.WOOD_DARK, (0, 0.03, 0), [0.7, 0.03, 0.7])
+    fill = {"name": "fill", "pivot": [0, -1, 0], "scale": [1, 30, 1]}
+    milk = node("milk", [], [{"type": "SkinnedMeshRenderer", "model": "Cylinder", "color": "#fbfaf3", "blendShapes": [fill]}],
+                position=(0, 0.08, 0), scale=[0.64, 0.01, 0.64])
+    return node("bucket", [node("model", staves + hoops + [bottom]), milk,
+                           node("MilkMin", position=(0, 0.09, 0)), node("MilkMax", position=(0, 0.67, 0))],
+                position=BUCKET)
+
+
+def hand():
+    fingers = [part("finger%d" % k, "Capsule", SKIN, (-0.09 + 0.06 * k, -0.2, 0.0), [0.055, 0.09, 0.055])
+               for k in range(4)]
+    thumb = part("thumb", "Capsule", SKIN, (0.16, -0.04, -0.02), [0.06, 0.07, 0.06], rotation=[0, 0, 50])
+    palm = part("palm", "Box", SKIN, (0, 0, 0), [0.28, 0.22, 0.1])
+    cuff = part("cuff", "Cylinder", "#4a7fc1", (0, 0.2, 0), [0.22, 0.09, 0.16])
+    arm = part("arm", "Cylinder", "#4a7fc1", (0, 0.55, 0.05), [0.2, 0.3, 0.2])
+    anim = {"type": "Animator", "clips": [{"name": "milkCow", "motion": "open", "length": 1.0, "amount": 28,
+                                           "axis": [1, 0, 0], "hold": True}]}
+    return node("Hand", [node("vr_cartoon_hand", [palm, thumb, cuff, arm] + fingers, [anim])],
+                position=(-0.2, 1.02, 0.78))
+
+
+def game_cow():
+    floor = ground(-6, 6, -6, 6, STRAW, STRAW_DARK)
+    hay = [part("hay%d" % k, "Box", STRAW_DARK, (x, 0.35, z), [1.2, 0.7, 0.8]) for k, (x, z) in
+           enumerate([(-2.6, 3.0), (2.8, 3.2), (-3.0, 1.6)])]
+    stream = {"name": "flow", "pivot": [0, 1, 0], "scale": [1, 36, 1]}
+    milk_line = node("milkLine", [], [{"type": "SkinnedMeshRenderer", "model": "Cylinder", "color": "#ffffff",
+                                       "blendShapes": [stream]}],
+                     position=(BUCKET[0], 0.8, BUCKET[2] + 0.05), scale=[0.05, 0.01, 0.05])
+    fx_milk = node("fx_milk", [], [{"type": "ParticleBurst", "preset": "fx_milk", "playOnEnable": False}],
+                   position=(BUCKET[0], 0.1, BUCKET[2]))
+    return node("Game_Cow", [
+        camera(COW_CAMERA, "#f6e2b0", 0.3), floor, barn_wall(4.0), node("decor", hay), cow(), bucket(), milk_line,
+        hand(), fx_milk, node("fx_Confetti", [], [{"type": "ParticleBurst", "preset": "fx_Confetti",
+                                                     "playOnEnable": False}], position=(0, 2.6, 1.0))],
+        [{"type": "MiniGameCowCtrl"}])
+
+
+# ---- the shearing game ----------------------------------------------------------------------
+
+SHEEP_CAMERA = {"position": (0.0, 2.1, -4.3), "pitch": 11.0, "fov": 50}
+SHEEP_POINT = (0.0, 0.25, 0.6)
+BARBER_REST = (0.0, 1.2, -0.35)  # its cutting point 0.25 above
+# The wool pieces, relative to the stand: x along the body, y up, z towards the camera negative.
+WOOL_PIECES = ([(x, y, -0.42) for y in (0.95, 1.25, 1.55) for x in (-0.6, -0.3, 0.0, 0.3, 0.6)] +
+               [(x, 1.75, -0.1) for x in (-0.45, -0.15, 0.15, 0.45)])
+
+
+def sheep_model():
+    # The body faces -z inside a sheep turned by 90 degrees, so it walks in towards -x, head first.
+    wool = []
+    for k, (x, y, z) in enumerate(WOOL_PIECES):
+        wool.append(part("wool_%02d" % k, "Sphere", "#f4eedf" if k % 3 else "#ebe3cf", (z, y, -x), [0.46, 0.42, 0.46]))
+    body = part("body", "SheepShorn", "#ffffff", (0, 0, 0), [2.2, 2.2, 2.2])
+    anim = {"type": "Animator", "default": "idle",
+            "clips": [{"name": "idle", "motion": "bob", "length": 1.6, "loop": True, "amount": 0.015},
+                      {"name": "Walk", "motion": "bob", "length": 0.5, "amount": 0.06}],
+            "bools": {"IsIdle": "idle"}}
+    return node("Sheep01", [node("sheepBo_1", [body] + wool, [anim], rotation=[0, 180, 0])])
+
+
+def barber():
+    body = part("grip", "Box", "#3f7fd0", (0, -0.1, 0), [0.24, 0.5, 0.16])
+    head = part("head", "Box", "#c9ced6", (0, 0.2, 0), [0.3, 0.12, 0.18])
+    teeth = [part("tooth%d" % k, "Box", "#8f959e", (-0.12 + 0.06 * k, 0.28, 0), [0.035, 0.06, 0.12]) for k in range(5)]
+    cord = part("cord", "Cylinder", "#2d2d2d", (0, -0.45, 0.02), [0.06, 0.12, 0.06])
+    anim = {"type": "Animator", "clips": [{"name": "buzz", "motion": "squash", "length": 0.12, "loop": True,
+                                           "amount": 0.04}], "bools": {"InWorking": "buzz"}}
+    return node("Barber", [node("model", [body, head, cord] + teeth), node("Center", position=(0, 0.25, 0))], [anim],
+                position=BARBER_REST)
+
+
+def game_sheep():
+    floor = ground(-6, 6, -6, 6, "#d7b27a", "#c9a36b")
+    stage = part("stage", "Cylinder", ft.WOOD, (0, 0.1, 0.6), [3.0, 0.12, 2.2])
+    stage_rim = part("stageRim", "Cylinder", ft.WOOD_DARK, (0, 0.04, 0.6), [3.2, 0.05, 2.4])
+    bales = [part("bale%d" % k, "Box", STRAW, (x, 0.35, z), [1.1, 0.7, 0.8]) for k, (x, z) in
+             enumerate([(-3.2, 2.6), (3.0, 2.9), (3.4, 1.8)])]
+    return node("Game_Sheep", [
+        camera(SHEEP_CAMERA, "#f6e2b0", 0.3), floor, barn_wall(4.0), node("decor", [stage_rim, stage] + bales),
+        node("SheepPoint", position=SHEEP_POINT), barber(),
+        node("fx_wool", [], [{"type": "ParticleBurst", "preset": "fx_wool", "playOnEnable": True}], position=(0, 1.2, 0)),
+        node("fx_Confetti", [], [{"type": "ParticleBurst", "preset": "fx_Confetti", "playOnEnable": False}],
+             position=(0, 2.6, 0.5))],
+        [{"type": "MiniGameSheepCtrl"}])
+
+
 # ---- the window -----------------------------------------------------------------------------
 
 def hint(value, y=-80):
@@ -154,6 +292,10 @@ def mini_game_window():
 def main():
     fu.write(PREFAB, "Game_Chicken", game_chicken())
     fu.write(PREFAB, "MiniGameEgg", mini_game_egg())
+    fu.write(PREFAB, "Game_Cow", game_cow())
+    fu.write(PREFAB, "Game_Sheep", game_sheep())
+    os.makedirs(SHEEP_MODEL, exist_ok=True)
+    fu.write(SHEEP_MODEL, "Sheep01", sheep_model())
     fu.write(fu.UI, "Win_FarmMiniGameWindow", mini_game_window())
 
 

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "farm/games/MiniGameChickenCtrl.h"
+#include "farm/games/MiniGameCowCtrl.h"
+#include "farm/games/MiniGameSheepCtrl.h"
 
 namespace {
 template <typename T>
@@ -11,4 +13,8 @@ void Register(const char* name) {
 }
 }  // namespace
 
-void RegisterFarmGames() { Register<MiniGameChickenCtrl>("MiniGameChickenCtrl"); }
+void RegisterFarmGames() {
+    Register<MiniGameChickenCtrl>("MiniGameChickenCtrl");
+    Register<MiniGameCowCtrl>("MiniGameCowCtrl");
+    Register<MiniGameSheepCtrl>("MiniGameSheepCtrl");
+}

@@ -89,7 +89,8 @@ void MiniGameChickenView::SpawnEgg() {
     Trigger("Birth");
     int ticket = pauseTicket;
     TimeDelayCtrl::Instance().AddDelay(birthDelay, [this, ticket] {
-        if (ticket != pauseTicket || !chickenTr) return;
+        // Other layings may have reached the cap meanwhile.
+        if (ticket != pauseTicket || !chickenTr || !chickenCtrl->CanSpawn()) return;
         eng::Transform& model = chickenTr->transform();
         eng::Vec3 pos = model.position() - 0.7f * model.forward() + eng::Vec3(0, 0.7f, 0);
         chickenCtrl->SpawnEgg(curChickenID, pos, true);

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "farm/games/BaseMiniGameCtrl.h"
 #include "farm/windows/FarmMiniGameChickenUIView.h"
+#include "farm/windows/FarmMiniGameCowUIView.h"
+#include "farm/windows/FarmMiniGameSheepUIView.h"
 #include "framework/bus/Send.h"
 #include "framework/util/Util.h"
 
@@ -16,9 +18,8 @@ void FarmMiniGameWindow::InitCtrl() {
     eng::GameObject* root = gameObject();
     btnClose = Util::GetChildControl<eng::Button>(root, "btnClose");
     uiDic[AnimalType::Chicken] = std::make_unique<FarmMiniGameChickenUIView>(root->Find("Game_Chicken"));
-    for (AnimalType type : {AnimalType::Cow, AnimalType::Sheep}) {
-        uiDic[type] = std::make_unique<FarmMiniGameUIView>(type, root->Find("Game_" + EnumName(type)));
-    }
+    uiDic[AnimalType::Cow] = std::make_unique<FarmMiniGameCowUIView>(root->Find("Game_Cow"));
+    uiDic[AnimalType::Sheep] = std::make_unique<FarmMiniGameSheepUIView>(root->Find("Game_Sheep"));
 }
 
 FarmMiniGameUIView* FarmMiniGameWindow::activeView() const {
