@@ -123,10 +123,10 @@ def mini_game_egg():
 
 # ---- the milk game ----------------------------------------------------------------------------
 
-COW_CAMERA = {"position": (0.0, 1.75, -3.3), "pitch": 12.0, "fov": 50}
+COW_CAMERA = {"position": (0.1, 2.7, -4.4), "pitch": 22.0, "fov": 50}
 BARN_RED, BARN_DARK, STRAW, STRAW_DARK = "#c4513f", "#9c3b2e", "#e9cf7a", "#d8b95e"
 SKIN, SKIN_DARK, PINK = "#f3c7a1", "#e0a97f", "#f2a7b5"
-BUCKET = (0.12, 0.0, 0.72)
+BUCKET = (0.12, 0.0, 0.78)
 
 
 def barn_wall(z, x0=-6, x1=6, height=6):
@@ -145,7 +145,7 @@ def udder():
     teats = [part("teat%d" % k, "Cylinder", "#e98fa0", (x * 0.32, -0.55, z * 0.32), [0.14, 0.28, 0.14])
              for k, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
     return node("Cow001", teats, [{"type": "SkinnedMeshRenderer", "model": "Sphere", "color": PINK, "blendShapes": [squeeze]}],
-                position=(0.12, 0.44, 0.05), scale=[0.2, 0.14, 0.2])
+                position=(0.2, 0.4, -0.05), scale=[0.24, 0.17, 0.24])
 
 
 def cow():
@@ -161,17 +161,17 @@ def bucket():
     for k in range(count):
         a = 2 * math.pi * k / count
         x, z = radius * math.sin(a), radius * math.cos(a)
-        staves.append(part("stave%d" % k, "Box", ft.WOOD if k % 2 == 0 else "#b97a42", (x, 0.35, z),
-                           [0.17, 0.7, 0.05], rotation=[0, math.degrees(a), 0]))
-        for h in (0.16, 0.58):
+        staves.append(part("stave%d" % k, "Box", ft.WOOD if k % 2 == 0 else "#b97a42", (x, 0.3, z),
+                           [0.17, 0.6, 0.05], rotation=[0, math.degrees(a), 0]))
+        for h in (0.14, 0.5):
             hoops.append(part("hoop%d_%d" % (k, h * 100), "Box", "#8a8f96", (x * 1.06, h, z * 1.06),
                               [0.17, 0.06, 0.02], rotation=[0, math.degrees(a), 0]))
     bottom = part("bottom", "Cylinder", ft.WOOD_DARK, (0, 0.03, 0), [0.7, 0.03, 0.7])
-    fill = {"name": "fill", "pivot": [0, -1, 0], "scale": [1, 30, 1]}
+    fill = {"name": "fill", "pivot": [0, -1, 0], "scale": [1, 25, 1]}
     milk = node("milk", [], [{"type": "SkinnedMeshRenderer", "model": "Cylinder", "color": "#fbfaf3", "blendShapes": [fill]}],
-                position=(0, 0.08, 0), scale=[0.64, 0.01, 0.64])
+                position=(0, 0.08, 0), scale=[0.58, 0.01, 0.58])
     return node("bucket", [node("model", staves + hoops + [bottom]), milk,
-                           node("MilkMin", position=(0, 0.09, 0)), node("MilkMax", position=(0, 0.67, 0))],
+                           node("MilkMin", position=(0, 0.09, 0)), node("MilkMax", position=(0, 0.57, 0))],
                 position=BUCKET)
 
 
@@ -181,11 +181,12 @@ def hand():
     thumb = part("thumb", "Capsule", SKIN, (0.16, -0.04, -0.02), [0.06, 0.07, 0.06], rotation=[0, 0, 50])
     palm = part("palm", "Box", SKIN, (0, 0, 0), [0.28, 0.22, 0.1])
     cuff = part("cuff", "Cylinder", "#4a7fc1", (0, 0.2, 0), [0.22, 0.09, 0.16])
-    arm = part("arm", "Cylinder", "#4a7fc1", (0, 0.55, 0.05), [0.2, 0.3, 0.2])
+    # The arm reaches in from the camera's side, clear of the belly.
+    arm = part("arm", "Cylinder", "#4a7fc1", (0, 0.36, -0.26), [0.2, 0.3, 0.2], rotation=[-60, 0, 0])
     anim = {"type": "Animator", "clips": [{"name": "milkCow", "motion": "open", "length": 1.0, "amount": 28,
                                            "axis": [1, 0, 0], "hold": True}]}
     return node("Hand", [node("vr_cartoon_hand", [palm, thumb, cuff, arm] + fingers, [anim])],
-                position=(-0.2, 1.02, 0.78))
+                position=(-0.24, 1.02, 0.7))
 
 
 def game_cow():
@@ -195,19 +196,19 @@ def game_cow():
     stream = {"name": "flow", "pivot": [0, 1, 0], "scale": [1, 36, 1]}
     milk_line = node("milkLine", [], [{"type": "SkinnedMeshRenderer", "model": "Cylinder", "color": "#ffffff",
                                        "blendShapes": [stream]}],
-                     position=(BUCKET[0], 0.8, BUCKET[2] + 0.05), scale=[0.05, 0.01, 0.05])
+                     position=(BUCKET[0], 0.84, BUCKET[2]), scale=[0.05, 0.01, 0.05])
     fx_milk = node("fx_milk", [], [{"type": "ParticleBurst", "preset": "fx_milk", "playOnEnable": False}],
                    position=(BUCKET[0], 0.1, BUCKET[2]))
     return node("Game_Cow", [
         camera(COW_CAMERA, "#f6e2b0", 0.3), floor, barn_wall(4.0), node("decor", hay), cow(), bucket(), milk_line,
         hand(), fx_milk, node("fx_Confetti", [], [{"type": "ParticleBurst", "preset": "fx_Confetti",
-                                                     "playOnEnable": False}], position=(0, 2.6, 1.0))],
+                                                     "playOnEnable": False}], position=(0.1, 1.8, -1.2))],
         [{"type": "MiniGameCowCtrl"}])
 
 
 # ---- the shearing game ----------------------------------------------------------------------
 
-SHEEP_CAMERA = {"position": (0.0, 2.1, -4.3), "pitch": 11.0, "fov": 50}
+SHEEP_CAMERA = {"position": (0.0, 2.4, -5.4), "pitch": 11.0, "fov": 50}
 SHEEP_POINT = (0.0, 0.25, 0.6)
 BARBER_REST = (0.0, 1.2, -0.35)  # its cutting point 0.25 above
 # The wool pieces, relative to the stand: x along the body, y up, z towards the camera negative.
@@ -257,9 +258,9 @@ def game_sheep():
 # ---- the window -----------------------------------------------------------------------------
 
 def hint(value, y=-80):
-    return fu.ui("Guide", fu.rect((560, 90), (0, y)), [fu.image("panel_inner", sliced=True)], [
-        fu.icon("finger", "soft_circle", 64, (-230, 0)),
-        fu.label("txtGuide", value, 34, (30, 0), (460, 80), fu.BROWN)])
+    return fu.ui("Guide", fu.rect((640, 90), (0, y)), [fu.image("panel_inner", sliced=True)], [
+        fu.icon("finger", "soft_circle", 64, (-270, 0)),
+        fu.label("txtGuide", value, 34, (30, 0), (540, 80), fu.BROWN)])
 
 
 def overlay(name, sprite, children):
@@ -275,10 +276,10 @@ def mini_game_window():
         hint("Swipe over the eggs to collect them"),
         fu.ui("ControlTrail", fu.rect((90, 90)), [fu.image("soft_circle", color="#FFFFFFB0")], active=False)])
     cow = overlay("Game_Cow", "farmProduct_02", [
-        fu.ui("imgSlide", fu.rect((560, 90), (0, -80)), [fu.image("panel_inner", sliced=True)],
+        fu.ui("imgSlide", fu.rect((560, 90), (0, -470)), [fu.image("panel_inner", sliced=True)],
               [fu.label("txtGuide", "Drag down to milk the cow", 34, (0, 0), (520, 80), fu.BROWN)])])
     sheep = overlay("Game_Sheep", "farmProduct_03", [
-        hint("Drag the clipper over the wool"),
+        hint("Drag the clipper over the wool", -470),
         fu.ui("Sheep", fu.rect((420, 40), (0, -300), (0.5, 1)), [], [
             fu.ui("fillBg", fu.fill_parent(), [fu.image("progress_bg", sliced=True)], [
                 fu.ui("fill", fu.fill_parent(), [fu.image("progress_fill", filled=True)])])])])

@@ -97,6 +97,18 @@ TEST_F(AnimatorTest, RestingPoseFollowsOthersAndRebindRestarts) {
     EXPECT_EQ(anim->currentClip(), "idle");
 }
 
+// An owner that moves the object every frame leaves the animated scale on its own rest.
+TEST_F(AnimatorTest, MovingTheObjectDoesNotCompoundTheAnimatedScale) {
+    anim->SetBool("Eating", true);  // the squash loop
+    for (int k = 0; k < 240; ++k) {
+        object->transform().localPosition = {0.01f * static_cast<float>(k), 1, 0};
+        Frames(1);
+        glm::vec3 s = object->transform().localScale;
+        ASSERT_LT(std::abs(s.x - 1.0f), 0.1f) << k;
+        ASSERT_LT(std::abs(s.y - 1.0f), 0.2f) << k;
+    }
+}
+
 TEST_F(AnimatorTest, SpeedScalesTime) {
     anim->speed = 0;
     glm::vec3 at = object->transform().localPosition;
