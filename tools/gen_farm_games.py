@@ -181,11 +181,9 @@ def hand():
     thumb = part("thumb", "Capsule", SKIN, (0.16, -0.04, -0.02), [0.06, 0.07, 0.06], rotation=[0, 0, 50])
     palm = part("palm", "Box", SKIN, (0, 0, 0), [0.28, 0.22, 0.1])
     cuff = part("cuff", "Cylinder", "#4a7fc1", (0, 0.2, 0), [0.22, 0.09, 0.16])
-    # The arm reaches in from the camera's side, clear of the belly.
-    arm = part("arm", "Cylinder", "#4a7fc1", (0, 0.36, -0.26), [0.2, 0.3, 0.2], rotation=[-60, 0, 0])
     anim = {"type": "Animator", "clips": [{"name": "milkCow", "motion": "open", "length": 1.0, "amount": 28,
                                            "axis": [1, 0, 0], "hold": True}]}
-    return node("Hand", [node("vr_cartoon_hand", [palm, thumb, cuff, arm] + fingers, [anim])],
+    return node("Hand", [node("vr_cartoon_hand", [palm, thumb, cuff] + fingers, [anim])],
                 position=(-0.24, 1.02, 0.7))
 
 
@@ -209,8 +207,8 @@ def game_cow():
 # ---- the shearing game ----------------------------------------------------------------------
 
 SHEEP_CAMERA = {"position": (0.0, 2.4, -5.4), "pitch": 11.0, "fov": 50}
-SHEEP_POINT = (0.0, 0.25, 0.6)
-BARBER_REST = (0.0, 1.2, -0.35)  # its cutting point 0.25 above
+SHEEP_POINT = (0.0, 0.04, 0.6)
+BARBER_REST = (0.0, 1.14, -0.35)  # its cutting point 0.25 above
 # The wool pieces, relative to the stand: x along the body, y up, z towards the camera negative.
 WOOL_PIECES = ([(x, y, -0.42) for y in (0.95, 1.25, 1.55) for x in (-0.6, -0.3, 0.0, 0.3, 0.6)] +
                [(x, 1.75, -0.1) for x in (-0.45, -0.15, 0.15, 0.45)])
@@ -242,8 +240,9 @@ def barber():
 
 def game_sheep():
     floor = ground(-6, 6, -6, 6, "#d7b27a", "#c9a36b")
-    stage = part("stage", "Cylinder", ft.WOOD, (0, 0.1, 0.6), [3.0, 0.12, 2.2])
-    stage_rim = part("stageRim", "Cylinder", ft.WOOD_DARK, (0, 0.04, 0.6), [3.2, 0.05, 2.4])
+    # A flat mat: cut tufts land on the floor's height.
+    stage = part("stage", "Cylinder", ft.WOOD, (0, 0.02, 0.6), [3.0, 0.02, 2.2])
+    stage_rim = part("stageRim", "Cylinder", ft.WOOD_DARK, (0, 0.01, 0.6), [3.2, 0.01, 2.4])
     bales = [part("bale%d" % k, "Box", STRAW, (x, 0.35, z), [1.1, 0.7, 0.8]) for k, (x, z) in
              enumerate([(-3.2, 2.6), (3.0, 2.9), (3.4, 1.8)])]
     return node("Game_Sheep", [

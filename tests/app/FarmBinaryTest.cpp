@@ -112,4 +112,64 @@ TEST(FarmBinaryTest, TheEggTaskIsPlayedBySwipesAndPaysTwoDiamonds) {
     EXPECT_EQ(Saved(dir.path(), "Diamond"), "62");
 }
 
+// A farm task of the pen given beside the chickens, the seed picking that pen's game; the
+// game played by the script's lines, the reward collected.
+std::string PlayTask(const TempFolder& dir, int pen, const std::string& lines, double end) {
+    if (!WriteFarmSave(dir.path()) ||
+        !ExecOnSave(dir.path(), "INSERT OR REPLACE INTO prefs VALUES('Farm_1_Decoration_Road','int',3);"
+                                "INSERT OR REPLACE INTO prefs VALUES('1_FarmAnimal_1_Lv','int',1);"
+                                "INSERT OR REPLACE INTO prefs VALUES('1_FarmAnimal_" + std::to_string(pen) + "_Lv','int',1);")) {
+        return "no save";
+    }
+    std::ofstream(dir.path() / "script.txt")
+        << "at 3.9 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
+           "at 4 click MainWindow/Root/Top/Left/btnFarmBuild\n"
+           "at 304 click FarmWindow/Root/btnTip\n"
+           "at 306 click FarmTaskWindow/Root/BG/btnStart\n"
+        << lines << "at " << end << " click FarmRewardWindow/Root/BG/btnDiamond\nat " << end + 2 << " quit\n";
+    int code = -1;
+    std::string out = RunBinary("--headless --seed 2 --seconds " + std::to_string(end + 5) + " --save-dir " +
+                                    dir.path().string() + " --script " + (dir.path() / "script.txt").string(),
+                                code);
+    return code == 0 ? out : "exit " + std::to_string(code) + "\n" + out;
+}
+
+TEST(FarmBinaryTest, TheMilkTaskIsPlayedByDownwardDragsAndPaysTwoDiamonds) {
+    TempFolder dir;
+    std::string lines;
+    // Five pulls a bucket; the full bucket's change takes a moment before the next.
+    for (int k = 0; k < 10; ++k) lines += "at " + std::to_string(308 + 1.2 * k + (k >= 5 ? 0.6 : 0)) + " drag 375 480 375 900 0.3\n";
+    std::string out = PlayTask(dir, 2, lines, 323);
+    EXPECT_NE(out.find("farm game Cow reached its goal"), std::string::npos) << out;
+    EXPECT_EQ(out.find("click "), std::string::npos) << out;
+    EXPECT_EQ(Saved(dir.path(), "Diamond"), "62");
+}
+
+// Each sweep moves the clipper along a row of wool: twice the finger's move in screen shares.
+TEST(FarmBinaryTest, TheShearingTaskIsPlayedByDragsOverTheWoolAndPaysTwoDiamonds) {
+    TempFolder dir;
+    const float w = 750, h = 1334;
+    const std::pair<float, float> rows[] = {{-0.65f, 1.01f}, {0.65f, 1.01f}, {0.65f, 1.31f}, {-0.65f, 1.31f},
+                                            {-0.65f, 1.61f}, {0.65f, 1.61f}, {0.5f, 1.81f},  {-0.5f, 1.81f}};
+    std::string lines;
+    double t = 307.5;
+    std::pair<float, float> at{0.0f, 1.39f};
+    for (int sheep = 0; sheep < 2; ++sheep) {
+        for (const auto& to : rows) {
+            float px = (to.first - at.first) * w / 2, py = -(to.second - at.second) * h / 2;
+            float x0 = 375 - px / 2, y0 = 700 - py / 2;
+            lines += "at " + std::to_string(t) + " drag " + std::to_string(x0) + " " + std::to_string(y0) + " " +
+                     std::to_string(x0 + px) + " " + std::to_string(y0 + py) + " 0.6\n";
+            lines += "at " + std::to_string(t + 0.7) + " drag 375 700 375 700 0.3\n";  // the clipper catches up
+            at = to;
+            t += 1.1;
+        }
+        t += 2.2;  // the shorn sheep walks off and the next walks in
+    }
+    std::string out = PlayTask(dir, 3, lines, t + 1.5);
+    EXPECT_NE(out.find("farm game Sheep reached its goal"), std::string::npos) << out;
+    EXPECT_EQ(out.find("click "), std::string::npos) << out;
+    EXPECT_EQ(Saved(dir.path(), "Diamond"), "62");
+}
+
 }  // namespace
