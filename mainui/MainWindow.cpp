@@ -34,6 +34,7 @@
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
 #include "mainui/TimeProgressPanel.h"
+#include "mainui/TipPanel.h"
 #include "mainui/TopDataWindow.h"
 #include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/merge/MergeGameMgr.h"
@@ -122,6 +123,10 @@ void MainWindow::InitCtrl() {
         timePanel = panel->GetOrAddComponent<TimeProgressPanel>();
         timePanel->InitCtrl();
     }
+    if (eng::GameObject* panel = root->Find("Root/Top/LeftPanel/Tip")) {
+        tipPanel = panel->GetOrAddComponent<TipPanel>();
+        tipPanel->InitCtrl();
+    }
     if (eng::GameObject* fly = root->Find("Root/FlyReward")) {
         flyReward = fly->GetOrAddComponent<FlyRewardProxy>();
         flyReward->Init();
@@ -143,6 +148,7 @@ void MainWindow::OnPreOpen() {
     HideGuide();
     SetShown(touchMaskTr, false);
     if (timePanel) timePanel->OnPreOpen();
+    if (tipPanel) tipPanel->OnPreOpen();
     CheckFirstIncome();
     RefreshNavigation();
     RefreshNewFloor();
@@ -171,6 +177,7 @@ void MainWindow::RefreshBadges() {
 
 void MainWindow::OnOpen() {
     if (timePanel) timePanel->OnOpen();
+    if (tipPanel) tipPanel->OnOpen();
 }
 
 void MainWindow::OnMatchClick() {
@@ -185,6 +192,7 @@ void MainWindow::OnEggMatchChanceChange(const Payload&) { RefreshMatch(); }
 
 void MainWindow::InitMsg() {
     if (timePanel) timePanel->InitMsg();
+    if (tipPanel) tipPanel->InitMsg();
     BindButtons(true);
     Send::RegisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::RegisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
@@ -209,6 +217,7 @@ void MainWindow::InitMsg() {
 
 void MainWindow::ClearMsg() {
     if (timePanel) timePanel->ClearMsg();
+    if (tipPanel) tipPanel->ClearMsg();
     BindButtons(false);
     Send::UnregisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::UnregisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));

@@ -94,7 +94,7 @@ bool TipManagerInfo::IsFeatureLimit() const {
 std::string TipManagerInfo::GetIconStr(bool, int) const {
     if (managerType == TipManagerType::Mystery) return "charIconSpin";
     const RefManagerCard* row = RefManagerCard::GetRef(m_curID);
-    return row ? "charIcon/" + row->IconStr : "ceo_01";
+    return row ? row->IconStr : "ceo_01";  // card portraits sit at the atlas root
 }
 
 void TipManagerInfo::ResetTime(TipManagerState nextState) {
