@@ -9,12 +9,21 @@
 #include "engine/ui/Text.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/Util.h"
+#include "live/shop/ShopIAPAnimalWindow.h"
+#include "live/shop/ShopIAPWindow.h"
+#include "framework/refdata/RefTipGift.h"
 #include "live/tip/TipChestInfo.h"
+#include "live/tip/TipGiftInfo.h"
+#include "live/tip/TipIAPPushInfo.h"
 #include "live/tip/TipManagerInfo.h"
 #include "mainui/ChestWindow.h"
-#include "mainui/LaterWindow.h"
+#include "mainui/ManagerIAPWindow.h"
 #include "mainui/ManagerUpgradeWindow.h"
+#include "mainui/TipGiftWindow.h"
+#include "mainui/TipGuideWindow.h"
+#include "mainui/TipNewsWindow.h"
 #include "mainui/TipPanel.h"
+#include "mainui/TipWindowLinks.h"
 
 TipBtnView::TipBtnView(eng::GameObject* object, TipPanel* panel) : go(object), tipPanel(panel) {
     btnTip = Util::GetChildControl<eng::Button>(go, "BtnInformation");
@@ -73,10 +82,19 @@ void TipBtnView::OnClick() {
     SoundMgr::Instance().PlaySound("click");
     TipInfo* tip = tipInfo;
     switch (tip->tipType) {
+        case TipType::Guide: TipGuideWindow::OpenWindow(tip); break;
+        case TipType::News: TipNewsWindow::OpenWindow(tip); break;
+        case TipType::Gift: {
+            auto* gift = static_cast<TipGiftInfo*>(tip);
+            if (gift->refTipGift && gift->refTipGift->TipGiftType == TipGiftType::GoldProduct)
+                OpenGoldItemWindow(tip, factoryID);
+            else TipGiftWindow::OpenWindow(tip);
+            break;
+        }
         case TipType::Manager: {
             auto* offer = static_cast<TipManagerInfo*>(tip);
             if (offer->managerType == TipManagerType::Mystery) {
-                LaterWindow::Open("ManagerIAPWindow");
+                ManagerIAPWindow::OpenWindow(offer);
             } else if (ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(offer->CurID())) {
                 ManagerUpgradeWindow::OpenWindow(card);
             }
@@ -88,8 +106,18 @@ void TipBtnView::OnClick() {
             if (chest->FreeCount() > 0) return;
             break;
         }
-        case TipType::IAPPush: tip->Recycle(); break;
-        default: break;
+        case TipType::IAPPush: {
+            IAPRewardType type = static_cast<TipIAPPushInfo*>(tip)->rewardType;
+            int kind = static_cast<int>(type);
+            if (kind >= static_cast<int>(IAPRewardType::AmazingChicken1) &&
+                kind <= static_cast<int>(IAPRewardType::AmazingChicken5))
+                ShopIAPAnimalWindow::OpenWindow(type);
+            else if (kind >= static_cast<int>(IAPRewardType::SpecialOffer1) &&
+                     kind <= static_cast<int>(IAPRewardType::MilestoneOffer3))
+                ShopIAPWindow::OpenWindow(type);
+            tip->Recycle();
+            break;
+        }
     }
     Recyle();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/window/UITemplate.h"
+#include "live/tip/TipIAPPushInfo.h"
 #include "live/tip/TipMgr.h"
 
 namespace {
@@ -113,11 +114,26 @@ void TipPanel::OnReborn(const Payload&) {
 
 void TipPanel::OnChallengeChange(const Payload&) { RefreshAnims(); }
 
+void TipPanel::OnClearIAPTip(const Payload& payload) {
+    int type = PayloadValue<int>(payload, 0, "ClearIAPTip", 0);
+    std::vector<TipBtnView*> gone;
+    for (TipBtnView* view : inUseViewList) {
+        if (view->tipInfo && view->tipInfo->tipType == TipType::IAPPush &&
+            static_cast<int>(static_cast<TipIAPPushInfo*>(view->tipInfo)->rewardType) == type)
+            gone.push_back(view);
+    }
+    for (TipBtnView* view : gone) {
+        view->tipInfo->Recycle();
+        view->Recyle();
+    }
+}
+
 #define TIP_PANEL_MESSAGES(X)                           \
     X(ShowTip, OnShowTip)                               \
     X(HideTip, OnHideTip)                               \
     X(RebornMsg, OnReborn)                              \
-    X(TipManagerChallengeChange, OnChallengeChange)
+    X(TipManagerChallengeChange, OnChallengeChange) \
+    X(ClearIAPTip, OnClearIAPTip)
 
 void TipPanel::InitMsg() {
 #define X(msg, handler) Send::RegisterMsg(SendType::msg, BroadcastCallBack::Of<&TipPanel::handler>(this));

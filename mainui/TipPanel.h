@@ -45,4 +45,5 @@ private:
     void OnHideTip(const Payload& payload);
     void OnReborn(const Payload& payload);
     void OnChallengeChange(const Payload& payload);
+    void OnClearIAPTip(const Payload& payload);
 };

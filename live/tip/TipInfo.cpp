@@ -9,12 +9,18 @@ void TipInfo::Init(TipGroup* group, TipType type) {
 
 void TipInfo::Use() {
     canUse = false;
+    onShow = true;
     if (tipGroup) tipGroup->ChangeShowCount(1);
 }
 
 void TipInfo::Recycle() {
-    if (canUse) return;  // not on show: nothing to give back
     canUse = true;
+    Uncount();
+}
+
+void TipInfo::Uncount() {
+    if (!onShow) return;  // not on show: nothing to give back
+    onShow = false;
     if (tipGroup) tipGroup->ChangeShowCount(-1);
 }
 

@@ -19,4 +19,9 @@ public:
     TipGroup* tipGroup = nullptr;
     TipType tipType = TipType::Guide;
     bool canUse = true;
+    bool onShow = false;  // counted in its group, between Use and Recycle
+
+protected:
+    // Leaves the group's count once, when on show.
+    void Uncount();
 };

@@ -9,12 +9,10 @@
 #include "framework/save/LocalSave.h"
 
 TipMgr::TipMgr() {
-    for (TipGroup* group : {&tipGift, &tipGuide, &tipNews, static_cast<TipGroup*>(&tipManager),
-                            static_cast<TipGroup*>(&tipChest), &tipIAPPush}) {
+    for (TipGroup* group : std::initializer_list<TipGroup*>{&tipGift, &tipGuide, &tipNews, &tipManager, &tipChest,
+                                                             &tipIAPPush}) {
         group->onCountChange = [this] { RecountShow(); };
     }
-    tipNews.maxShowCount = 1;
-    tipIAPPush.maxShowCount = 1;
 }
 
 void TipMgr::OnReborn(const Payload&) {

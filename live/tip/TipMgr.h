@@ -2,8 +2,12 @@
 #include "framework/bus/BroadcastCallBack.h"
 #include "framework/core/Singleton.h"
 #include "live/tip/TipChest.h"
+#include "live/tip/TipGift.h"
 #include "live/tip/TipGroup.h"
+#include "live/tip/TipGuide.h"
+#include "live/tip/TipIAPPush.h"
 #include "live/tip/TipManager.h"
+#include "live/tip/TipNews.h"
 
 // The tip groups: gates them each frame and keeps the total of bubbles on show under the cap.
 class TipMgr : public Singleton<TipMgr> {
@@ -23,12 +27,12 @@ public:
     TipChestInfo* GetChestInfo(int level) { return tipChest.GetInfo(level); }
     TipManagerInfo* GetManagerTip(TipManagerType type) { return tipManager.GetInfo(type); }
 
-    TipGroup tipGift;
-    TipGroup tipGuide;
-    TipGroup tipNews;
+    TipGift tipGift;
+    TipGuide tipGuide;
+    TipNews tipNews;
     TipManager tipManager;
     TipChest tipChest;
-    TipGroup tipIAPPush;
+    TipIAPPush tipIAPPush;
     bool m_canShowTip = false;
     int curShowCount = 0;
 

@@ -42,6 +42,9 @@ protected:
         JsonMgr::Instance().jsonInfo.features_limit_enable = !featuresOpen;
         StartGame();
         Factory(1).SetFactoryStep(1);
+        // Chests and offers alone: the gift, guide and news groups keep no tips here.
+        for (TipGroup* group : std::initializer_list<TipGroup*>{&Tips().tipGift, &Tips().tipGuide, &Tips().tipNews})
+            group->infoList.clear();
         Send::RegisterMsg(SendType::ShowTip, BroadcastCallBack::Of<&TipRecorder::OnShow>(&rec));
         Send::RegisterMsg(SendType::HideTip, BroadcastCallBack::Of<&TipRecorder::OnHide>(&rec));
     }
@@ -97,7 +100,7 @@ TEST_F(TipMgrTest, ChestTimerShowsOneChestWithinThreeMinutesAndNextWithinFiveMor
     float wait = Tips().tipChest.showTime;
     EXPECT_GE(wait, 170.f);  // 3 to 5 minutes less the cards' chest-time skill
     EXPECT_LE(wait, 300.f);
-    Play(wait + 1);
+    Play(wait - Tips().tipChest.curTime + 1);
     EXPECT_LT(Tips().tipChest.curTime, 3.f);  // drawn again; a level already on show adds nothing
 }
 
