@@ -20,9 +20,9 @@ def ribbon_title(value):
     return band
 
 
-def count_line(name, y, icon, font=52, icon_name="Image", amin=(0.5, 1)):
+def count_line(name, y, icon, font=44, icon_name="Image", amin=(0.5, 1)):
     """An amount with its currency icon at its left."""
-    return node(name, [rt((300, 70), (30, y), amin), {"type": "Text", "text": "0", "fontSize": font, "color": BROWN,
+    return node(name, [rt((300, 80), (30, y), amin), {"type": "Text", "text": "0", "fontSize": font, "color": BROWN,
                                                      "alignment": "MiddleCenter", "raycastTarget": False}],
                 [image(icon_name, icon, (60, 60), (-140, 0))])
 
@@ -87,15 +87,15 @@ def challenge_row(index):
             node("unActive", [fill(), {"type": "Image", "sprite": "Atlas/UI/btn_yellow", "imageType": "Sliced",
                                        "color": [0.55, 0.55, 0.55, 0.8], "raycastTarget": True}])])])
     done = text("txtComplete", "Completed", (480, 60), font=32, color="#3C8C2A", active=False)
-    return node("order%d" % index, [rt((520, 110), (0, -(index - 1) * 120)),
+    return node("order%d" % index, [rt((520, 110), (0, 60 - (index - 1) * 120)),
                                    {"type": "Image", "sprite": "Atlas/UI/panel_inner", "imageType": "Sliced"}],
                 [body, done])
 
 
 def manager_iap():
-    challenge = node("Challenge", [rt((560, 330), (0, -120), (0.5, 1))], [
-        text("txtChallenge", "", (540, 60), (0, 140), font=28, color=BROWN, lang=False),
-        node("List", [rt((520, 230), (0, 35))], [challenge_row(1), challenge_row(2)]),
+    challenge = node("Challenge", [rt((560, 330), (0, -285), (0.5, 1))], [
+        text("txtChallenge", "", (540, 50), (0, 145), font=26, color=BROWN, lang=False),
+        node("List", [rt((520, 230), (0, 0))], [challenge_row(1), challenge_row(2)]),
         node("timeBg", [rt((300, 50), (0, -150)), {"type": "Image", "sprite": "Atlas/UI/panel_inner",
                                                    "imageType": "Sliced", "raycastTarget": False}]),
         image("clock", "clock", (40, 40), (-120, -150)),
@@ -109,15 +109,15 @@ def manager_iap():
                                                      "alignment": "MiddleCenter", "raycastTarget": False}],
              [image("Image", "diamond_11", (56, 56), (-95, 0))])])
     bonus_caption = text("txtBonus", "Bonus", (220, 40), (140, 150), font=26, color=BROWN_LIGHT)
-    iap = button("btnIAP", "green", (230, 100), (-130, 0), children=[
+    iap = button("btnIAP", "green", (220, 100), (-150, 0), children=[
         node("Text", [fill(), {"type": "Text", "text": "$1.99", "fontSize": 36, "color": WHITE,
                                "alignment": "MiddleCenter", "raycastTarget": False}], active=False),
         image("imgAD", "ad_badge", (72, 56))])
-    diamond = button("btnDiamond", "blue", (230, 100), (130, 0), children=[
+    diamond = button("btnDiamond", "blue", (220, 100), (150, 0), children=[
         image("icon", "diamond_11", (50, 50), (-55, 0)),
         node("Text", [rt((120, 60), (30, 0)), {"type": "Text", "text": "300", "fontSize": 36, "color": WHITE,
                                                "alignment": "MiddleCenter", "raycastTarget": False}])])
-    manager = node("Manager", [rt((560, 380), (0, 40), (0.5, 0))], [
+    manager = node("Manager", [rt((560, 380), (0, 230), (0.5, 0))], [
         ceo, bonus_caption, bonus,
         node("buttons", [rt((560, 110), (0, -110))], [iap, diamond]),
         text("txtOr", "or", (60, 50), (0, -110), font=30, color=BROWN_LIGHT)])
