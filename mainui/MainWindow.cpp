@@ -36,6 +36,7 @@
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
 #include "mainui/TimeProgressPanel.h"
+#include "mainui/TipPanel.h"
 #include "mainui/TopDataWindow.h"
 #include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/merge/MergeGameMgr.h"
@@ -125,6 +126,10 @@ void MainWindow::InitCtrl() {
         timePanel = panel->GetOrAddComponent<TimeProgressPanel>();
         timePanel->InitCtrl();
     }
+    if (eng::GameObject* panel = root->Find("Root/Top/LeftPanel/Tip")) {
+        tipPanel = panel->GetOrAddComponent<TipPanel>();
+        tipPanel->InitCtrl();
+    }
     if (eng::GameObject* fly = root->Find("Root/FlyReward")) {
         flyReward = fly->GetOrAddComponent<FlyRewardProxy>();
         flyReward->Init();
@@ -146,6 +151,7 @@ void MainWindow::OnPreOpen() {
     HideGuide();
     SetShown(touchMaskTr, false);
     if (timePanel) timePanel->OnPreOpen();
+    if (tipPanel) tipPanel->OnPreOpen();
     CheckFirstIncome();
     RefreshNavigation();
     RefreshNewFloor();
@@ -184,6 +190,7 @@ void MainWindow::RefreshSeasonTip() {
 
 void MainWindow::OnOpen() {
     if (timePanel) timePanel->OnOpen();
+    if (tipPanel) tipPanel->OnOpen();
 }
 
 void MainWindow::OnMatchClick() {
@@ -198,6 +205,7 @@ void MainWindow::OnEggMatchChanceChange(const Payload&) { RefreshMatch(); }
 
 void MainWindow::InitMsg() {
     if (timePanel) timePanel->InitMsg();
+    if (tipPanel) tipPanel->InitMsg();
     BindButtons(true);
     Send::RegisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::RegisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
@@ -223,6 +231,7 @@ void MainWindow::InitMsg() {
 
 void MainWindow::ClearMsg() {
     if (timePanel) timePanel->ClearMsg();
+    if (tipPanel) tipPanel->ClearMsg();
     BindButtons(false);
     Send::UnregisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::UnregisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));

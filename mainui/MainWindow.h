@@ -15,6 +15,7 @@ class Text;
 class BtnTimeProxy;
 class FlyRewardProxy;
 class TimeProgressPanel;
+class TipPanel;
 
 // The heads-up display over the factory scene: factory navigation and the world portals,
 // the new-floor shortcut, Collect, one button per feature (shown as its gate opens), the
@@ -98,6 +99,7 @@ public:
     eng::Button* btnMatch = nullptr;
     FlyRewardProxy* flyReward = nullptr;
     TimeProgressPanel* timePanel = nullptr;
+    TipPanel* tipPanel = nullptr;
     eng::GameObject* guideFinger = nullptr;
     eng::RectTransform* bottomTr = nullptr;
     eng::GameObject* touchMaskTr = nullptr;

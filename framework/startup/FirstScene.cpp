@@ -18,7 +18,11 @@
 #include "mainui/ManagerInfoWindow.h"
 #include "mainui/ManagerUpgradeWindow.h"
 #include "mainui/ManagerWindow.h"
+#include "mainui/ManagerIAPWindow.h"
 #include "mainui/MissionWindow.h"
+#include "mainui/TipGiftWindow.h"
+#include "mainui/TipGuideWindow.h"
+#include "mainui/TipNewsWindow.h"
 #include "mainui/ConnectionTipWindow.h"
 #include "mainui/ConveyorWindow.h"
 #include "mainui/FlyRewardWindow.h"
@@ -74,6 +78,10 @@ void LoadFirstScene() {
     RegisterMergeEventWindows();
     RegisterMatch3Windows();
     WindowMgr::RegisterWindow<ChestWindow>();
+    WindowMgr::RegisterWindow<ManagerIAPWindow>();
+    WindowMgr::RegisterWindow<TipGiftWindow>();
+    WindowMgr::RegisterWindow<TipGuideWindow>();
+    WindowMgr::RegisterWindow<TipNewsWindow>();
     WindowMgr::RegisterWindow<FlyRewardWindow>();
     WindowMgr::RegisterWindow<NewChickenWindow>();
     WindowMgr::RegisterWindow<ConnectionTipWindow>();

@@ -9,6 +9,7 @@
 #include "framework/bus/PayloadRead.h"
 #include "live/notads/NotAdsMgr.h"
 #include "live/season/SeasonMgr.h"
+#include "live/tip/TipMgr.h"
 #include "ShopFixture.h"
 
 namespace {
@@ -62,8 +63,12 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 200);
              EXPECT_EQ(t.Shop().GetMilestoneOffer(2)->PackageID(), 0);
          }},
-        // No manager offer runs: the grant is skipped, the purchase still completes.
-        {"iapmanager", {}, [](IAPManagerTest& t, eng::LogCapture&, double before) { EXPECT_DOUBLE_EQ(t.Diamonds(), before); }},
+        // The mystery offer is taken for free: its bonus is paid and it cools down.
+        {"iapmanager", {},
+         [](IAPManagerTest& t, eng::LogCapture&, double before) {
+             EXPECT_DOUBLE_EQ(t.Diamonds() - before, 100);
+             EXPECT_EQ(TipMgr::Instance().GetManagerTip(TipManagerType::Mystery)->State(), TipManagerState::CoolDown);
+         }},
         {"noads7", {},
          [](IAPManagerTest& t, eng::LogCapture&, double) {
              EXPECT_TRUE(NotAdsMgr::Instance().CanSkipAD());

@@ -3,6 +3,7 @@
 #include "tools/assetgen/ShopIcons.h"
 #include "tools/assetgen/Match3Sprites.h"
 #include "tools/assetgen/PopupSprites.h"
+#include "tools/assetgen/TipSprites.h"
 #include "tools/assetgen/FarmSprites.h"
 
 #include <cmath>
@@ -342,6 +343,7 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "energy", 128, 128, 128, EnergyIcon},
         {"UI", "ads06", 128, 128, 128, NoAdsIcon},
         {"UI", "coinResearch@2x", 128, 128, 128, ResearchCoin},
+        {"UI", "coinResearchImg@2x", 128, 128, 128, ResearchCoin},
         {"UI", "coinRank", 128, 128, 128, RankIcon},
         {"UI", "spinIcon", 128, 128, 128, SpinIcon},
         {"UI", "charIconSpin", 128, 128, 128, ManagerIcon},
@@ -373,6 +375,7 @@ const std::vector<SpriteDef>& Sprites() {
     static const std::vector<SpriteDef> all = [] {
         std::vector<SpriteDef> list = sprites;
         list.insert(list.end(), Match3Sprites().begin(), Match3Sprites().end());
+        list.insert(list.end(), TipSprites().begin(), TipSprites().end());
         const auto& farm = FarmSprites();
         list.insert(list.end(), farm.begin(), farm.end());
         return list;
