@@ -14,5 +14,6 @@ public:
     void SetExp(int value) { eng::Log::Info("Season Exp " + std::to_string(value)); }
     int TotalExp() const { return 0; }
     void SetTotalExp(int value) { eng::Log::Info("Season TotalExp " + std::to_string(value)); }
-    bool IsNewFeatureEnable() const { return true; }
+    // Factory 1 stepped up, or its eighth floor built.
+    bool IsNewFeatureEnable() const;
 };

@@ -8,6 +8,7 @@
 #include "framework/save/LocalSave.h"
 #include "framework/bus/PayloadRead.h"
 #include "live/notads/NotAdsMgr.h"
+#include "live/spin/SpinMgr.h"
 #include "ShopFixture.h"
 
 namespace {
@@ -76,10 +77,9 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
          [](IAPManagerTest& t, eng::LogCapture& log, double before) {
              EXPECT_EQ(TavoAdMgr::Instance().removeADType, RemoveADType::Plus);
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 200);
-             EXPECT_TRUE(log.Contains("Spin FreeCount 1"));
+             EXPECT_EQ(SpinMgr::Instance().FreeCount(), 1);
              EXPECT_DOUBLE_EQ(UpgradeMgr::Instance().ResearchCoin(), 200);
              EXPECT_TRUE(log.Contains("Season Exp 15"));
-             EXPECT_TRUE(log.Contains("SpinWindow is not available yet"));
          }},
     };
     ASSERT_EQ(IAPManager::IAPList.size(), 14u);  // the skins are not sold in the shipped mode
