@@ -31,6 +31,7 @@
 #include "economy/MissionMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "mainui/ConveyorWindow.h"
+#include "live/spin/SpinMgr.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
@@ -513,7 +514,7 @@ void MainWindow::OnAchievementClick() {
 
 void MainWindow::OnSpinClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("SpinWindow");
+    SpinMgr::OpenSpinWindow();
 }
 
 void MainWindow::OnManagerCardClick() {

@@ -27,6 +27,9 @@
 #include "mainui/ConveyorWindow.h"
 #include "mainui/FlyRewardWindow.h"
 #include "mainui/GoldMachineWindow.h"
+#include "live/randomegg/RandomEggWindow.h"
+#include "live/spin/SpinSurgeWindow.h"
+#include "live/spin/SpinWindow.h"
 #include "mainui/MainWindow.h"
 #include "mainui/NewChickenWindow.h"
 #include "mainui/NewWorldWindow.h"
@@ -84,6 +87,9 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<TipNewsWindow>();
     WindowMgr::RegisterWindow<FlyRewardWindow>();
     WindowMgr::RegisterWindow<NewChickenWindow>();
+    WindowMgr::RegisterWindow<RandomEggWindow>();
+    WindowMgr::RegisterWindow<SpinWindow>();
+    WindowMgr::RegisterWindow<SpinSurgeWindow>();
     WindowMgr::RegisterWindow<ConnectionTipWindow>();
     WindowMgr::RegisterWindow<ConveyorWindow>();
     WindowMgr::RegisterWindow<GoldMachineWindow>();

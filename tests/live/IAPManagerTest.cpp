@@ -9,6 +9,7 @@
 #include "framework/bus/PayloadRead.h"
 #include "live/notads/NotAdsMgr.h"
 #include "live/season/SeasonMgr.h"
+#include "live/spin/SpinMgr.h"
 #include "live/tip/TipMgr.h"
 #include "ShopFixture.h"
 
@@ -86,10 +87,9 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
          [](IAPManagerTest& t, eng::LogCapture& log, double before) {
              EXPECT_EQ(TavoAdMgr::Instance().removeADType, RemoveADType::Plus);
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 200);
-             EXPECT_TRUE(log.Contains("Spin FreeCount 1"));
+             EXPECT_EQ(SpinMgr::Instance().FreeCount(), 1);
              EXPECT_DOUBLE_EQ(UpgradeMgr::Instance().ResearchCoin(), 200);
              EXPECT_EQ(SeasonMgr::Instance().TotalExp(), 15);
-             EXPECT_TRUE(log.Contains("SpinWindow is not available yet"));
          }},
     };
     ASSERT_EQ(IAPManager::IAPList.size(), 14u);  // the skins are not sold in the shipped mode

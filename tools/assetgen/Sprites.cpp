@@ -1,4 +1,5 @@
 #include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/WheelSprites.h"
 
 #include "tools/assetgen/ShopIcons.h"
 #include "tools/assetgen/Match3Sprites.h"
@@ -378,6 +379,8 @@ const std::vector<SpriteDef>& Sprites() {
         list.insert(list.end(), TipSprites().begin(), TipSprites().end());
         const auto& farm = FarmSprites();
         list.insert(list.end(), farm.begin(), farm.end());
+        const auto& wheel = WheelSprites();
+        list.insert(list.end(), wheel.begin(), wheel.end());
         return list;
     }();
     return all;
