@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -30,16 +31,6 @@ const ItemTemplate* FindAt(const std::vector<ItemTemplate>& cells, glm::vec2 pos
 
 bool IsTwoDimensional(const std::vector<ItemTemplate>& cells) {
     return std::any_of(cells.begin(), cells.end(), [](auto& c) { return c.position.x > 0.5f && c.position.y > 0.5f; });
-}
-
-// Every required pattern cell lies on an occupied compare cell.
-bool Fits(const std::vector<ItemTemplate>& compare, const std::vector<ItemTemplate>& pattern, glm::vec2 shift) {
-    for (auto& p : pattern) {
-        if (!p.item) continue;
-        const ItemTemplate* c = FindAt(compare, p.position + shift);
-        if (!c || !c->item) return false;
-    }
-    return true;
 }
 
 struct Run {
@@ -234,6 +225,8 @@ void BonusItemCombiner::FillPatterns() {
                 PatternMatrix pm;
                 pm.matrix = SimplifyArray(RotateMatrix(pattern, a));
                 pm.nodeItem = GetBaseNode(pm.matrix);
+                pm.required = static_cast<int>(
+                    std::count_if(pm.matrix.begin(), pm.matrix.end(), [](auto& c) { return c.item; }));
                 tm.matrices.push_back(std::move(pm));
             }
             bonusCombinesPatterns_.push_back(std::move(tm));
@@ -268,49 +261,76 @@ std::vector<ItemTemplate> BonusItemCombiner::ConvertCombine(const Combine& combi
     return SimplifyArray(grid);
 }
 
+// The longest rows and columns of a group, found once per search.
+struct BonusItemCombiner::Runs {
+    std::optional<std::vector<ItemTemplate>> horizontal, vertical;
+    const std::vector<ItemTemplate>& Of(const std::vector<ItemTemplate>& compare, bool rows) {
+        auto& run = rows ? horizontal : vertical;
+        if (!run) run = LongestRun(compare, rows);
+        return *run;
+    }
+};
+
 bool BonusItemCombiner::CompareMatrix(const std::vector<ItemTemplate>& compare, const std::vector<ItemTemplate>& pattern,
                                       std::vector<ItemTemplate>& found) {
+    Runs runs;
+    return ComparePlaced(compare, pattern, {0, 0}, runs, found);
+}
+
+// CompareMatrix of the pattern moved by `placed`, without copying it.
+bool BonusItemCombiner::ComparePlaced(const std::vector<ItemTemplate>& compare, const std::vector<ItemTemplate>& pattern,
+                                      glm::vec2 placed, Runs& runs, std::vector<ItemTemplate>& found) {
     found.clear();
-    if (IsTwoDimensional(pattern)) {
+    bool twoDimensional = std::any_of(pattern.begin(), pattern.end(), [placed](auto& c) {
+        return c.position.x + placed.x > 0.5f && c.position.y + placed.y > 0.5f;
+    });
+    if (twoDimensional) {
         auto record = [&](glm::vec2 shift) {
             for (auto& c : compare) {
                 if (!c.item) continue;
                 for (auto& p : pattern)
-                    if (p.item && SamePos(p.position + shift, c.position)) {
+                    if (p.item && SamePos(p.position + placed + shift, c.position)) {
                         found.push_back(c);
                         break;
                     }
             }
             return true;
         };
-        if (Fits(compare, pattern, {0, 0})) return record({0, 0});
+        auto fits = [&](glm::vec2 shift) {
+            for (auto& p : pattern) {
+                if (!p.item) continue;
+                const ItemTemplate* c = FindAt(compare, p.position + placed + shift);
+                if (!c || !c->item) return false;
+            }
+            return true;
+        };
+        if (fits({0, 0})) return record({0, 0});
         if (pattern.empty()) return false;
+        glm::vec2 front = pattern.front().position + placed;
         for (auto& c : compare) {
-            glm::vec2 shift = c.position - pattern.front().position;
-            if (Fits(compare, pattern, shift)) return record(shift);
+            glm::vec2 shift = c.position - front;
+            if (fits(shift)) return record(shift);
         }
         return false;
     }
     int required = 0;
-    std::vector<int> cols, rows;
+    int cols[maxCols * maxRows], rows[maxCols * maxRows];
     for (auto& p : pattern)
-        if (p.item) {
+        if (p.item && required < maxCols * maxRows) {
+            cols[required] = static_cast<int>(std::lround(p.position.x + placed.x));
+            rows[required] = static_cast<int>(std::lround(p.position.y + placed.y));
             ++required;
-            cols.push_back(static_cast<int>(std::lround(p.position.x)));
-            rows.push_back(static_cast<int>(std::lround(p.position.y)));
         }
-    auto distinct = [](std::vector<int> v) {
-        std::sort(v.begin(), v.end());
-        return std::adjacent_find(v.begin(), v.end()) == v.end();
+    auto distinct = [required](int* v) {
+        std::sort(v, v + required);
+        return std::adjacent_find(v, v + required) == v + required;
     };
-    auto hRun = LongestRun(compare, true);
-    if (distinct(cols) && required <= static_cast<int>(hRun.size())) {
-        found = hRun;
+    if (distinct(cols) && required <= static_cast<int>(runs.Of(compare, true).size())) {
+        found = runs.Of(compare, true);
         return true;
     }
-    auto vRun = LongestRun(compare, false);
-    if (distinct(rows) && required <= static_cast<int>(vRun.size())) {
-        found = vRun;
+    if (distinct(rows) && required <= static_cast<int>(runs.Of(compare, false).size())) {
+        found = runs.Of(compare, false);
         return true;
     }
     return false;
@@ -329,13 +349,14 @@ SSItemsTypes BonusItemCombiner::GetBonusCombine(const Combine& combine, std::vec
     foundItems.clear();
     if (combine.items.empty()) return SSItemsTypes::NONE;
     auto compare = ConvertCombine(combine);
+    int occupied = static_cast<int>(std::count_if(compare.begin(), compare.end(), [](auto& c) { return c.item; }));
     glm::vec2 baseNode = GetBaseNode(compare);
+    Runs runs;
     for (auto& tm : bonusCombinesPatterns_) {
         for (auto& pm : tm.matrices) {
-            std::vector<ItemTemplate> copy = pm.matrix;
-            if (IsTwoDimensional(copy))
-                for (auto& c : copy) c.position += baseNode - pm.nodeItem;
-            if (CompareMatrix(compare, copy, foundItems))
+            if (pm.required > occupied) continue;
+            glm::vec2 placed = IsTwoDimensional(pm.matrix) ? baseNode - pm.nodeItem : glm::vec2{0, 0};
+            if (ComparePlaced(compare, pm.matrix, placed, runs, foundItems))
                 return GetCombineType(prioritiseItem, {tm.itemType});
         }
     }

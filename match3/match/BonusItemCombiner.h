@@ -27,6 +27,7 @@ struct ItemCombineBehaviour {
 struct PatternMatrix {
     std::vector<ItemTemplate> matrix;
     glm::vec2 nodeItem{0, 0};
+    int required = 0;  // occupied cells: a group with fewer never fits
 };
 
 struct TypeMatrix {
@@ -61,7 +62,10 @@ public:
                               std::vector<ItemTemplate>& found);
 
 private:
+    struct Runs;
     void FillPatterns();
+    static bool ComparePlaced(const std::vector<ItemTemplate>& compare, const std::vector<ItemTemplate>& pattern,
+                              glm::vec2 placed, Runs& runs, std::vector<ItemTemplate>& found);
     static std::vector<ItemTemplate> ConvertCombine(const Combine& combine);
     static std::vector<ItemTemplate> RotateMatrix(const std::vector<ItemTemplate>& cells, float degrees);
 
