@@ -8,7 +8,13 @@
 
 namespace {
 
-class SeededGame : public EngineFixture {};
+class SeededGame : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Item::RestartNumbering();
+    }
+};
 
 struct Fingerprint {
     uint64_t hash = 1469598103934665603ull;
