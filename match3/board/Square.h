@@ -102,6 +102,8 @@ public:
     bool IsHaveFallingItemsAbove() const;
     bool IsHaveSolidAbove() const;
     Square* GetNextSquareRecursively(const Square* origin);
+    // The two diagonal cells a piece here may slide to, as offsets (worked out once per direction).
+    const glm::vec2* SlideOffsets() const;
 
     // Matching.
     int GetMatchColorAround(int color) const;
@@ -127,4 +129,7 @@ private:
     void RefreshType();
     void HitNeighbours();
     Item* item_ = nullptr;
+    mutable FloatPair slideDirection_{0, 0};
+    mutable bool slideKnown_ = false;
+    mutable glm::vec2 slideOffsets_[2];
 };
