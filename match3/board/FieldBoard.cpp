@@ -150,17 +150,6 @@ void FieldBoard::Recycle() {
 
 // ---- cells ----
 
-Square* FieldBoard::GetSquare(int col, int row, bool safe) const {
-    int rows = maxRows(), cols = maxCols();
-    if (safe) {
-        col = std::clamp(col, 0, cols - 1);
-        row = std::clamp(row, 0, rows - 1);
-    }
-    if (col < 0 || row < 0 || row >= rows || col >= cols) return nullptr;
-    size_t i = static_cast<size_t>(row * cols + col);
-    return i < squaresArray.size() ? squaresArray[i] : nullptr;
-}
-
 Square* FieldBoard::GetSquare(glm::vec2 v) const {
     return GetSquare(static_cast<int>(std::nearbyint(v.x)), static_cast<int>(std::nearbyint(v.y)), false);
 }

@@ -50,10 +50,6 @@ void Square::OnActivate() {
     destroyIteration = 0;
 }
 
-const BlockFlags& Square::Top() const {
-    if (!subSquares.empty()) return subSquares.back().flags;
-    return BlockTemplates::Get(type == SSSquareTypes::NONE ? SSSquareTypes::NONE : SSSquareTypes::EmptySquare);
-}
 
 bool Square::IsTypeExist(SSSquareTypes t) const {
     for (auto& l : subSquares)

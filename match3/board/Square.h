@@ -58,7 +58,10 @@ public:
     void SetItem(Item* piece);
 
     // Layer queries.
-    const BlockFlags& Top() const;
+    const BlockFlags& Top() const {
+        if (!subSquares.empty()) return subSquares.back().flags;
+        return BlockTemplates::Get(type == SSSquareTypes::NONE ? SSSquareTypes::NONE : SSSquareTypes::EmptySquare);
+    }
     bool CanGoInto() const { return Top().canMoveIn && !Top().undestroyable; }
     bool CanGoOut() const { return Top().canMoveOut && !Top().undestroyable; }
     bool IsObstacle() const { return !Top().canMoveIn || !Top().canMoveOut || Top().undestroyable; }

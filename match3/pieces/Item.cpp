@@ -156,6 +156,10 @@ std::vector<CombinePtr> Item::GetMatchesAround() {
     auto* lm = LM();
     if (!lm || !square) return {};
     auto region = square->FindMatchesAround(SSFindSeparating::NONE, 3);
+    if (region.empty()) {
+        lm->combineManager().prioritiseItem = SSItemsTypes::NONE;  // as a search of nothing leaves it
+        return {};
+    }
     auto combine = std::make_shared<Combine>();
     combine->ConvertToCombine(region);
     CombineManager::Map map;
@@ -416,8 +420,8 @@ bool Item::CheckNearEmptySquares() {
     for (int k = 0; k < 2; ++k) {
         glm::vec2 off = offsets[k];
         Square* c = field->GetSquare(square->GetPosition() + off);
-        if (!c || c->IsItemAbove() || !GetBarrierBefore(c)) continue;
-        if (c->IsNone() || !c->CanGoInto() || c->item() || falling || c->GetItemAbove()) continue;
+        if (!c || c->item() || c->IsNone() || !c->CanGoInto()) continue;
+        if (c->IsItemAbove() || !GetBarrierBefore(c) || c->GetItemAbove()) continue;
         Square* old = square;
         if (old->item() == this) old->SetItem(nullptr);
         previousSquare = old;
