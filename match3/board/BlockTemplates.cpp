@@ -1,5 +1,0 @@
-#include "match3/board/BlockTemplates.h"
-
-#include <array>
-
-
