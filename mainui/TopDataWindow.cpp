@@ -17,6 +17,7 @@
 #include "framework/util/Util.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MainWindow.h"
+#include "minigames/goldegg/GoldEggFactoryMgr.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
@@ -194,9 +195,13 @@ eng::Routine TopDataWindow::DelayShowFarm(bool show) {
 
 void TopDataWindow::CloseFarm(bool closeAll, bool maskAnim) {
     BattleState state = BattleMgr::Instance().state;
-    if (state == BattleState::EggShot || state == BattleState::GoldEggFactory) {
-        // The farm side games are not built yet: there is nothing to leave.
+    if (state == BattleState::EggShot) {
+        // Egg shot is not built yet: there is nothing to leave.
         eng::Log::Info("farm side game exit is not available yet");
+        if (!closeAll) return;
+    }
+    if (state == BattleState::GoldEggFactory) {
+        GoldEggFactoryMgr::Instance().StartGame(false);
         if (!closeAll) return;
     }
     ShowFarm(false, maskAnim);

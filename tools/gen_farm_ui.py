@@ -112,10 +112,12 @@ def farm_window():
                icon("mark", "soft_circle", 40, (50, 50))], active=False)
     side = ui("layout", rect((150, 340), (-100, 580), (1, 0)), [], [
         ui("BtnFarmGoldenEgg", rect((140, 140), (0, 90)), [image("panel", sliced=True, raycast=True), {"type": "Button"}],
-           [icon("Click", "arrow_up", 50, (0, -70), active=False), icon("tip", "soft_circle", 36, (52, 52), active=False)],
+           [icon("icon", "coin_02", 84, (0, 14)), label("txt", "Gold Eggs", 24, (0, -48), (140, 34)),
+            icon("Click", "arrow_up", 50, (0, -70), active=False), icon("tip", "soft_circle", 36, (52, 52), active=False)],
            active=False),
         ui("BtnFarmEggShoot", rect((140, 140), (0, -80)), [image("panel", sliced=True, raycast=True), {"type": "Button"}],
-           [icon("Click", "arrow_up", 50, (0, -70), active=False), icon("tip", "soft_circle", 36, (52, 52), active=False)],
+           [icon("icon", "product_egg", 84, (0, 14)), label("txt", "Egg Shot", 24, (0, -48), (140, 34)),
+            icon("Click", "arrow_up", 50, (0, -70), active=False), icon("tip", "soft_circle", 36, (52, 52), active=False)],
            active=False)])
     root = ui("Root", fill_parent(), [], [farmer, task, side])
     return window("FarmWindow", root, modal=False)

@@ -12,7 +12,8 @@ class Transform;
 // A behaviour attached to a scene object. Hooks, in the order the scene calls them:
 // Awake (inside AddComponent, once the object is active), OnEnable, Start (before the
 // first Update), Update each frame, LateUpdate, OnApplicationFocus, OnDisable, OnDestroy.
-// Every component can host routines.
+// Every component can host routines. The default Update and LateUpdate mark themselves
+// unused, so the scene stops calling them: an override must not call them.
 class Component : public RoutineHost, public std::enable_shared_from_this<Component> {
 public:
     virtual ~Component() = default;

@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -34,8 +36,11 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 bool Transform::WorldCurrent(const Transform* p) const {
+    // Bitwise: the same bits make the same matrix, and this is far cheaper than float compares.
     return stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_) &&
-           madePosition_ == localPosition && madeRotation_ == localRotation && madeScale_ == localScale;
+           std::memcmp(&madePosition_, &localPosition, sizeof(Vec3)) == 0 &&
+           std::memcmp(&madeRotation_, &localRotation, sizeof(Quat)) == 0 &&
+           std::memcmp(&madeScale_, &localScale, sizeof(Vec3)) == 0;
 }
 
 const Mat4& Transform::LocalToWorld() const {

@@ -10,7 +10,11 @@
 #include "framework/bus/PayloadRead.h"
 #include "framework/bus/Send.h"
 #include "framework/sound/SoundMgr.h"
+#include "framework/timers/TimeDelayCtrl.h"
 #include "framework/util/Util.h"
+#include "engine/runtime/Runtime.h"
+#include "mainui/NewChickenWindow.h"
+#include "minigames/goldegg/GoldEggFactoryMgr.h"
 
 void FarmWindow::InitCtrl() {
     eng::GameObject* root = gameObject();
@@ -20,6 +24,8 @@ void FarmWindow::InitCtrl() {
     if (farmerTip) farmerTip->SetActive(false);
     btnTip = Util::GetChildControl<eng::Button>(root, "Root/btnTip");
     btnGoldenEgg = root->Find("Root/layout/BtnFarmGoldenEgg");
+    goldenEggHint = root->Find("Root/layout/BtnFarmGoldenEgg/Click");
+    goldenEggTip = root->Find("Root/layout/BtnFarmGoldenEgg/tip");
     btnEggShoot = root->Find("Root/layout/BtnFarmEggShoot");
 }
 
@@ -27,9 +33,39 @@ void FarmWindow::OnPreOpen() {
     FarmInfo* farm = FarmMgr::Instance().GetFramInfo(1);
     RefreshTask(farm && farm->hasTask);
     RefreshFarmerTip();
-    // The golden-egg factory and egg shot are not in the game yet: their entries stay hidden.
-    if (btnGoldenEgg) btnGoldenEgg->SetActive(false);
+    RefreshGoldEgg();
+    // Egg shot is not in the game yet: its entry stays hidden.
     if (btnEggShoot) btnEggShoot->SetActive(false);
+}
+
+void FarmWindow::RefreshGoldEgg() {
+    GoldEggFactoryMgr& goldEgg = GoldEggFactoryMgr::Instance();
+    if (btnGoldenEgg) btnGoldenEgg->SetActive(goldEgg.canShowBtn);
+    bool first = goldEgg.canShowBtn && goldEgg.LastTime() <= 0;
+    if (goldenEggHint) goldenEggHint->SetActive(first);
+    RefreshGoldEggTip();
+    if (!first) return;
+    // The first visit reveals the golden chicken; its OK starts the factory.
+    TimeDelayCtrl::Instance().AddDelay(1.5f, [] {
+        NewChickenWindow::ShowWindow(AnimalType::Chicken, "ChickenGold_01", [] { GoldEggFactoryMgr::Instance().Activate(); });
+    });
+}
+
+void FarmWindow::RefreshGoldEggTip() {
+    if (goldenEggTip) goldenEggTip->SetActive(GoldEggFactoryMgr::Instance().CanShowTip());
+}
+
+void FarmWindow::Update() {
+    if (!goldenEggTip || goldenEggTip->activeSelf()) return;
+    curTime += eng::Runtime::Current().clock().deltaTime();
+    if (curTime < refreshTime) return;
+    curTime = 0;
+    RefreshGoldEggTip();
+}
+
+void FarmWindow::OnGoldEggClick() {
+    SoundMgr::Instance().PlaySound("click");
+    GoldEggFactoryMgr::Instance().StartGame(true);
 }
 
 void FarmWindow::RefreshTask(bool hasTask) {
@@ -52,6 +88,8 @@ void FarmWindow::InitMsg() {
         SoundMgr::Instance().PlaySound("click");
         FarmCtrl::Instance().OpenTaskWindow();
     }, true);
+    if (btnGoldenEgg) Util::AddListener(btnGoldenEgg->GetComponent<eng::Button>(), [this] { OnGoldEggClick(); }, true);
+    Send::RegisterMsg(SendType::GEFCoinChange, BroadcastCallBack::Of<&FarmWindow::OnGoldEggCoinChange>(this));
     Send::RegisterMsg(SendType::FarmTaskRefresh, BroadcastCallBack::Of<&FarmWindow::OnTaskRefresh>(this));
     Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
     Send::RegisterMsg(SendType::FarmAIUpgrade, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
@@ -60,6 +98,8 @@ void FarmWindow::InitMsg() {
 void FarmWindow::ClearMsg() {
     Util::RemoveListener(btnFarmer);
     Util::RemoveListener(btnTip);
+    if (btnGoldenEgg) Util::RemoveListener(btnGoldenEgg->GetComponent<eng::Button>());
+    Send::UnregisterMsg(SendType::GEFCoinChange, BroadcastCallBack::Of<&FarmWindow::OnGoldEggCoinChange>(this));
     Send::UnregisterMsg(SendType::FarmTaskRefresh, BroadcastCallBack::Of<&FarmWindow::OnTaskRefresh>(this));
     Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
     Send::UnregisterMsg(SendType::FarmAIUpgrade, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));

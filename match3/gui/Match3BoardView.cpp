@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/runtime/Runtime.h"
@@ -105,8 +107,14 @@ void Match3BoardView::Quad(Ctx& c, const std::string& name, glm::vec2 at, glm::v
     if (!sprite || !sprite->texture) return;
     eng::Color col = DrawColor(c.s) * tint;
     if (angle == 0) {
+        eng::Rect local{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+        if (const eng::Texture* fitted = Fitted(c, name, *sprite, local)) {
+            eng::PixelRect src{0, 0, static_cast<float>(fitted->width()), static_cast<float>(fitted->height())};
+            DrawRect(c.r, c.s, fitted, src, local, col);
+            return;
+        }
         eng::PixelRect src{0, 0, sprite->width(), sprite->height()};
-        DrawRect(c.r, c.s, sprite->texture.get(), src, {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y}, col);
+        DrawRect(c.r, c.s, sprite->texture.get(), src, local, col);
         return;
     }
     float a = angle * kPi / 180.f, cs = std::cos(a), sn = std::sin(a);
@@ -120,6 +128,28 @@ void Match3BoardView::Quad(Ctx& c, const std::string& name, glm::vec2 at, glm::v
 void Match3BoardView::LayoutNow() {
     LevelManager* lm = LevelManager::Instance();
     if (FieldBoard* board = lm ? lm->field() : nullptr) Layout(*board);
+}
+
+const eng::Texture* Match3BoardView::Fitted(Ctx& c, const std::string& name, const eng::Sprite& sprite,
+                                            const eng::Rect& local) {
+    // Pieces and tiles are drawn at a few sizes only: a copy at the exact pixel size lets the
+    // software renderer blit without scaling.
+    eng::Rect px = local.Transformed(c.s.toPixels);
+    int w = static_cast<int>(std::lround(px.w)), h = static_cast<int>(std::lround(px.h));
+    if (w <= 0 || h <= 0 || w > 256 || h > 256 || name == "pixel") return nullptr;
+    auto key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+    auto it = fitted_.find(key);
+    if (it != fitted_.end()) return it->second.get();
+    if (fitted_.size() > 512) fitted_.clear();
+    auto target = c.r.CreateTarget(w, h);
+    if (target) {
+        c.r.SetTarget(target.get());
+        c.r.DrawTexture(sprite.texture.get(), {0, 0, sprite.width(), sprite.height()},
+                        {0, 0, static_cast<float>(w), static_cast<float>(h)}, eng::Color::White());
+        c.r.SetTarget(nullptr);
+        c.r.SetClip(clip_);  // a change of target drops the clip
+    }
+    return (fitted_[key] = target).get();
 }
 
 void Match3BoardView::Layout(const FieldBoard& board) {
@@ -157,15 +187,48 @@ void Match3BoardView::Draw(eng::Renderer& renderer, const eng::UIDrawState& stat
     }
     // New pieces enter from above the board: nothing is drawn outside it.
     eng::Rect px = rect().Transformed(state.toPixels);
-    renderer.SetClip(eng::PixelRect{px.x, px.y, px.w, px.h});
-    DrawCells(c, *board);
-    DrawBorders(c, *board);
+    clip_ = eng::PixelRect{px.x, px.y, px.w, px.h};
+    renderer.SetClip(clip_);
+    DrawBackground(c, *board, px);
     DrawPieces(c, *board);
     DrawObstacles(c, *board);
     DrawEffects(c, *lm);
-    renderer.SetClip(state.clip);
+    clip_ = state.clip;
+    renderer.SetClip(clip_);
     DrawFlies(c, *lm);
     DrawCollects(c, *lm);
+}
+
+void Match3BoardView::DrawBackground(Ctx& c, const FieldBoard& board, const eng::Rect& px) {
+    // Tiles, under-layers and borders change only when a layer breaks: they are drawn once into
+    // a picture of the board's pixel size and blitted whole while nothing changes.
+    size_t key = std::hash<float>{}(px.w) ^ (std::hash<float>{}(px.h) << 1) ^ reinterpret_cast<uintptr_t>(&board);
+    for (Square* sq : board.squaresArray)
+        if (sq) key = key * 31 + static_cast<size_t>(sq->type) * 7 + sq->subSquares.size() + (sq->teleportOrigin ? 3 : 0);
+    int w = static_cast<int>(std::lround(px.w)), h = static_cast<int>(std::lround(px.h));
+    if (key != backgroundKey_ || !background_) {
+        backgroundKey_ = key;
+        background_ = w > 0 && h > 0 ? c.r.CreateTarget(w, h) : nullptr;
+        if (background_) {
+            // Drawn with the view's own transform moved to the picture's origin.
+            eng::UIDrawState inner = c.s;
+            inner.toPixels = glm::translate(glm::mat4(1.0f), glm::vec3(-px.x, -px.y, 0)) * c.s.toPixels;
+            inner.alpha = 1;
+            Ctx ic{c.r, inner, c.now};
+            c.r.SetTarget(background_.get());
+            DrawCells(ic, board);
+            DrawBorders(ic, board);
+            c.r.SetTarget(nullptr);
+            c.r.SetClip(clip_);
+        }
+    }
+    if (!background_) {
+        DrawCells(c, board);
+        DrawBorders(c, board);
+        return;
+    }
+    eng::PixelRect src{0, 0, static_cast<float>(background_->width()), static_cast<float>(background_->height())};
+    c.r.DrawTexture(background_.get(), src, {px.x, px.y, src.w, src.h}, DrawColor(c.s));
 }
 
 void Match3BoardView::DrawCells(Ctx& c, const FieldBoard& board) {

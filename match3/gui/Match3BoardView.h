@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,10 @@ private:
         double now;
     };
     void Layout(const FieldBoard& board);
+    void DrawBackground(Ctx& c, const FieldBoard& board, const eng::Rect& px);
     void DrawCells(Ctx& c, const FieldBoard& board);
+    std::shared_ptr<eng::Texture> background_;
+    size_t backgroundKey_ = 0;
     void DrawPieces(Ctx& c, const FieldBoard& board);
     void DrawPiece(Ctx& c, const Item& p, double now);
     void DrawObstacles(Ctx& c, const FieldBoard& board);
@@ -69,6 +73,9 @@ private:
     // A sprite centred at a local point, turned by `angle` degrees.
     void Quad(Ctx& c, const std::string& sprite, glm::vec2 at, glm::vec2 size, float angle = 0, eng::Color tint = eng::Color::White());
     const eng::Sprite* SpriteOf(const std::string& name);
+    const eng::Texture* Fitted(Ctx& c, const std::string& name, const eng::Sprite& sprite, const eng::Rect& local);
+    std::map<std::string, std::shared_ptr<eng::Texture>> fitted_;
+    std::optional<eng::PixelRect> clip_;
 
     std::map<std::string, std::shared_ptr<eng::Sprite>> sprites_;
     std::map<int, std::shared_ptr<eng::Texture>> numbers_;

@@ -5,6 +5,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/views/TavoUIObject3D.h"
 #include "minigames/merge/EventRules.h"
 
 namespace {
@@ -19,6 +21,25 @@ eng::Color VariantTint(int i, int count) {
     return eng::Color{rgb[sector][0], rgb[sector][1], rgb[sector][2], 1.0f};
 }
 
+// The live model of the variant over its flat picture, which it hides; a missing model shows the placeholder.
+void ShowModel(eng::GameObject* picture, AnimalType type, int animalID) {
+    eng::GameObject* holder = picture->Find("model");
+    if (!holder) {
+        holder = eng::GameObject::Create("model", picture);
+        holder->layer = picture->layer;
+        auto* rect = holder->AddComponent<eng::RectTransform>();
+        rect->anchorMin = glm::vec2(0.0f);
+        rect->anchorMax = glm::vec2(1.0f);
+        rect->sizeDelta = glm::vec2(0.0f);
+        auto* view = holder->AddComponent<TavoUIObject3D>();
+        view->TargetRotation = {10, 150, 0};
+        view->TargetOffset = {0, -0.5f, 0};
+    }
+    std::string kind(EnumName(type));
+    holder->GetComponent<TavoUIObject3D>()->SetModel(kind, kind + "_" + std::to_string(animalID));
+    if (auto* image = picture->GetComponent<eng::Image>()) image->color.a = 0;
+}
+
 }  // namespace
 
 namespace EventAnimalView {
@@ -30,7 +51,9 @@ void Show(eng::GameObject* parent, AnimalType type, int animalID) {
         eng::GameObject* view = animals->Find(std::string("UIObject3D_") + std::string(EnumName(kind)));
         if (!view) continue;
         view->SetActive(kind == type);
-        if (kind == type) Tint(view, type, animalID);
+        if (kind != type) continue;
+        Tint(view, type, animalID);
+        ShowModel(view, type, animalID);
     }
 }
 

@@ -21,7 +21,8 @@ bool WriteEventSave(const std::filesystem::path& dir) {
 
 // Enter from the main screen, throw four times, drag the first slot's cow onto the second's.
 void WritePlayScript(const std::filesystem::path& file, bool quit) {
-    std::ofstream(file) << "at 4.5 click MainWindow/Root/Top/Right/BtnLasso\n"
+    std::ofstream(file) << "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
+                           "at 4.5 click MainWindow/Root/Top/Right/BtnLasso\n"
                            "at 7 click CowboyWindow/Root/CowPanel/btnRope\n"
                            "at 9 click CowboyWindow/Root/CowPanel/btnRope\n"
                            "at 11 click CowboyWindow/Root/CowPanel/btnRope\n"
@@ -57,7 +58,8 @@ TEST(CowboyEventBinaryTest, CatchesAndAMergeAreSavedOnQuit) {
     EXPECT_EQ(out.find("no such node"), std::string::npos) << out;
     auto prefs = ReadPrefs(dir.path() / "prefs.db");
     ExpectPlayedKeys(prefs);
-    EXPECT_EQ(Value(prefs, "CB_COIN"), "40");  // two catches of 10 and the new level's 20, saved on quit
+    // The catches of the seeded run and the new level's 20, saved on quit.
+    EXPECT_EQ(Value(prefs, "CB_COIN"), "50");
 }
 
 TEST(CowboyEventBinaryTest, AKillInTheMiddleOfPlayKeepsTheBoard) {

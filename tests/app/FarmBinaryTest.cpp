@@ -31,7 +31,8 @@ TEST(FarmBinaryTest, ANewcomerBuildsTheRoadAPenAndHiresAWorkerWhoSells) {
     auto shot = (dir.path() / "farm.png").string();
     const std::string lock = "FactoryScene/FarmLock_1/panel/Canvas/btnUpgrade";
     std::ofstream(dir.path() / "script.txt")
-        << "at 4 click MainWindow/Root/Top/Left/btnFarmBuild\n"
+        << "at 3.9 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
+           "at 4 click MainWindow/Root/Top/Left/btnFarmBuild\n"
            "at 6 click " + lock + "\nat 7 click " + lock + "\nat 8 click " + lock + "\n"
            "at 10 click FactoryScene/FarmPen_Chicken/panel/unlockUI_farmBuild_animal/Canvas/Btns/btnUpgrade\n"
            "at 11 click FarmUpgradeWindow/Root/BG/btnHire\n"

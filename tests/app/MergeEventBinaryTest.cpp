@@ -22,7 +22,8 @@ bool WriteEventSave(const std::filesystem::path& dir) {
 
 // Enter from the main screen, buy three chickens, drag line 1's onto line 2's, confirm the reveal.
 void WritePlayScript(const std::filesystem::path& file, bool quit) {
-    std::ofstream(file) << "at 4.5 click MainWindow/Root/Top/Right/btnMerge\n"
+    std::ofstream(file) << "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
+                           "at 4.5 click MainWindow/Root/Top/Right/btnMerge\n"
                            "at 5.5 click MergeGameWindow/Root/Bottom/AnimalBtns/normal\n"
                            "at 6 click MergeGameWindow/Root/Bottom/AnimalBtns/normal\n"
                            "at 6.5 click MergeGameWindow/Root/Bottom/AnimalBtns/normal\n"

@@ -15,7 +15,8 @@ TEST(ShopBinaryTest, DiamondsBoughtByVideoPayForATimeWarp) {
     TempFolder dir;
     ASSERT_TRUE(WriteAgreedSave(dir.path()));
     ASSERT_TRUE(ExecOnSave(dir.path(), "INSERT OR REPLACE INTO prefs VALUES('1_Floor_1','int',1);"));
-    std::ofstream(dir.path() / "script.txt") << "at 8 click TopDataWindow/Root/up/Diamond/btnAddDiamond\n"
+    std::ofstream(dir.path() / "script.txt") << "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
+                                                "at 8 click TopDataWindow/Root/up/Diamond/btnAddDiamond\n"
                                                 "at 9 tap 140 507\n"
                                                 "at 10 click TopDataWindow/Root/up/btnClose\n"
                                                 "at 11 click TopDataWindow/Root/up/Cash/btnAddMoney\n"

@@ -16,6 +16,7 @@
 #include "live/shop/ItemGroups.h"
 #include "live/shop/ShopIAPWindow.h"
 #include "live/shop/SkinTipWindow.h"
+#include "mainui/NewChickenWindow.h"
 #include "../mainui/MainScreenFixture.h"
 #include "ShopFixture.h"
 
@@ -29,6 +30,7 @@ protected:
         MainScreenFixture::SetUp();
         WindowMgr::RegisterWindow<ShopIAPWindow>();
         WindowMgr::RegisterWindow<SkinTipWindow>();
+        WindowMgr::RegisterWindow<NewChickenWindow>();
         IAPManager::iapType = IAPType::None;
         ShopFixture::LoadShopTables();
         TavoAdMgr::Instance().Init();
@@ -158,7 +160,11 @@ TEST_F(ShopWindowTest, ASkinIsPlacedFreeAfterPurchaseThenMovedFreeOnceThenByVide
     EXPECT_FALSE(Shop().iapAnimalPanel->viewList[3]->go->activeSelf());  // the cow factory is locked
     view.btnBuy->Press();
     Frames(2);
-    // The purchase goes straight to the placement: shop and main screen gone, floors marked.
+    // The new animal is revealed first; its OK goes on to the placement.
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("NewChickenWindow"));
+    NewChickenWindow::Instance()->btnOK->Press();
+    Frames(2);
+    // Then the placement: shop and main screen gone, floors marked.
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShopWindow"));
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("MainWindow"));
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("SkinTipWindow"));

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/flags/JsonMgr.h"
+#include "framework/localization/LanguageWindow.h"
+#include "framework/sound/SettingsMgr.h"
 #include "framework/views/TavoUIObject3D.h"
 #include "framework/window/WindowControls.h"
 #include "mainui/PopupFixture.h"
@@ -262,6 +264,31 @@ TEST_F(WindowControlsTest, AMissingChildIsAnErrorLineNamingIt) {
     EXPECT_EQ(c.Get<eng::Text>("Root/BG/txtNothing"), nullptr);
     EXPECT_EQ(log.Count("Win_Broken: child Root/BG/txtNothing is missing"), 1);
     WindowControls::Show(static_cast<eng::Component*>(nullptr), true);  // a missing control is skipped
+}
+
+}  // namespace
+
+namespace {
+
+class SettingWindowTest : public PopupFixture {};
+
+TEST_F(SettingWindowTest, SwitchesFlipTheSettingsAndLanguageOpensThePicker) {
+    OpenMainScreen();
+    WindowMgr::RegisterWindow<LanguageWindow>();
+    Top().btnSetting->Press();
+    ASSERT_TRUE(IsOpen("SettingWindow"));
+    SettingWindow& w = *SettingWindow::Instance();
+    bool music = SettingsMgr::Instance().OpenMusic(), vibrate = SettingsMgr::Instance().OpenVibrate();
+    w.btnMusic->Press();
+    w.btnVibration->Press();
+    EXPECT_NE(SettingsMgr::Instance().OpenMusic(), music);
+    EXPECT_NE(SettingsMgr::Instance().OpenVibrate(), vibrate);
+    w.btnSound->Press();
+    w.btnSound->Press();
+    EXPECT_TRUE(SettingsMgr::Instance().OpenSound());
+    w.btnLanguage->Press();
+    EXPECT_FALSE(IsOpen("SettingWindow"));
+    EXPECT_TRUE(IsOpen("LanguageWindow"));
 }
 
 }  // namespace

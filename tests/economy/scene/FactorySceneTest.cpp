@@ -351,7 +351,7 @@ TEST_F(FactorySceneTest, ABoughtFloorIsFramedWithTheFloorsUnderItAboveTheBar) {
         SCOPED_TRACE(bought);
         Build(bought - 1);
         Floor(bought).Upgrade(false, false, false);
-        Seconds(4.0);
+        Seconds(1.2);  // the camera move takes a second at most
         for (int id = std::max(1, bought - (bought <= 4 ? 3 : 2)); id <= bought; ++id) {
             FloorView* floor = CurView().GetFloorView(id, nullptr, false);
             ASSERT_NE(floor, nullptr);
