@@ -475,14 +475,39 @@ bool FieldBoard::Step(float dt) {
     return AnyFalling() || AnyDestroying();
 }
 
+bool FieldBoard::HasOpenSquare() const {
+    for (Square* sq : squaresArray)
+        if (sq && !sq->item() && !sq->IsNone() && sq->CanGoInto()) return true;
+    return false;
+}
+
+bool FieldBoard::AtRest() const {
+    for (Square* sq : squaresArray) {
+        if (!sq) continue;
+        const Item* p = sq->item();
+        if (!p) {
+            if (!sq->IsNone() && sq->CanGoInto()) return false;
+            continue;
+        }
+        if (p->falling || p->landTimer >= 0 || p->dontDestroyForThisCombine) return false;
+        if (p->destroying && !p->destroyRoutineStarted) return false;
+    }
+    return true;
+}
+
 void FieldBoard::Settle() {
+    if (AtRest()) return;
     for (int round = 0; round < 10000; ++round) {
         bool changed = FinishDestroys(0, true);
         for (int inner = 0; inner < 10000; ++inner) {
-            bool moved = MovePieces(true);
-            moved |= Refill();
+            // Falls, refills and slides all need a free cell to go to.
+            bool moved = false;
+            if (HasOpenSquare()) {
+                moved = MovePieces(true);
+                moved |= Refill();
+            }
             AdvanceMotion(0, true);
-            if (!moved) moved = Slides();
+            if (!moved && HasOpenSquare()) moved = Slides();
             AdvanceMotion(0, true);
             if (!moved) break;
             changed = true;

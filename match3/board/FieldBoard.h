@@ -92,6 +92,10 @@ private:
     void AdvanceMotion(float dt, bool instant);
     bool FinishDestroys(float dt, bool instant);
     bool RunLandings();
+    // A cell a piece could fall, slide or be refilled into.
+    bool HasOpenSquare() const;
+    // Nothing for Settle to do: no open cell, and no piece falling, landing, protected or due to be destroyed.
+    bool AtRest() const;
 
     std::vector<std::vector<Square*>> sequences_;
     std::vector<Square*> updateOrder_;

@@ -233,6 +233,9 @@ void BonusItemCombiner::FillPatterns() {
         }
     }
     bonusCombineListCount_ = bonusCombinesPatterns_.size();
+    fewestRequired_ = 1 << 20;
+    for (auto& tm : bonusCombinesPatterns_)
+        for (auto& pm : tm.matrices) fewestRequired_ = std::min(fewestRequired_, pm.required);
 }
 
 int BonusItemCombiner::PriorityOf(SSItemsTypes kind) const {
@@ -347,7 +350,8 @@ SSItemsTypes BonusItemCombiner::GetBonusCombine(const Combine& combine, std::vec
                                                 SSItemsTypes prioritiseItem) {
     if (bonusCombinesPatterns_.size() < bonusCombineListCount_) FillPatterns();
     foundItems.clear();
-    if (combine.items.empty()) return SSItemsTypes::NONE;
+    // A group smaller than every pattern fits none (a plain match of three).
+    if (static_cast<int>(combine.items.size()) < fewestRequired_) return SSItemsTypes::NONE;
     auto compare = ConvertCombine(combine);
     int occupied = static_cast<int>(std::count_if(compare.begin(), compare.end(), [](auto& c) { return c.item; }));
     glm::vec2 baseNode = GetBaseNode(compare);

@@ -73,4 +73,5 @@ private:
     std::vector<TypeMatrix> bonusCombinesPatterns_;
     std::vector<std::pair<SSItemsTypes, int>> priorities_;
     size_t bonusCombineListCount_ = 0;
+    int fewestRequired_ = 1 << 20;  // occupied cells of the smallest pattern
 };
