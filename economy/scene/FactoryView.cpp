@@ -23,6 +23,7 @@
 #include "economy/scene/SheepFloor.h"
 #include "economy/scene/SceneWidgets.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/refdata/EnumText.h"
@@ -430,11 +431,31 @@ void FactoryView::ShowGoldMachineTip() {
     }
     goldMachineTip->transform().SetPosition(floor->transform().position() + glm::vec3(-1.75f, 0.25f, 1.2f));
     goldMachineTip->SetActive(true);
+    if (!FactoryMgr::Instance().GoldMachineGuide()) ShowGoldMachineGuide();
+}
+
+// The finger points at the offer from its upper right, on the overlay panel that follows the
+// offer's "Canvas" point.
+void FactoryView::ShowGoldMachineGuide() {
+    if (goldMachineGuideGO) return;
+    eng::GameObject* anchor = goldMachineTip->Find("ReplaceClick/circleSelectUI/Canvas");
+    if (!anchor) {
+        eng::Log::Error("uiMachineTip: no child ReplaceClick/circleSelectUI/Canvas for the guide finger");
+        return;
+    }
+    eng::GameObject* panel = anchor->GetOrAddComponent<SceneLabel>()->Build("GoldMachineGuide", {160, 160});
+    goldMachineGuideGO = panel->Find("Click");
+    if (!goldMachineGuideGO) goldMachineGuideGO = SceneWidgets::GuideFinger(panel, {50, 50}, "arrow_up");
+    goldMachineGuideGO->transform().localRotation = glm::quat(glm::radians(glm::vec3(0, 0, 127)));
+    goldMachineGuideGO->transform().localScale = glm::vec3(1.0f);
+    goldMachineGuideGO->SetActive(true);
 }
 
 void FactoryView::HideGoldMachineTip() {
     if (!goldMachineTip) return;
     if (auto* ray = goldMachineTip->GetComponent<RayButtonProxy>()) ray->ClearClick();
+    if (goldMachineGuideGO) goldMachineGuideGO->SetActive(false);
+    goldMachineGuideGO = nullptr;
     ObjectPool::Instance().Recycle(goldMachineTip, true);
     goldMachineTip = nullptr;
 }

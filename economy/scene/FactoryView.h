@@ -54,6 +54,7 @@ public:
     void CheckGoldMachine();
     void ShowGoldMachineTip();
     void HideGoldMachineTip();
+    void ShowGoldMachineGuide();
     void OnGoldMachineTipClick();
     // Marks a floor from the third up: its next product becomes the rainbow egg.
     void SpawnRandomEgg();
@@ -103,6 +104,8 @@ public:
     eng::GameObject* goldMachineTip = nullptr;
     eng::GameObject* randomItemPoint = nullptr;
     RandomItemProxy* randomItem = nullptr;
+    // The guide finger on the offer until the first machine has run, or none.
+    eng::GameObject* goldMachineGuideGO = nullptr;
     eng::Tween tweenerMove;
     eng::Tween carTween;
 
