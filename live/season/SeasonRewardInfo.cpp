@@ -60,7 +60,7 @@ void SeasonRewardInfo::GetReward(RewardType type, int rewardValue) {
             if (ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(rewardValue)) card->Unlock();
             break;
         case RewardType::Chest:
-            if (TipChestInfo* chest = TipMgr::Instance().GetChestInfo(rewardValue)) chest->FreeCount += 1;
+            if (TipChestInfo* chest = TipMgr::Instance().GetChestInfo(rewardValue)) chest->SetFreeCount(chest->FreeCount() + 1);
             break;
         case RewardType::SpeedUp: FlyRewardWindow::OpenWindow(FlyRewardType::Boost, amount, true); break;
         case RewardType::AutoCollect: FlyRewardWindow::OpenWindow(FlyRewardType::AutoCollect, amount, true); break;
