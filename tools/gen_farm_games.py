@@ -259,7 +259,7 @@ def game_sheep():
 def hint(value, y=-80):
     return fu.ui("Guide", fu.rect((640, 90), (0, y)), [fu.image("panel_inner", sliced=True)], [
         fu.icon("finger", "soft_circle", 64, (-270, 0)),
-        fu.label("txtGuide", value, 34, (30, 0), (540, 80), fu.BROWN)])
+        fu.label("txtGuide", value, 30, (30, 0), (540, 80), fu.BROWN)])
 
 
 def overlay(name, sprite, children):

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "farm/FarmInfo.h"
 #include "farm/FarmMgr.h"
+#include "farm/book/FarmBookPanel.h"
+#include "farm/book/FarmBookShowPanel.h"
 #include "farm/scene/FarmCtrl.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/bus/Send.h"
@@ -32,6 +34,23 @@ void FarmWindow::InitCtrl() {
     btnEggShoot = root->Find("Root/layout/BtnFarmEggShoot");
     eggShootHint = root->Find("Root/layout/BtnFarmEggShoot/Click");
     eggShootTip = root->Find("Root/layout/BtnFarmEggShoot/tip");
+    if (eng::GameObject* book = root->Find("Root/FarmBook/bookBg")) {
+        bookPanel = book->GetOrAddComponent<FarmBookPanel>();
+        bookPanel->InitCtrl();
+    }
+    if (eng::GameObject* show = root->Find("Root/animalShow")) {
+        showPanel = show->GetOrAddComponent<FarmBookShowPanel>();
+        showPanel->InitCtrl();
+    }
+}
+
+void FarmWindow::OnOpen() {
+    if (bookPanel) bookPanel->OnOpen();
+    if (showPanel) showPanel->OnOpen();
+}
+
+void FarmWindow::ShowAnimal(AnimalType type, int animalID) {
+    if (showPanel) showPanel->Show(type, animalID);
 }
 
 void FarmWindow::OnPreOpen() {
@@ -41,6 +60,8 @@ void FarmWindow::OnPreOpen() {
     RefreshGoldEgg();
     RefreshEggShotBtn();
     RefreshEggShotTip();
+    if (bookPanel) bookPanel->OnPreOpen();
+    if (showPanel) showPanel->OnPreOpen();
 }
 
 void FarmWindow::RefreshEggShotBtn() {
@@ -126,6 +147,8 @@ void FarmWindow::InitMsg() {
     Send::RegisterMsg(SendType::FarmTaskRefresh, BroadcastCallBack::Of<&FarmWindow::OnTaskRefresh>(this));
     Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnDiamondChange>(this));
     Send::RegisterMsg(SendType::FarmAIUpgrade, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+    if (bookPanel) bookPanel->InitMsg();
+    if (showPanel) showPanel->InitMsg();
 }
 
 void FarmWindow::ClearMsg() {
@@ -137,6 +160,8 @@ void FarmWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::FarmTaskRefresh, BroadcastCallBack::Of<&FarmWindow::OnTaskRefresh>(this));
     Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnDiamondChange>(this));
     Send::UnregisterMsg(SendType::FarmAIUpgrade, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+    if (bookPanel) bookPanel->ClearMsg();
+    if (showPanel) showPanel->ClearMsg();
 }
 
 void FarmWindow::OnTaskRefresh(const Payload& payload) {

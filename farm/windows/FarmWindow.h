@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/bus/BroadcastCallBack.h"
+#include "framework/refdata/AnimalType.h"
 #include "framework/window/BaseWindowWrapper.h"
 
 namespace eng {
@@ -8,13 +9,17 @@ class GameObject;
 class Text;
 }  // namespace eng
 
+class FarmBookPanel;
+class FarmBookShowPanel;
+
 // The farm's own layer over the 3D farm in the new farm mode: the worker list with the number
-// of affordable worker purchases, the offered farm task and the entries of the golden-egg
-// factory and of egg shot.
+// of affordable worker purchases, the offered farm task, the entries of the golden-egg
+// factory and of egg shot, and the collection book with its preview.
 class FarmWindow : public BaseWindowWrapper<FarmWindow> {
 public:
     void InitCtrl() override;
     void OnPreOpen() override;
+    void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
 
@@ -29,7 +34,11 @@ public:
     void RefreshEggShotBtn();
     void RefreshEggShotTip();
     void Update() override;
+    // The collection book's preview on one variant.
+    void ShowAnimal(AnimalType type, int animalID);
 
+    FarmBookPanel* bookPanel = nullptr;
+    FarmBookShowPanel* showPanel = nullptr;
     eng::Button* btnFarmer = nullptr;
     eng::GameObject* farmerTip = nullptr;
     eng::Text* txtFarmerTip = nullptr;

@@ -172,4 +172,57 @@ TEST(FarmBinaryTest, TheShearingTaskIsPlayedByDragsOverTheWoolAndPaysTwoDiamonds
     EXPECT_EQ(Saved(dir.path(), "Diamond"), "62");
 }
 
+// Pixels that differ between two screenshots within a rectangle, as a share of it.
+double Changed(SDL_Surface* a, SDL_Surface* b, SDL_Rect r) {
+    int changed = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            auto* pa = static_cast<Uint8*>(a->pixels) + y * a->pitch + x * 4;
+            auto* pb = static_cast<Uint8*>(b->pixels) + y * b->pitch + x * 4;
+            changed += std::abs(pa[0] - pb[0]) + std::abs(pa[1] - pb[1]) + std::abs(pa[2] - pb[2]) > 30;
+        }
+    }
+    return static_cast<double>(changed) / (r.w * r.h);
+}
+
+// The book opened from the farm window on its page of recorded chickens; a cell opens the
+// preview, and a drag across it turns the model.
+TEST(FarmBinaryTest, TheBookOpensOnItsPageAndTheDraggedPreviewTurns) {
+    TempFolder dir;
+    std::string records;
+    for (auto [slot, id] : {std::pair{1, 1}, {2, 3}, {3, 5}}) {
+        records += "INSERT OR REPLACE INTO prefs VALUES('Chicken_FarmBookState_" + std::to_string(slot) + "','int',2);"
+                   "INSERT OR REPLACE INTO prefs VALUES('Chicken_FarmBookAnimalID_" + std::to_string(slot) + "','int'," +
+                   std::to_string(id) + ");";
+    }
+    ASSERT_TRUE(WriteFarmSave(dir.path()) &&
+                ExecOnSave(dir.path(), "INSERT OR REPLACE INTO prefs VALUES('Farm_1_Decoration_Road','int',3);"
+                                       "INSERT OR REPLACE INTO prefs VALUES('1_FarmAnimal_1_Lv','int',1);" + records));
+    auto shot = [&](const char* name) { return (dir.path() / name).string(); };
+    const std::string book = "FarmWindow/Root/FarmBook/bookBg/";
+    std::ofstream(dir.path() / "script.txt")
+        << "at 3.9 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
+           "at 4 click MainWindow/Root/Top/Left/btnFarmBuild\n"
+           "at 6 click " << book << "iconBg\n"
+           "at 7 screenshot " << shot("open.png") << "\n"
+           "at 7.5 click " << book << "animalsBg/animals/item1/bg\n"
+           "at 8.5 screenshot " << shot("show.png") << "\n"
+           "at 9 drag 150 600 600 600 0.5\n"
+           "at 10 screenshot " << shot("turned.png") << "\n"
+           "at 10.5 quit\n";
+    int code = -1;
+    std::string out = RunBinary("--headless --seconds 12 --save-dir " + dir.path().string() + " --script " +
+                                    (dir.path() / "script.txt").string(),
+                                code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_EQ(out.find("click "), std::string::npos) << out;
+    Surface open = LoadRgba(shot("open.png").c_str()), show = LoadRgba(shot("show.png").c_str()),
+            turned = LoadRgba(shot("turned.png").c_str());
+    ASSERT_TRUE(open && show && turned);
+    const SDL_Color page{242, 220, 168, 255};
+    EXPECT_GT(Share(open.get(), {40, 820, 670, 400}, page, 12), 0.5);   // the open page
+    EXPECT_GT(Share(show.get(), {110, 360, 530, 510}, page, 12), 0.5);  // the preview's stage
+    EXPECT_GT(Changed(show.get(), turned.get(), {110, 360, 530, 510}), 0.02);
+}
+
 }  // namespace

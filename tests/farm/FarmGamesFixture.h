@@ -49,6 +49,7 @@ protected:
         FarmView* view = &View();
         FarmTaskWindow::OpenWindow(type, [view, type] { view->OpenMiniGame(type); });
         Frames(2);
+        EXPECT_EQ(FarmTaskWindow::Instance()->txtCount->text(), "x" + std::to_string(FarmMgr::GetMiniGameTarget(type)));
         FarmTaskWindow::Instance()->btnStart->onClick.Invoke();
         Frames(1);
         auto* game = dynamic_cast<Game*>(View().miniGameDic.at(type));

@@ -100,6 +100,7 @@ TEST_F(FarmGamesTest, TheNextEggTaskReusesTheGameFromACleanStartWithWalkingChick
     for (auto& chicken : game.chickenViews) {
         EXPECT_NEAR(glm::length(chicken->tr->transform().position() - chicken->defaultPos), 0.0f, 1e-4f);
         EXPECT_EQ(chicken->chickenTr, nullptr);
+        EXPECT_TRUE(!chicken->m_agent || chicken->m_agent->isStopped);
     }
     Seconds(3);  // a pause that was pending when the game ended must not wake the old walk
     MiniGameChickenCtrl& again = StartChickenTask();

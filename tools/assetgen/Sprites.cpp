@@ -315,6 +315,10 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "animal_cow", 128, 128, 128, Cow},
         {"UI", "animal_sheep", 128, 128, 128, Sheep},
         {"UI", "animal_duck", 128, 128, 128, Duck},
+        // The collection book's tabs.
+        {"UI", "iconChicken", 128, 128, 128, Chicken},
+        {"UI", "iconCow", 128, 128, 128, Cow},
+        {"UI", "iconSheep", 128, 128, 128, Sheep},
         {"UI", "product_egg", 128, 128, 128, Egg},
         {"UI", "product_milk", 128, 128, 128, Milk},
         {"UI", "product_wool", 128, 128, 128, Wool},
