@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+#include "economy/BoostMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/WorldMgr.h"
+#include "framework/bus/Send.h"
 #include "framework/refdata/RefBoost.h"
 #include "framework/refdata/RefDataMgr.h"
 #include "framework/refdata/RefFloor.h"
@@ -8,6 +12,8 @@
 #include "framework/refdata/RefProduceSpeed.h"
 #include "framework/refdata/RefUnits.h"
 #include "framework/refdata/RefWorld.h"
+#include "framework/startup/BattleMgr.h"
+#include "framework/startup/Launch.h"
 
 namespace bench {
 
@@ -35,6 +41,18 @@ inline void LoadEconomyTables() {
     data.LoadTableText<RefFloor>(Table("FloorID\tFactory\tGrindRate\tUnlockTime\tProductID\tNumFloor", floors));
     data.LoadTableText<RefProduceSpeed>(Table("Lv\tSpeed", speeds));
     data.LoadTableText<RefBoost>(Table("Index\tBoostType\tMultiple\tTime\tIconStr", "1\tBoost_x2\t2\t100000000\tb\n"));
+}
+
+// Every manager started, every world open, every floor of every factory at level 25 and both
+// boosts running; play begins.
+inline void StartFullBuild() {
+    for (const auto& step : Launch::InitOrder()) step.init();
+    BattleMgr::Instance().state = BattleState::Game;
+    for (WorldInfo* w : WorldMgr::Instance().GetWorldList()) w->SetWorldUnlock(true);
+    FactoryMgr::Instance().CheckSecondIncome();
+    for (FactoryInfo* f : FactoryMgr::Instance().factoryList) f->MaxCurFactory();
+    BoostMgr::Instance().AddBoost(1, true, true);
+    Send::SendMsg(SendType::OpenBoost, {1e9});
 }
 
 }  // namespace bench

@@ -29,13 +29,7 @@ struct FullBuild {
         eng::Log::SetEcho(false);
         SingletonRegistry::ResetAll();
         LoadEconomyTables();
-        for (const auto& step : Launch::InitOrder()) step.init();
-        BattleMgr::Instance().state = BattleState::Game;
-        for (WorldInfo* w : WorldMgr::Instance().GetWorldList()) w->SetWorldUnlock(true);
-        FactoryMgr::Instance().CheckSecondIncome();
-        for (FactoryInfo* f : FactoryMgr::Instance().factoryList) f->MaxCurFactory();
-        BoostMgr::Instance().AddBoost(1, true, true);
-        Send::SendMsg(SendType::OpenBoost, {1e9});
+        bench::StartFullBuild();
         for (int i = 0; i < 600; ++i) Tick();
     }
     ~FullBuild() { SingletonRegistry::ResetAll(); }

@@ -43,13 +43,7 @@ struct HeavyProduction {
         SingletonRegistry::ResetAll();
         IAPManager::iapType = IAPType::None;
         LoadTables();
-        for (const auto& step : Launch::InitOrder()) step.init();
-        BattleMgr::Instance().state = BattleState::Game;
-        for (WorldInfo* w : WorldMgr::Instance().GetWorldList()) w->SetWorldUnlock(true);
-        FactoryMgr::Instance().CheckSecondIncome();
-        for (FactoryInfo* f : FactoryMgr::Instance().factoryList) f->MaxCurFactory();
-        BoostMgr::Instance().AddBoost(1, true, true);
-        Send::SendMsg(SendType::OpenBoost, {1e9});
+        bench::StartFullBuild();
         if (season) {
             IAPManager::iapType = IAPType::Video;
             SeasonMgr::Instance().Init();

@@ -530,6 +530,7 @@ void MainWindow::OnSeasonClick() {
 void MainWindow::OnFarmBuildClick() {
     SoundMgr::Instance().PlaySound("click");
     if (TopDataWindow* top = TopDataWindow::Instance()) top->ShowFarm(true, true);
+    Send::SendMsg(SendType::AddSeasonChallengeValue, {SeasonChallengeTarget::EnterFarm, 1.0});
     if (curGuideType == FeaturesType::Farm) HideGuide();
 }
 

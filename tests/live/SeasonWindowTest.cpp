@@ -178,6 +178,19 @@ TEST_F(SeasonWindowTest, ChallengeRowsShowTheirStateAndACompleteOnePaysItsExp) {
     EXPECT_FALSE(Shown(window.challengePanel->btnTipTr));
 }
 
+TEST_F(SeasonWindowTest, TheMainWindowsSeasonButtonCountsWhatWaitsAndOpensTheWindow) {
+    OpenMainScreen();
+    ASSERT_TRUE(Shown(Main().btnSeason));
+    EXPECT_FALSE(Shown(Main().seasonTipTr));
+    Send::SendMsg(SendType::AddSeasonChallengeValue, {Target::EnterFarm, 1.0});  // the farm visit
+    Season().AddExp(5);
+    Main().RefreshBadges();
+    EXPECT_TRUE(Shown(Main().seasonTipTr));
+    EXPECT_EQ(Main().txtSeasonTip->text(), "2");
+    Main().btnSeason->Press();
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("SeasonWindow"));
+}
+
 TEST_F(SeasonWindowTest, AnEmptyDailySlotIsHiddenAndTheOthersKeepTheirPlaces) {
     SeasonWindow& window = Open();
     window.CloseWindow();
