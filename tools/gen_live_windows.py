@@ -148,7 +148,7 @@ def random_egg_window():
     tree = window("RandomEggWindow", (750, 1334), [], anim="Alpha", bg="white")
     root = tree["children"][0]
     root["components"] = [fill()]
-    root["children"] = [egg, big, offer, guide]
+    root["children"] = [egg, offer, big, guide]  # the animal over its rarity glow
     write("RandomEggWindow", tree)
 
 
