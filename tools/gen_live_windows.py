@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the rainbow egg's reveal and the two lucky wheels under data/ui/, and the egg's flying
+"""Writes the rainbow egg's reveal, the two lucky wheels and the gold item window under data/ui/, and the egg's flying
 effect under data/Prefab/Particle/, in the game's look.
 
 Run from the repository root: python3 tools/gen_live_windows.py
@@ -148,8 +148,30 @@ def random_egg_window():
     tree = window("RandomEggWindow", (750, 1334), [], anim="Alpha", bg="white")
     root = tree["children"][0]
     root["components"] = [fill()]
-    root["children"] = [egg, big, offer, guide]
+    root["children"] = [egg, offer, big, guide]  # the animal over its rarity glow
     write("RandomEggWindow", tree)
+
+
+def gold_item_window():
+    """Root is the panel itself: the sell window's controls sit straight under it."""
+    title = node("title", [rt((460, 96), (0, -4), (0.5, 1)), {"type": "Image", "sprite": "Atlas/UI/btn_yellow",
+                                                              "imageType": "Sliced", "raycastTarget": False}],
+                 [node("txtTitle", [rt((420, 80), (0, 6)), {"type": "Text", "text": "GOLDEN EGG", "fontSize": 42,
+                                                           "color": BROWN, "alignment": "MiddleCenter",
+                                                           "raycastTarget": False}])])
+    root = node("Root", [rt((600, 660)), {"type": "Image", "sprite": "Atlas/UI/panel", "imageType": "Sliced"}], [
+        title,
+        glow("glow", (340, 340), (0, 90), "#FFE27AAA"),
+        image("iconGold", "product_egg", (200, 200), (0, 90)),
+        text("txtTip", "", (520, 110), (0, -90), font=28, lang=False),
+        node("txtCount", [rt((300, 70), (30, -180)), {"type": "Text", "text": "0", "fontSize": 46, "color": BROWN,
+                                                      "alignment": "MiddleCenter", "raycastTarget": False}],
+             [image("coin", "coin_02", (64, 64), (-150, 0))]),
+        button("btnOK", "green", (300, 104), (0, -270), children=[label("Sell", 40)]),
+    ])
+    tree = window("GoldItemWindow", (600, 660), [])
+    tree["children"] = [root]
+    write("GoldItemWindow", tree)
 
 
 def fly_effect():
@@ -166,6 +188,7 @@ def main():
     spin_window()
     surge_window()
     random_egg_window()
+    gold_item_window()
     fly_effect()
 
 

@@ -180,7 +180,7 @@ void FloorView::RefreshRareBadge() {
     if (badge.empty() && !rareBadge) return;
     if (!rareBadge && animalPoint) {
         rareBadge = eng::GameObject::Create("RareBadge", gameObject());
-        rareBadge->transform().SetPosition(animalPoint->transform().position() + glm::vec3(-0.55f, 1.1f, 0));
+        rareBadge->transform().SetPosition(animalPoint->transform().position() + glm::vec3(-0.75f, 0.55f, 0));
         eng::GameObject* panel = rareBadge->AddComponent<SceneLabel>()->Build("Rare" + std::to_string(floorInfo->FloorID()),
                                                                                 {56, 56});
         imgRare = SceneWidgets::Sprite(panel, "imgGrade", {0, 0}, {56, 56}, badge);

@@ -26,6 +26,7 @@
 #include "mainui/ConnectionTipWindow.h"
 #include "mainui/ConveyorWindow.h"
 #include "mainui/FlyRewardWindow.h"
+#include "mainui/GoldItemWindow.h"
 #include "mainui/GoldMachineWindow.h"
 #include "live/randomegg/RandomEggWindow.h"
 #include "live/spin/SpinSurgeWindow.h"
@@ -90,6 +91,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<RandomEggWindow>();
     WindowMgr::RegisterWindow<SpinWindow>();
     WindowMgr::RegisterWindow<SpinSurgeWindow>();
+    WindowMgr::RegisterWindow<GoldItemWindow>();
     WindowMgr::RegisterWindow<ConnectionTipWindow>();
     WindowMgr::RegisterWindow<ConveyorWindow>();
     WindowMgr::RegisterWindow<GoldMachineWindow>();

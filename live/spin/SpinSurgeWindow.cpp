@@ -91,7 +91,6 @@ void SpinSurgeWindow::OnClose() {
 }
 
 void SpinSurgeWindow::Update() {
-    if (spinRegistered) CheckCurMul();
     WheelSpin::TurnShine(animShine);
 }
 
@@ -126,9 +125,14 @@ void SpinSurgeWindow::StartSpin() {
         if (view.mul == mul) target = -view.angle;
     }
     eng::Ref<SpinSurgeWindow> self(this);
-    wheel.SpinTo(target, [self, mul] {
-        if (self) self->OnSpinEnd(mul);
-    });
+    wheel.SpinTo(
+        target,
+        [self, mul] {
+            if (self) self->OnSpinEnd(mul);
+        },
+        [self] {
+            if (self) self->CheckCurMul();
+        });
 }
 
 void SpinSurgeWindow::OnSpinEnd(float mul) {

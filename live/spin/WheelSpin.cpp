@@ -15,11 +15,15 @@ void WheelSpin::SetAngle(float degrees) {
     if (wheel_) wheel_->transform().SetLocalEulerAngles({0, 0, angle_});
 }
 
-eng::Tween& WheelSpin::SpinTo(float target, std::function<void()> done) {
+eng::Tween& WheelSpin::SpinTo(float target, std::function<void()> done, std::function<void()> onTurn) {
     tween_.Kill();
     float from = angle_;
     float delta = target - Angle() + wholeTurns;
-    tween_ = eng::Tween::Value(0, delta, spinTime, [this, from](float v) { SetAngle(from + v); })
+    tween_ = eng::Tween::Value(0, delta, spinTime,
+                               [this, from, onTurn = std::move(onTurn)](float v) {
+                                   SetAngle(from + v);
+                                   if (onTurn) onTurn();
+                               })
                  .SetEase(eng::kDefaultEase)
                  .OnComplete(std::move(done));
     if (wheel_) tween_.SetLink(wheel_);

@@ -14,8 +14,8 @@ public:
     void Bind(eng::GameObject* wheel);
     // Sets the wheel at an angle at once.
     void SetAngle(float degrees);
-    // Adds target − present angle + three turns.
-    eng::Tween& SpinTo(float target, std::function<void()> done);
+    // Adds target − present angle + three turns; onTurn runs after every step of the turn.
+    eng::Tween& SpinTo(float target, std::function<void()> done, std::function<void()> onTurn = {});
     // The present angle modulo 360, in [0, 360).
     float Angle() const;
     void Kill();
