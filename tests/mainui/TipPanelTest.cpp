@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "live/tip/TipMgr.h"
@@ -87,4 +88,17 @@ TEST_F(TipPanelTest, WorldResetAndPurchaseClearTheirBubbles) {
     EXPECT_TRUE(first->canUse);
     EXPECT_TRUE(second->canUse);
     EXPECT_EQ(Tips().tipIAPPush.curShowCount, 1);
+}
+
+TEST_F(TipPanelTest, MysteryBubbleShakesWhileAnOrderCanBeCollected) {
+    ShowOffer(TipManagerType::Mystery);
+    OpenMainScreen();
+    ASSERT_EQ(Panel().ShownCount(), 1);
+    TipBtnView* bubble = Panel().inUseViewList[0];
+    EXPECT_FALSE(bubble->animBtn->GetBool("Shake"));
+    TipManagerChallenge& order = *Tips().tipManager.GetInfo(TipManagerType::Mystery)->challengeList[0];
+    order.AddValue(order.Target(), 3);  // posts the change
+    EXPECT_TRUE(bubble->animBtn->GetBool("Shake"));
+    order.Collect();
+    EXPECT_FALSE(bubble->animBtn->GetBool("Shake"));
 }
