@@ -68,7 +68,7 @@ def news():
           close_button()]
     bg[2]["components"][0]["anchoredPosition"] = [70, -220]
     bg[3]["components"][0]["anchoredPosition"] = [0, -360]
-    write("TipNewsWindow", window("TipNewsWindow", (600, 640), bg))
+    write("TipNewsWindow", window("TipNewsWindow", (600, 590), bg))
 
 
 def challenge_row(index):
