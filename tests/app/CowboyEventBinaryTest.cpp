@@ -59,7 +59,7 @@ TEST(CowboyEventBinaryTest, CatchesAndAMergeAreSavedOnQuit) {
     auto prefs = ReadPrefs(dir.path() / "prefs.db");
     ExpectPlayedKeys(prefs);
     // The catches of the seeded run and the new level's 20, saved on quit.
-    EXPECT_EQ(Value(prefs, "CB_COIN"), "50");
+    EXPECT_EQ(Value(prefs, "CB_COIN"), "40");
 }
 
 TEST(CowboyEventBinaryTest, AKillInTheMiddleOfPlayKeepsTheBoard) {

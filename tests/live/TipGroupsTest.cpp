@@ -13,6 +13,8 @@
 #include "framework/refdata/RefTipGuide.h"
 #include "framework/refdata/RefTipNews.h"
 #include "framework/refdata/RefWorld.h"
+#include "mainui/ManagerIAPWindow.h"
+#include "mainui/ManagerInfoWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TipGiftWindow.h"
 #include "mainui/TipGuideWindow.h"
@@ -249,4 +251,46 @@ TEST_F(TipGroupsTest, ChestPiecesSplitEvenlyWithTheRestToTheLastCard) {
             }
         }
     }
+}
+
+// The mystery offer's window: orders pay their diamonds once, the card shows once both are
+// collected, and diamonds take the card.
+TEST_F(TipGroupsTest, MysteryWindowRevealsByOrdersAndSellsForDiamonds) {
+    WindowMgr::RegisterWindow<ManagerIAPWindow>();
+    WindowMgr::RegisterWindow<ManagerInfoWindow>();
+    WindowMgr::RegisterWindow<MsgTipWindow>();
+    IAPManager::Instance().Init();
+    TipManagerInfo& mystery = *Tips().tipManager.GetInfo(TipManagerType::Mystery);
+    mystery.SetCurID(5);
+    mystery.SetState(TipManagerState::Show);
+    mystery.SetLastTime(static_cast<int64_t>(wall->NowSeconds()));
+    mystery.CheckState();
+    ManagerIAPWindow::OpenWindow(&mystery);
+    ManagerIAPWindow* window = ManagerIAPWindow::Instance();
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("ManagerIAPWindow"));
+    ASSERT_EQ(window->challengeViews.size(), 2u);
+    EXPECT_EQ(window->txtTime->text(), "valid time:20:00");
+    EXPECT_FALSE(window->specialTr->activeSelf());
+
+    double diamonds = Wallet().Diamond();
+    for (auto& row : window->challengeViews) {
+        TipManagerChallenge& order = *row->challenge;
+        EXPECT_TRUE(row->btnLock->activeSelf());
+        order.AddValue(order.Target(), order.GetTargetValue());
+        EXPECT_FALSE(row->btnLock->activeSelf());
+        row->btnCollect->Press();
+        row->btnCollect->Press();  // once only
+        EXPECT_TRUE(row->txtComplete->activeSelf());
+    }
+    EXPECT_EQ(Wallet().Diamond(), diamonds + 2 + 4);
+    EXPECT_TRUE(window->specialTr->activeSelf());
+
+    window->btnDiamond->Press();  // 6 diamonds held, 300 asked
+    EXPECT_EQ(mystery.State(), TipManagerState::Show);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MsgTipWindow"));
+    Wallet().AddDiamond(300);
+    window->btnDiamond->Press();
+    EXPECT_EQ(mystery.State(), TipManagerState::CoolDown);
+    EXPECT_EQ(Wallet().Diamond(), diamonds + 6 + 100);  // paid 300, the bonus 100
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("ManagerIAPWindow"));
 }
