@@ -196,6 +196,10 @@ TEST_F(TipGroupsTest, GiftWindowPaysTenOrFiveTimesByVideo) {
         EXPECT_EQ(window->txtADReward->text(), c.byVideo);
         EXPECT_EQ(window->txtAdMul->text(), c.mul);
         EXPECT_FALSE(window->btnOK->gameObject()->activeSelf());  // shown after 2 s
+        Tick(3);
+        EXPECT_FALSE(window->btnOK->gameObject()->activeSelf());
+        Tick(2);
+        EXPECT_TRUE(window->btnOK->gameObject()->activeSelf());
         double diamonds = Wallet().Diamond(), research = UpgradeMgr::Instance().ResearchCoin();
         window->btnAD->Press();
         Tick(2);
