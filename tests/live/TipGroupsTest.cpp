@@ -298,3 +298,21 @@ TEST_F(TipGroupsTest, MysteryWindowRevealsByOrdersAndSellsForDiamonds) {
     EXPECT_EQ(Wallet().Diamond(), diamonds + 6 + 100);  // paid 300, the bonus 100
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("ManagerIAPWindow"));
 }
+
+// A world reset while a guide's window is open, then the window closing, gives the tip back
+// to its group once: the counts stay in step.
+TEST_F(TipGroupsTest, TipRecycledByTheResetAndItsWindowLeavesTheCountOnce) {
+    TipInfo& guide = *Tips().tipGuide.infoList[0];
+    TipInfo& gift = *Gifts().GetGiftTip(TipGiftType::Cash);
+    guide.Use();
+    gift.Use();
+    ASSERT_EQ(Tips().curShowCount, 2);
+    Send::SendMsg(SendType::RebornMsg);
+    guide.Recycle();
+    gift.Recycle();
+    EXPECT_EQ(Tips().tipGuide.curShowCount, 0);
+    EXPECT_EQ(Gifts().curShowCount, 0);
+    EXPECT_EQ(Tips().curShowCount, 0);
+    guide.Use();
+    EXPECT_EQ(Tips().curShowCount, 1);
+}
