@@ -1,5 +1,7 @@
 #include "mainui/MainWindow.h"
 
+#include "live/season/SeasonMgr.h"
+
 #include "match3/eggmatch/EggMatchCtrl.h"
 
 #include "economy/AcNumMgr.h"
@@ -29,6 +31,7 @@
 #include "economy/MissionMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "mainui/ConveyorWindow.h"
+#include "live/spin/SpinMgr.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
@@ -112,6 +115,7 @@ void MainWindow::InitCtrl() {
     btnManagerCard = button("Root/Top/Right/managerCardTr/btnManagerCard");
     btnSeason = button("Root/Top/Left/btnSeason");
     seasonTipTr = root->Find("Root/Top/Left/btnSeason/seasonTipTr");
+    txtSeasonTip = text("Root/Top/Left/btnSeason/seasonTipTr/txtSeasonTip");
     btnFarmBuild = button("Root/Top/Left/btnFarmBuild");
     farmBuildTip = root->Find("Root/Top/Left/btnFarmBuild/UpgradeTip");
     btnConveyor = button("Root/Top/Left/btnConveyor");
@@ -169,10 +173,20 @@ void MainWindow::RefreshBadges() {
     int missions = MissionMgr::Instance().completeCount;
     SetShown(missionTip, missions > 0);
     if (txtMissionTip) txtMissionTip->SetText(std::to_string(missions));
+    RefreshSeasonTip();
     if (!JsonMgr::Instance().jsonInfo.achievement_enable) return;
     int goals = AchievementMgr::Instance().GetCanCompleteCount();
     SetShown(achTip, goals > 0);
     if (txtAchTip) txtAchTip->SetText(std::to_string(goals));
+}
+
+void MainWindow::RefreshSeasonTip() {
+    if (!btnSeason || !Go(btnSeason)->activeSelf()) return;
+    const SeasonMgr& season = SeasonMgr::Instance();
+    int count = (season.CheckCanCollectReward() ? 1 : 0) + (season.CheckChallengeComplete() ? 1 : 0) +
+                (season.CheckWeeklyChallengeComplete() ? 1 : 0);
+    SetShown(seasonTipTr, count > 0);
+    if (txtSeasonTip) txtSeasonTip->SetText(std::to_string(count));
 }
 
 void MainWindow::OnOpen() {
@@ -210,7 +224,8 @@ void MainWindow::InitMsg() {
     Send::RegisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::RegisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
     Send::RegisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
-    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange,
+                           SendType::SeasonRewardCollect, SendType::SeasonChallengeStateChange}) {
         Send::RegisterMsg(badge, BroadcastCallBack::Of<&MainWindow::OnBadgeChange>(this));
     }
 }
@@ -235,7 +250,8 @@ void MainWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::UnregisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
     Send::UnregisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
-    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange,
+                           SendType::SeasonRewardCollect, SendType::SeasonChallengeStateChange}) {
         Send::UnregisterMsg(badge, BroadcastCallBack::Of<&MainWindow::OnBadgeChange>(this));
     }
 }
@@ -364,8 +380,7 @@ void MainWindow::RefreshFeatures() {
     SetFeatureButton(btnUpgrade, FeaturesType::Upgrade);
     SetFeatureButton(btnAchievement, FeaturesType::Achievenment);
     SetShown(managerCardTr, ManagerCardsOpen());
-    // The season pass is off in this build's purchase mode.
-    SetShown(Go(btnSeason), false);
+    SetShown(Go(btnSeason), SeasonMgr::IsEnable() && SeasonMgr::IsNewFeatureEnable());
     SetShown(upgradeLockTr, !ResearchOpen());
 }
 
@@ -499,7 +514,7 @@ void MainWindow::OnAchievementClick() {
 
 void MainWindow::OnSpinClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("SpinWindow");
+    SpinMgr::OpenSpinWindow();
 }
 
 void MainWindow::OnManagerCardClick() {
@@ -509,12 +524,13 @@ void MainWindow::OnManagerCardClick() {
 
 void MainWindow::OnSeasonClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("SeasonWindow");
+    WindowMgr::Instance().OpenWindow("SeasonWindow");
 }
 
 void MainWindow::OnFarmBuildClick() {
     SoundMgr::Instance().PlaySound("click");
     if (TopDataWindow* top = TopDataWindow::Instance()) top->ShowFarm(true, true);
+    Send::SendMsg(SendType::AddSeasonChallengeValue, {SeasonChallengeTarget::EnterFarm, 1.0});
     if (curGuideType == FeaturesType::Farm) HideGuide();
 }
 

@@ -36,6 +36,7 @@ public:
     void OnCollectClick();
     // Mission and achievement badges with their counts.
     void RefreshBadges();
+    void RefreshSeasonTip();
 
     bool hasIncome = false;
     bool showStepUp = false;
@@ -88,6 +89,7 @@ public:
     eng::Button* btnManagerCard = nullptr;
     eng::Button* btnSeason = nullptr;
     eng::GameObject* seasonTipTr = nullptr;
+    eng::Text* txtSeasonTip = nullptr;
     eng::Button* btnFarmBuild = nullptr;
     eng::GameObject* farmBuildTip = nullptr;
     eng::Button* btnConveyor = nullptr;

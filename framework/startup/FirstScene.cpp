@@ -26,7 +26,11 @@
 #include "mainui/ConnectionTipWindow.h"
 #include "mainui/ConveyorWindow.h"
 #include "mainui/FlyRewardWindow.h"
+#include "mainui/GoldItemWindow.h"
 #include "mainui/GoldMachineWindow.h"
+#include "live/randomegg/RandomEggWindow.h"
+#include "live/spin/SpinSurgeWindow.h"
+#include "live/spin/SpinWindow.h"
 #include "mainui/MainWindow.h"
 #include "mainui/NewChickenWindow.h"
 #include "mainui/NewWorldWindow.h"
@@ -37,6 +41,7 @@
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
 #include "mainui/UpgradeTreeWindow.h"
+#include "live/season/SeasonWindow.h"
 #include "live/shop/ShopIAPAnimalWindow.h"
 #include "live/shop/ShopIAPWindow.h"
 #include "live/shop/ShopWindow.h"
@@ -46,6 +51,10 @@
 #include "match3/gui/Match3Windows.h"
 #include "minigames/parkour/ParkourGameCompleteWindow.h"
 #include "minigames/parkour/ParkourGameWindow.h"
+#include "minigames/eggshot/FarmEggShotGameOverWindow.h"
+#include "minigames/eggshot/FarmEggShotGameWindow.h"
+#include "minigames/eggshot/FarmEggShotLevelWindow.h"
+#include "minigames/eggshot/FarmEggShotTipWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -69,6 +78,7 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<ShopIAPWindow>();
     WindowMgr::RegisterWindow<ShopIAPAnimalWindow>();
     WindowMgr::RegisterWindow<SkinTipWindow>();
+    WindowMgr::RegisterWindow<SeasonWindow>();
     RegisterMergeEventWindows();
     RegisterMatch3Windows();
     WindowMgr::RegisterWindow<ChestWindow>();
@@ -78,6 +88,10 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<TipNewsWindow>();
     WindowMgr::RegisterWindow<FlyRewardWindow>();
     WindowMgr::RegisterWindow<NewChickenWindow>();
+    WindowMgr::RegisterWindow<RandomEggWindow>();
+    WindowMgr::RegisterWindow<SpinWindow>();
+    WindowMgr::RegisterWindow<SpinSurgeWindow>();
+    WindowMgr::RegisterWindow<GoldItemWindow>();
     WindowMgr::RegisterWindow<ConnectionTipWindow>();
     WindowMgr::RegisterWindow<ConveyorWindow>();
     WindowMgr::RegisterWindow<GoldMachineWindow>();
@@ -89,6 +103,10 @@ void LoadFirstScene() {
     RegisterFarmWindows();
     WindowMgr::RegisterWindow<ParkourGameWindow>();
     WindowMgr::RegisterWindow<ParkourGameCompleteWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotLevelWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotGameWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotGameOverWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotTipWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

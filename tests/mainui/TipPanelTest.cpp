@@ -4,7 +4,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "live/tip/TipMgr.h"
+#include "framework/refdata/RefTipGift.h"
 #include "mainui/ChestWindow.h"
+#include "mainui/GoldItemWindow.h"
 #include "mainui/MainScreenFixture.h"
 #include "mainui/MainWindow.h"
 #include "mainui/TipPanel.h"
@@ -101,4 +103,25 @@ TEST_F(TipPanelTest, MysteryBubbleShakesWhileAnOrderCanBeCollected) {
     EXPECT_TRUE(bubble->animBtn->GetBool("Shake"));
     order.Collect();
     EXPECT_FALSE(bubble->animBtn->GetBool("Shake"));
+}
+
+TEST_F(TipPanelTest, GoldenProductBubbleSellsForTheFactoryItAppearedIn) {
+    WindowMgr::RegisterWindow<GoldItemWindow>();
+    OpenMainScreen();
+    RefTipGift row;
+    row.TipGiftType = TipGiftType::GoldProduct;
+    TipGiftInfo gold;
+    gold.Init(&Tips().tipGift, &row);
+    gold.Use();
+    Send::SendMsg(SendType::ShowTip, {static_cast<TipInfo*>(&gold)});
+    ASSERT_EQ(Panel().ShownCount(), 1);
+    int factory = FactoryMgr::Instance().CurFactoryID();
+    Panel().inUseViewList[0]->btnTip->Press();
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("GoldItemWindow"));
+    EXPECT_EQ(GoldItemWindow::Instance()->factoryID, factory);
+    EXPECT_EQ(Panel().ShownCount(), 0);
+    EXPECT_FALSE(gold.canUse);  // held until the window closes
+    WindowMgr::Instance().CloseWindow("GoldItemWindow");
+    Frames(1);
+    EXPECT_TRUE(gold.canUse);
 }
