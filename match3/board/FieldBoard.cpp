@@ -358,8 +358,11 @@ bool FieldBoard::MovePieces(bool instant) {
         if (!p || p->destroying || p->falling || p->square != sq) continue;
         if (!sq->CanGoOut()) continue;
         Square* target = sq;
-        glm::vec2 d = p->position - sq->WorldPosition();
-        if (instant || d.x * d.x + d.y * d.y <= 0.09f) target = sq->GetNextSquareRecursively(sq);
+        auto near = [&] {
+            glm::vec2 d = p->position - sq->WorldPosition();
+            return d.x * d.x + d.y * d.y <= 0.09f;
+        };
+        if (instant || near()) target = sq->GetNextSquareRecursively(sq);
         if (target && target != sq && target->CanGoInto() && !target->item()) {
             p->ReplaceCurrentSquareToFalling(target);
             moved = true;
