@@ -396,11 +396,12 @@ bool FieldBoard::Slides() {
     return moved;
 }
 
-void FieldBoard::AdvanceMotion(float dt, bool instant) {
+bool FieldBoard::AdvanceMotion(float dt, bool instant) {
     auto* lm = LM();
     float wait = lm ? lm->waitAfterFall : 0.02f;
     float scale = lm ? lm->AnimScale() : 1.f;
     float speed = fallTimePerCell > 0 ? squareHeight / fallTimePerCell : 0;
+    bool fellOn = false;
     for (Square* sq : updateOrder_) {
         Item* p = sq->item();
         if (!p || !p->falling || p->square != sq) continue;
@@ -420,6 +421,7 @@ void FieldBoard::AdvanceMotion(float dt, bool instant) {
             Square* next = sq->GetNextSquareRecursively(sq);
             if (next != sq && !(lm && lm->StopFall())) {
                 p->ReplaceCurrentSquareToFalling(next);
+                fellOn = true;
                 continue;
             }
             p->falling = false;
@@ -432,6 +434,7 @@ void FieldBoard::AdvanceMotion(float dt, bool instant) {
             p->position += d / dist * step;
         }
     }
+    return fellOn;
 }
 
 bool FieldBoard::FinishDestroys(float dt, bool instant) {
@@ -509,9 +512,11 @@ void FieldBoard::Settle() {
                 moved = MovePieces(true);
                 moved |= Refill();
             }
-            AdvanceMotion(0, true);
-            if (!moved && HasOpenSquare()) moved = Slides();
-            AdvanceMotion(0, true);
+            bool fellOn = AdvanceMotion(0, true);
+            bool slid = !moved && HasOpenSquare() && Slides();
+            // Every fall ended where it was sent unless a piece slid or went on past its cell.
+            if (slid || fellOn) AdvanceMotion(0, true);
+            moved |= slid;
             if (!moved) break;
             changed = true;
         }
