@@ -363,6 +363,11 @@ std::vector<Item*> Square::FindMatchesAround(SSFindSeparating, int matches) cons
         if (onlyFalling && !p->justCreatedItem) return false;
         return std::find(region.begin(), region.end(), p) == region.end();
     };
+    // A lone piece makes no group of two or more: nothing to search.
+    if (matches >= 2 && !joins(GetNeighborTop()) && !joins(GetNeighborBottom()) && !joins(GetNeighborLeft()) &&
+        !joins(GetNeighborRight()))
+        return region;
+    region.reserve(8);
     // Depth first, like a recursive fill: top, bottom, left, right.
     auto fill = [&](auto&& self, const Square* s) -> void {
         if (!joins(s)) return;
