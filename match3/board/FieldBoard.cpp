@@ -354,6 +354,8 @@ bool FieldBoard::MovePieces(bool instant) {
     if (lm && lm->StopFall()) return false;
     bool moved = false;
     for (Square* sq : updateOrder_) {
+        // A piece only falls into a free next cell.
+        if (!sq->nextSquare || sq->nextSquare->item()) continue;
         Item* p = sq->item();
         if (!p || p->destroying || p->falling || p->square != sq) continue;
         if (!sq->CanGoOut()) continue;
