@@ -11,6 +11,7 @@
 #include "engine/core/Culture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/MemoryPrefStore.h"
+#include "engine/store/SqliteHandle.h"
 #include "engine/store/SqlitePrefStore.h"
 #include "framework/save/LocalSave.h"
 
@@ -95,5 +96,60 @@ BENCHMARK_CAPTURE(BM_PrefWrites, Sqlite, [](const fs::path& folder) -> std::uniq
 BENCHMARK_CAPTURE(BM_PrefWrites, RewriteWholeFile, [](const fs::path& folder) -> std::unique_ptr<eng::PrefStore> {
     return std::make_unique<RewriteFileStore>(folder / "prefs.txt");
 })->UseRealTime();
+
+// The floor: the same table and the same writes as raw SQLite batched upserts, one prepared
+// statement and one transaction per ten sets, with no store or save layer in between.
+class RawSqlite {
+public:
+    explicit RawSqlite(const fs::path& file) {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        db_.reset(raw);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)");
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_.get(),
+                           "INSERT INTO prefs(key, kind, value) VALUES(?1, 'int', ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                           -1, &stmt, nullptr);
+        upsert_.reset(stmt);
+    }
+    bool ok() const { return db_ && upsert_; }
+    void Exec(const char* sql) { sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr); }
+    void Upsert(const std::string& key, int value) {
+        sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_.get(), 2, value);
+        sqlite3_step(upsert_.get());
+        sqlite3_reset(upsert_.get());
+    }
+
+private:
+    eng::SqliteDb db_;
+    eng::SqliteStatement upsert_;
+};
+
+void BM_PrefWrites_RawSqliteBatched(benchmark::State& state) {
+    ScratchFolder folder;
+    RawSqlite db(folder.path / "prefs.db");
+    if (!db.ok()) {
+        state.SkipWithError("could not open the database");
+        return;
+    }
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i) keys.push_back("Factory_" + std::to_string(i) + "_Coin");
+    db.Exec("BEGIN");
+    for (int i = 0; i < kKeys; ++i) db.Upsert(keys[i], i);
+    db.Exec("COMMIT");
+
+    size_t next = 0;
+    for (auto _ : state) {
+        db.Exec("BEGIN");
+        for (int s = 0; s < kSetsPerFrame; ++s, ++next) db.Upsert(keys[next % kKeys], static_cast<int>(next));
+        db.Exec("COMMIT");
+    }
+    state.SetItemsProcessed(state.iterations() * kSetsPerFrame);
+}
+BENCHMARK(BM_PrefWrites_RawSqliteBatched)->UseRealTime();
 
 }  // namespace

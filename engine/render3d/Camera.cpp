@@ -15,6 +15,8 @@ namespace {
 
 float FocalLength(float fovDegrees) { return 1.0f / std::tan(glm::radians(fovDegrees) * 0.5f); }
 
+float Aspect(glm::vec2 size) { return size.y > 0 ? size.x / size.y : 1.0f; }
+
 }  // namespace
 
 Camera* Camera::Main() {
@@ -38,10 +40,7 @@ glm::vec2 Camera::pixelSize() const {
     return {750, 1334};
 }
 
-float Camera::aspect() const {
-    glm::vec2 size = pixelSize();
-    return size.y > 0 ? size.x / size.y : 1.0f;
-}
+float Camera::aspect() const { return Aspect(pixelSize()); }
 
 glm::mat4 Camera::CameraToWorld() const {
     return glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
@@ -51,18 +50,24 @@ glm::mat4 Camera::WorldToCamera() const {
     return glm::mat4_cast(glm::conjugate(transform().rotation())) * glm::translate(glm::mat4(1.0f), -transform().position());
 }
 
-glm::vec2 Camera::CameraToPixels(const glm::vec3& p) const {
-    glm::vec2 size = pixelSize();
+namespace {
+
+glm::vec2 ToPixels(const glm::vec3& p, glm::vec2 size, float fieldOfView) {
     float f = FocalLength(fieldOfView);
-    float nx = p.x / p.z * f / aspect(), ny = p.y / p.z * f;
+    float nx = p.x / p.z * f / Aspect(size), ny = p.y / p.z * f;
     return {(nx * 0.5f + 0.5f) * size.x, (0.5f - ny * 0.5f) * size.y};
 }
+
+}  // namespace
+
+glm::vec2 Camera::CameraToPixels(const glm::vec3& p) const { return ToPixels(p, pixelSize(), fieldOfView); }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     glm::vec3 p(WorldToCamera() * glm::vec4(world, 1.0f));
     if (std::abs(p.z) < 1e-6f) p.z = 1e-6f;
-    glm::vec2 px = CameraToPixels(p);
-    return {px.x, pixelSize().y - px.y, p.z};
+    const glm::vec2 size = pixelSize();
+    glm::vec2 px = ToPixels(p, size, fieldOfView);
+    return {px.x, size.y - px.y, p.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

@@ -38,6 +38,29 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() { return g_current; }
 
+void* Runtime::Find(const std::type_info& type) const {
+    for (const Service& s : lookup_) {
+        if (s.type == &type) return s.object;
+    }
+    // The same type seen through another copy of its info (a shared library).
+    for (const Service& s : lookup_) {
+        if (*s.type == type) return s.object;
+    }
+    return nullptr;
+}
+
+void Runtime::Keep(const std::type_info& type, std::shared_ptr<void> service) {
+    void* object = service.get();
+    services_[std::type_index(type)] = std::move(service);
+    for (Service& s : lookup_) {
+        if (*s.type == type) {
+            s.object = object;
+            return;
+        }
+    }
+    lookup_.push_back({&type, object});
+}
+
 void Runtime::SetStore(std::unique_ptr<PrefStore> store) { store_ = std::move(store); }
 
 int Runtime::AddFrameHook(Phase phase, std::function<void()> hook) {

@@ -39,13 +39,12 @@ public:
     // Optional services, one per type.
     template <typename T>
     T* Get() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return static_cast<T*>(Find(typeid(T)));
     }
     template <typename T>
     T* Set(std::shared_ptr<T> service) {
         T* raw = service.get();
-        services_[std::type_index(typeid(T))] = std::move(service);
+        Keep(typeid(T), std::move(service));
         return raw;
     }
 
@@ -71,6 +70,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
 private:
+    void* Find(const std::type_info& type) const;
+    void Keep(const std::type_info& type, std::shared_ptr<void> service);
     void RunHooks(Phase phase);
     struct Hook {
         int id;
@@ -83,6 +84,13 @@ private:
     Dispatcher dispatcher_;
     std::unique_ptr<WallClock> wallClock_;
     std::unique_ptr<PrefStore> store_;
+    // The services by the address of their type's info, read on every frame's lookups
+    // without comparing type names; services_ owns them (and goes first).
+    struct Service {
+        const std::type_info* type;
+        void* object;
+    };
+    std::vector<Service> lookup_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;

@@ -97,6 +97,7 @@ void GameObject::RunOnDestroy() {
     for (auto& c : components_) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        found_.clear();
         if (c->awoken_) Scene::Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         c->StopAllRoutines();
     }
@@ -150,6 +151,7 @@ void GameObject::Activate(bool nowActive) {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
+    found_.clear();
     scene_->Register(component);
     scene_->StructureChanged();
     if (activeInHierarchy()) AwakeAndEnable(*component);
@@ -164,6 +166,7 @@ void GameObject::DestroyComponent(Component* component) {
     scene_->ScheduleDestroy(component);
     scene_->StructureChanged();
     component->destroyed_ = true;
+    component->owner_->found_.clear();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -65,11 +66,17 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Found& f : found_) {
+            if (f.type == type) return static_cast<T*>(f.component);
+        }
+        T* hit = nullptr;
         for (auto& c : components_) {
             if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if ((hit = dynamic_cast<T*>(c.get()))) break;
         }
-        return nullptr;
+        found_.push_back({type, hit});
+        return hit;
     }
     template <typename T>
     T* GetOrAddComponent() {
@@ -116,6 +123,13 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // What GetComponent found for each type asked (nullptr for none), until the live
+    // components change.
+    struct Found {
+        const std::type_info* type;
+        void* component;
+    };
+    mutable std::vector<Found> found_;
     bool active_ = true;
     bool destroyed_ = false;
     bool keep_ = false;

@@ -141,6 +141,7 @@ void Scene::EndFrame() {
             Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
             c->StopAllRoutines();
             std::erase_if(owner->components_, [&](const std::shared_ptr<Component>& p) { return p == c; });
+            owner->found_.clear();
         }
     }
     while (!pendingDestroy_.empty()) {

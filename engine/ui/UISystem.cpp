@@ -66,7 +66,11 @@ UISystem* UISystem::Install(Runtime& runtime, std::shared_ptr<Renderer> renderer
     UISystem* ui = runtime.Set(shared);
     runtime.Set<SpriteStore>(std::shared_ptr<SpriteStore>(shared, &shared->sprites()));
     runtime.AddFrameHook(Runtime::Phase::BeforeUpdate, [ui, input] {
-        if (ui->LayoutStale(*input)) ui->Layout();
+        if (ui->LayoutStale(*input)) {
+            ui->Layout();
+        } else {
+            ui->Rearrange();
+        }
         ui->ProcessPointer(*input);
     });
     runtime.AddFrameHook(Runtime::Phase::Render, [ui] {
@@ -100,8 +104,15 @@ UISystem::Walk UISystem::StartOf(Canvas& canvas) const {
 }
 
 bool UISystem::LayoutStale(const Input& input) const {
-    if (input.GetPointerDown() || input.GetPointer() || input.GetPointerUp() || pressing_ || arranged_) return true;
+    if (input.GetPointerDown() || input.GetPointer() || input.GetPointerUp() || pressing_) return true;
     return laidOutVersion_ != Runtime::Current().scene().layoutVersion();
+}
+
+void UISystem::Rearrange() {
+    for (const Arranged& a : groups_) {
+        if (a.alive.expired() || a.group->destroyed() || !a.group->isActiveAndEnabled()) continue;
+        a.group->Arrange();
+    }
 }
 
 void UISystem::Layout() {
@@ -113,7 +124,7 @@ void UISystem::Layout() {
     }
     canvases_.clear();
     items_.clear();
-    arranged_ = false;
+    groups_.clear();
     for (Canvas* canvas : collected_) {
         if (canvas->drawsSeparately()) canvases_.push_back(canvas);
     }
@@ -158,7 +169,7 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
         if (c->destroyed() || !c->enabled()) continue;
         if (auto* group = dynamic_cast<LayoutGroup*>(c.get())) {
             group->Arrange();
-            arranged_ = true;
+            groups_.push_back({group, c});
         }
     }
     for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), walk, false);

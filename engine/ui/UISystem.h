@@ -16,6 +16,7 @@ namespace eng {
 class Canvas;
 class GameObject;
 class Input;
+class LayoutGroup;
 class Runtime;
 
 // The interface of a run: it lays out every canvas for each drawn frame and, before the
@@ -35,9 +36,12 @@ public:
     Color clearColor = Color::Black();
 
     void Layout();
-    // Whether the frame's events need a fresh layout: the pointer is active, a layout group
-    // may move things, or the interface's parts came, went or moved since the last.
+    // Whether the frame's events need a fresh layout: the pointer is active, or the
+    // interface's parts came, went or moved since the last.
     bool LayoutStale(const Input& input) const;
+    // Runs the layout groups of the last layout again, in its order: what they place may
+    // have changed size or content without the interface changing shape.
+    void Rearrange();
     void Draw();
     void ProcessPointer(const Input& input);
 
@@ -87,7 +91,11 @@ private:
     std::vector<Canvas*> collected_;
     uint64_t collectedVersion_ = ~uint64_t{0};
     uint64_t laidOutVersion_ = ~uint64_t{0};
-    bool arranged_ = false;  // the last layout ran a layout group
+    struct Arranged {
+        LayoutGroup* group;
+        std::weak_ptr<Component> alive;
+    };
+    std::vector<Arranged> groups_;  // the layout groups the last layout ran, in its order
 
     // The pointer's press in progress.
     std::weak_ptr<GameObject> pressTarget_, clickTarget_, dragTarget_;
