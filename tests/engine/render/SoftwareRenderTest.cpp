@@ -162,6 +162,43 @@ TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
     SDL_FreeSurface(shot);
 }
 
+// A stretched copy of a one-colour image is drawn as a fill: it must cover the same pixels
+// with the same tinted colour as the copy would, and nothing where the copy draws nothing.
+TEST_F(SoftwareRenderTest, OneColourImagesCopyAsTheirTintedColour) {
+    auto& renderer = *platform->renderer();
+    auto green = renderer.LoadTexture((dir / "Atlas" / "UI" / "green.png").string());
+    ASSERT_TRUE(green);
+    struct Case {
+        eng::PixelRect dst;
+        eng::Color tint;
+        Rgb expected;
+        int covered;  // pixels of the expected colour
+    } cases[] = {
+        {{10.7f, 20.3f, 30.9f, 12.8f}, eng::Color::White(), {0, 255, 0}, 30 * 12},
+        {{100, 100, 50, 40}, eng::Color::Rgba8(128, 64, 255), {0, 64, 0}, 50 * 40},
+        {{200, 200, 40.f, 0.6f}, eng::Color::White(), {0, 255, 0}, 0},  // thinner than a pixel
+        {{300, 300, 20, 20}, eng::Color::White().WithAlpha(128 / 255.f), {0, 128, 0}, 20 * 20},  // blended over black
+    };
+    renderer.BeginFrame(eng::Color::Black());
+    for (auto& c : cases) renderer.DrawTexture(green.get(), {0, 0, 8, 8}, c.dst, c.tint);
+    fs::path file = dir / "fill.png";
+    ASSERT_TRUE(renderer.Screenshot(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    for (auto& c : cases) {
+        int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y), covered = 0;
+        for (int y = y0 - 2; y < y0 + static_cast<int>(c.dst.h) + 3; ++y)
+            for (int x = x0 - 2; x < x0 + static_cast<int>(c.dst.w) + 3; ++x) {
+                Rgb p = At(shot, x, y);
+                covered += p.r == c.expected.r && p.g == c.expected.g && p.b == c.expected.b;
+            }
+        EXPECT_EQ(covered, c.covered) << c.dst.x << "," << c.dst.y;
+    }
+    SDL_FreeSurface(shot);
+}
+
 TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {
     // The dummy driver's windows need no display and load no GL driver.
     const char* previous = getenv("SDL_VIDEODRIVER");
