@@ -130,6 +130,51 @@ TEST_F(SoftwareRenderTest, AScreenRendersOffscreenToAPngWithItsShapesInPlace) {
     SDL_FreeSurface(shot);
 }
 
+// Radial fills of a sprite, each checked on the quarter its sweep covers and the one it leaves.
+TEST_F(SoftwareRenderTest, RadialFillsOfASpriteSweepFromTheirOriginInTheirDirection) {
+    struct Case {
+        int origin;  // 0 bottom, 1 right, 2 top, 3 left
+        bool clockwise;
+        float amount;
+        vec2 filled, empty;  // quarter centres as signs on screen (x right, y down)
+    };
+    const Case cases[] = {
+        {0, true, 0.25f, {-1, 1}, {1, -1}},   {0, false, 0.25f, {1, 1}, {-1, -1}},
+        {2, true, 0.25f, {1, -1}, {-1, 1}},   {1, true, 0.5f, {1, 1}, {1, -1}},
+        {3, true, 0.75f, {1, -1}, {-1, 1}},   {3, false, 0.5f, {-1, 1}, {-1, -1}},
+    };
+    auto sprite = ui->sprites().Load("Atlas/UI/green");
+    std::vector<glm::ivec2> centres;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        vec2 at{-225.0f + 150 * static_cast<float>(i % 4), 450.0f - 250 * static_cast<float>(i / 4)};
+        auto* image = Panel({120, 120}, at, eng::Color::White());
+        image->SetSprite(sprite);
+        image->type = eng::Image::Type::Filled;
+        image->fillMethod = eng::Image::FillMethod::Radial360;
+        image->fillOrigin = cases[i].origin;
+        image->fillClockwise = cases[i].clockwise;
+        image->SetFillAmount(cases[i].amount);
+        centres.push_back({375 + static_cast<int>(at.x), 667 - static_cast<int>(at.y)});
+    }
+    Frames(1);
+    fs::path file = dir / "radial.png";
+    ASSERT_TRUE(platform->renderer()->Screenshot(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    auto quarter = [&](glm::ivec2 c, vec2 sign) {
+        int x = c.x + (sign.x > 0 ? 5 : -55), y = c.y + (sign.y > 0 ? 5 : -55);
+        return Count(shot, x, y, x + 50, y + 50, Green);
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        EXPECT_EQ(quarter(centres[i], cases[i].filled), 2500);
+        EXPECT_EQ(quarter(centres[i], cases[i].empty), 0);
+    }
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
     auto* view = Panel({200, 200}, {0, 0}, {0, 0, 1, 1});
     view->gameObject()->AddComponent<eng::RectMask2D>();
