@@ -137,7 +137,7 @@ def game_window():
     sky = node("sky", stretch(), [img("white", color="#9AD8F5")])
     meadow = node("meadow", rt((0, 0), (0, 760), (0, 380), (1, 0)), [img("white", color="#8CC764")])
     hills = []
-    root = node("Root", stretch(), [], [sky, meadow] + hills + [top, board, bottom, mask])
+    root = node("Root", stretch(), [], [sky, meadow] + hills + [board, top, bottom, mask])
     return window("Match3GameWindow", root, {"windowType": "Normal", "openAnimType": "None", "closeAnimType": "None",
                                              "mask": False})
 
