@@ -17,6 +17,9 @@ namespace {
 
 using json = nlohmann::json;
 
+// Up to this many triggers are tested against every box without a sweep.
+constexpr size_t kStraightTriggers = 4;
+
 void ReadCollider(const TemplateProps& p, Collider& c) {
     p.Get("isTrigger", c.isTrigger);
     p.Get("center", c.center);
@@ -199,11 +202,20 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries(const s
     }
     std::set<Pair> now;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    if (!triggers.empty()) sweep_.Build(bounds_);
+    // A few triggers test every box straight; a sweep pays off only for many.
+    const bool sweep = triggers.size() > kStraightTriggers;
+    if (sweep) sweep_.Build(bounds_);
     for (size_t t : triggers) {
         Collider* trigger = colliders[t];
         Rigidbody* body = bodies[t];
-        sweep_.Query(bounds_[t], candidates_);
+        if (sweep) {
+            sweep_.Query(bounds_[t], candidates_);
+        } else {
+            candidates_.clear();
+            for (size_t i = 0; i < bounds_.size(); ++i) {
+                if (bounds_[i].Overlaps(bounds_[t])) candidates_.push_back(static_cast<int>(i));
+            }
+        }
         for (int index : candidates_) {
             Collider* other = colliders[static_cast<size_t>(index)];
             Rigidbody* otherBody = bodies[static_cast<size_t>(index)];
