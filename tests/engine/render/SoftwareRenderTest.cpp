@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlPlatform.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -160,6 +161,29 @@ TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
     EXPECT_EQ(Count(shot, 480, 600, 750, 730, Red), 0);
     EXPECT_GT(Count(shot, 330, 220, 420, 310, Green), 7000);  // the render target's content
     SDL_FreeSurface(shot);
+}
+
+// Equal texts share one texture while a user holds it; a changed colour or size is its own.
+TEST_F(SoftwareRenderTest, EqualTextsShareATextureWhileShown) {
+    if (eng::FontLibrary().faceCount() == 0) GTEST_SKIP() << "no fonts";
+    eng::SdlRenderer& renderer = *platform->renderer();
+    auto request = [](eng::Color color, int size) {
+        eng::TextRequest r;
+        r.runs = {{"Upgrade", color}};
+        r.pixelSize = size;
+        return r;
+    };
+    eng::TextImage a = renderer.RenderText(request(eng::Color::White(), 24));
+    ASSERT_TRUE(a.texture);
+    EXPECT_EQ(renderer.RenderText(request(eng::Color::White(), 24)).texture, a.texture);
+    EXPECT_NE(renderer.RenderText(request(eng::Color::Black(), 24)).texture, a.texture);
+    EXPECT_NE(renderer.RenderText(request(eng::Color::White(), 30)).texture, a.texture);
+    const int width = a.texture->width(), lines = a.lineCount;
+    a = {};  // the last user lets go: the next request rasterises again
+    eng::TextImage again = renderer.RenderText(request(eng::Color::White(), 24));
+    ASSERT_TRUE(again.texture);
+    EXPECT_EQ(again.texture->width(), width);
+    EXPECT_EQ(again.lineCount, lines);
 }
 
 TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {
