@@ -123,7 +123,8 @@ void Physics::MoveBodies(float dt, const std::vector<Collider*>& colliders) {
     // moves in this step, so one sweep over their bounds serves every body.
     solids_.clear();
     bounds_.clear();
-    std::vector<std::pair<Rigidbody*, Collider*>> owned;
+    std::vector<std::pair<Rigidbody*, Collider*>>& owned = owned_;
+    owned.clear();
     for (Collider* c : colliders) {
         if (c->isTrigger) continue;
         Rigidbody* body = c->attachedRigidbody();
@@ -137,8 +138,9 @@ void Physics::MoveBodies(float dt, const std::vector<Collider*>& colliders) {
     sweep_.Build(bounds_);
     // Each body's colliders together, in collider order.
     std::stable_sort(owned.begin(), owned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Rigidbody*> bodies = registry().bodies();
-    std::vector<Collider*> own;
+    // Nothing here switches a body on or off, so the live list is walked as it stands.
+    const std::vector<Rigidbody*>& bodies = registry().bodies();
+    std::vector<Collider*>& own = own_;
     for (Rigidbody* body : bodies) {
         if (body->isKinematic || !body->enabled()) continue;
         if (body->useGravity) body->velocity += gravity * dt;
