@@ -12,19 +12,34 @@ namespace {
 // SDL frees a renderer's textures with it, so a texture that outlives its renderer lets go.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive, OpaqueMap opaque = {})
-        : Texture(w, h), texture_(texture), alive_(std::move(alive)), opaque_(std::move(opaque)) {}
+    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive, OpaqueMap opaque = {},
+               bool solidWhite = false)
+        : Texture(w, h), texture_(texture), alive_(std::move(alive)), opaque_(std::move(opaque)),
+          solidWhite_(solidWhite) {}
     ~SdlTexture() override {
         if (*alive_) SDL_DestroyTexture(texture_);
     }
     SDL_Texture* get() const { return texture_; }
     bool Opaque(const SDL_Rect& r) const { return opaque_.Opaque(r); }
+    // Every pixel opaque white: a copy of any part is a fill in the tint.
+    bool solidWhite() const { return solidWhite_; }
 
 private:
     SDL_Texture* texture_;
     std::shared_ptr<bool> alive_;
     OpaqueMap opaque_;
+    bool solidWhite_;
 };
+
+bool AllWhite(const SDL_Surface& rgba) {
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba.pixels) + y * rgba.pitch);
+        for (int x = 0; x < rgba.w; ++x) {
+            if (row[x] != 0xFFFFFFFFu) return false;
+        }
+    }
+    return true;
+}
 
 SDL_Texture* Native(const Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->get() : nullptr;
@@ -76,7 +91,9 @@ void SdlRenderer::Present() {
 void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, const PixelRect& dst, Color color) {
     if (!renderer_) return;
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    if (!texture) {
+    // A stretched white sprite (a window's dimming mask) fills: the software renderer
+    // stretches a tinted, blended copy through a scratch surface the size of the target.
+    if (!texture || static_cast<const SdlTexture*>(texture)->solidWhite()) {
         // An opaque fill needs no blending, which the software renderer does far faster.
         bool opaque = color.A8() == 255;
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -129,12 +146,12 @@ void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, OpaqueMap opaque) {
+std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, OpaqueMap opaque, bool solidWhite) {
     if (!texture) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, w, h, alive_, std::move(opaque));
+    return std::make_shared<SdlTexture>(texture, w, h, alive_, std::move(opaque), solidWhite);
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
@@ -146,8 +163,9 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
     if (!rgba) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, rgba);
     OpaqueMap opaque(static_cast<const uint32_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch / 4);
+    const bool white = AllWhite(*rgba);
     SDL_FreeSurface(rgba);
-    return Wrap(texture, std::move(opaque));
+    return Wrap(texture, std::move(opaque), white);
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) {

@@ -41,7 +41,7 @@ public:
 
 private:
     bool SavePixels(const std::string& file);
-    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
+    std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {}, bool solidWhite = false);
 
     SDL_Renderer* renderer_;
     bool pixelsPersist_;

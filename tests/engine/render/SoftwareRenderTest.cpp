@@ -131,6 +131,31 @@ TEST_F(SoftwareRenderTest, AScreenRendersOffscreenToAPngWithItsShapesInPlace) {
     SDL_FreeSurface(shot);
 }
 
+// A window's dimming mask: a white sprite stretched past the screen and tinted dims what is
+// under it by its alpha, everywhere on screen.
+TEST_F(SoftwareRenderTest, AStretchedWhiteSpriteDimsByItsTint) {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    IMG_SavePNG(white, (dir / "Atlas" / "UI" / "white.png").string().c_str());
+    SDL_FreeSurface(white);
+    Panel({750, 1334}, {0, 0}, {1, 0, 0, 1});
+    Panel({2250, 4002}, {0, 0}, {0, 0.5f, 0, 0.6f})->SetSprite(ui->sprites().Load("Atlas/UI/white"));
+    Frames(1);
+    fs::path file = dir / "dim.png";
+    ASSERT_TRUE(platform->renderer()->Screenshot(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{375, 667}, std::pair{749, 1333}}) {
+        Rgb c = At(shot, x, y);
+        EXPECT_NEAR(c.r, 102, 2) << x << "," << y;  // red at 40 %
+        EXPECT_NEAR(c.g, 77, 2) << x << "," << y;   // with the tint's half green at 60 %
+        EXPECT_EQ(c.b, 0);
+    }
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
     auto* view = Panel({200, 200}, {0, 0}, {0, 0, 1, 1});
     view->gameObject()->AddComponent<eng::RectMask2D>();
