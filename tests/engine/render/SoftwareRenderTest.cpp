@@ -63,6 +63,17 @@ protected:
         img->color = color;
         return img;
     }
+    // Draws a frame and reads its screenshot back as ARGB8888; nullptr when it failed.
+    SDL_Surface* Shot(const std::string& name) {
+        Frames(1);
+        fs::path file = dir / name;
+        if (!platform->renderer()->Screenshot(file.string())) return nullptr;
+        SDL_Surface* raw = IMG_Load(file.string().c_str());
+        if (!raw) return nullptr;
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        return shot;
+    }
     // Reads the screenshot back; pixel coordinates from the top-left.
     Rgb At(SDL_Surface* s, int x, int y) {
         Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
@@ -106,13 +117,8 @@ TEST_F(SoftwareRenderTest, AScreenRendersOffscreenToAPngWithItsShapesInPlace) {
     text->fontSize = 48;
     text->SetText("Hello <color=#ffffff>WORLD</color>");
 
-    Frames(1);
-    fs::path file = dir / "shot.png";
-    ASSERT_TRUE(platform->renderer()->Screenshot(file.string()));
-    SDL_Surface* raw = IMG_Load(file.string().c_str());
-    ASSERT_NE(raw, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* shot = Shot("shot.png");
+    ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 750);
     EXPECT_EQ(shot->h, 1334);
 
@@ -140,13 +146,8 @@ TEST_F(SoftwareRenderTest, AStretchedWhiteSpriteDimsByItsTint) {
     SDL_FreeSurface(white);
     Panel({750, 1334}, {0, 0}, {1, 0, 0, 1});
     Panel({2250, 4002}, {0, 0}, {0, 0.5f, 0, 0.6f})->SetSprite(ui->sprites().Load("Atlas/UI/white"));
-    Frames(1);
-    fs::path file = dir / "dim.png";
-    ASSERT_TRUE(platform->renderer()->Screenshot(file.string()));
-    SDL_Surface* raw = IMG_Load(file.string().c_str());
-    ASSERT_NE(raw, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* shot = Shot("dim.png");
+    ASSERT_NE(shot, nullptr);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{375, 667}, std::pair{749, 1333}}) {
         Rgb c = At(shot, x, y);
         EXPECT_NEAR(c.r, 102, 2) << x << "," << y;  // red at 40 %
