@@ -4,11 +4,26 @@
 
 void AchievementInfo::InitAchievement(const RefAchievement* row) {
     dataList.push_back(std::make_unique<AchievementData>(this, row));
+    goalsByProduct.clear();
     if (dataList.back()->State() == AchievementState::Complete) TotalProfit += row->Profit;
 }
 
 void AchievementInfo::AddAchievement(AchievementType type, int productID, int value) {
-    for (auto& data : dataList) data->AddValue(type, productID, value);
+    for (AchievementData* data : GoalsOf(type, productID)) data->AddValue(type, productID, value);
+}
+
+const std::vector<AchievementData*>& AchievementInfo::GoalsOf(AchievementType type, int productID) {
+    std::int64_t key = (static_cast<std::int64_t>(type) << 32) | static_cast<std::uint32_t>(productID);
+    auto [it, added] = goalsByProduct.try_emplace(key);
+    if (added) {
+        for (auto& data : dataList) {
+            const RefAchievement& row = *data->refAchievement;
+            if (row.AchievementType == type && (row.ProductID == productID || row.ProductID == 0)) {
+                it->second.push_back(data.get());
+            }
+        }
+    }
+    return it->second;
 }
 
 void AchievementInfo::Skip() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "economy/AchievementData.h"
@@ -18,4 +20,11 @@ public:
     int worldID;
     std::vector<std::unique_ptr<AchievementData>> dataList;
     float TotalProfit = 0;
+
+private:
+    // The goals a product of this kind counts towards, in table order; filled on the first
+    // product of each kind so that a product touches only its own goals.
+    const std::vector<AchievementData*>& GoalsOf(AchievementType type, int productID);
+
+    std::unordered_map<std::int64_t, std::vector<AchievementData*>> goalsByProduct;
 };

@@ -264,3 +264,13 @@ FloorInfo* FactoryInfo::GetCenterTimeLockFloor() {
     }
     return nullptr;
 }
+
+int FactoryInfo::GetCanUpgradeCount() {
+    int count = 0;
+    for (FloorInfo* floor : floorList) {
+        if (floor->Lv() > 0 && floor->CanUpgrade() && !floor->IsMax()) ++count;
+    }
+    FloorInfo* next = GetLastFloor(false);
+    if (next && next->Lv() <= 0 && next->CanUnlock()) ++count;
+    return count;
+}

@@ -30,6 +30,8 @@ public:
     bool IsStepMax() const;
     bool IsCurFactor() const;
     int GetProductTypeCount(AnimalType type) const;
+    // Floors that can be unlocked or upgraded with the gold held.
+    int GetCanUpgradeCount();
 
     double Coin() const { return m_coin; }
     void SetCoin(double value);

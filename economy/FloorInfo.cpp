@@ -270,13 +270,19 @@ void FloorInfo::Produce() {
     if (IsCurrentFactory() && HasListener(SendType::ProductProgress)) {
         Send::SendMsg(SendType::ProductProgress, {FloorID(), slot->index, 0.0f, slot->isBigProduct});
     }
-    int productID = refFloor->ProductID + 10 * factoryInfo->FactoryStep();
-    if (HasListener(SendType::AddAchievement)) {
-        Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, productID, 1, worldID});
-    }
+    if (HasListener(SendType::AddAchievement)) CountAchievement();
     if (HasListener(SendType::AddSeasonChallengeValue)) {
         Send::SendMsg(SendType::AddSeasonChallengeValue, {SeasonChallengeTarget::GetProduct, 1.0});
     }
+}
+
+void FloorInfo::CountAchievement() {
+    int productID = refFloor->ProductID + 10 * factoryInfo->FactoryStep();
+    if (productID != achievementProductID) {
+        achievementProductID = productID;
+        achievementPayload = {AchievementType::Product, productID, 1, worldID};
+    }
+    Send::SendMsg(SendType::AddAchievement, achievementPayload);
 }
 
 void FloorInfo::AddCoin(bool big) {

@@ -6,6 +6,7 @@
 
 #include "economy/ProduceAcc.h"
 #include "economy/ProductInfo.h"
+#include "framework/bus/BroadcastCallBack.h"
 
 class FactoryInfo;
 class FloorCardInfo;
@@ -115,7 +116,12 @@ private:
     std::string Key(const char* suffix) const;
     void InitData();
     void Produce();
+    void CountAchievement();
     void FirstUnlock();
     void CheckPermit();
     bool IsCurrentFactory() const;
+
+    // The achievement message of this floor's product, kept so a product allocates nothing.
+    Payload achievementPayload;
+    int achievementProductID = -1;
 };

@@ -8,6 +8,7 @@
 #include "framework/bus/Send.h"
 #include "framework/refdata/RefWorld.h"
 #include "framework/save/LocalSave.h"
+#include "live/tip/TipMgr.h"
 #include "live/shop/ShopMgr.h"
 
 namespace {
@@ -46,8 +47,14 @@ void WorldInfo::Unlock() {
     SetWorldUnlock(true);
     showWorldTip = true;
     ShopMgr::Instance().AddMilestoneOffer(refWorld->StartFactory);
+    PushMilestoneOffer();
     Send::SendMsg(SendType::WorldUnlock);
     FactoryMgr::Instance().CheckSecondIncome();
+}
+
+void WorldInfo::PushMilestoneOffer() const {
+    if (refWorld->StartFactory == 2) TipMgr::Instance().tipIAPPush.ShowTip(IAPRewardType::MilestoneOffer2);
+    else if (refWorld->StartFactory == 3) TipMgr::Instance().tipIAPPush.ShowTip(IAPRewardType::MilestoneOffer3);
 }
 
 double WorldInfo::GetIncome() const {

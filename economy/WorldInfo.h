@@ -13,6 +13,8 @@ public:
     double GetCost();
     bool CanUnlock() const;
     void Unlock();
+    // A world starting at factory 2 or 3 pushes its milestone offer's bubble.
+    void PushMilestoneOffer() const;
     double GetIncome() const;
     float GetComplete() const;
     bool IsPreWorldUnlock() const;

@@ -55,8 +55,8 @@ void FarmBookMgr::CheckCanUnlock(AnimalType type, int animalID) {
     FarmBookInfo* slot = group->FirstEmpty();
     if (!slot) return;
     slot->SetAnimalID(animalID);
+    ++CanUnlockCount;  // counted before the news goes out, so listeners read the new badge
     slot->Unlock();
-    ++CanUnlockCount;
 }
 
 bool FarmBookMgr::CheckIsUnlock(AnimalType type, int animalID) {

@@ -116,7 +116,7 @@ void ChestWindow::OnOpenClick() {
     CurrencyMgr::Instance().AddDiamond(-cost);
     if (chestInfo->FreeCount() > 0) {
         chestInfo->SetFreeCount(chestInfo->FreeCount() - 1);
-        if (chestInfo->FreeCount() == 0) Send::SendMsg(SendType::HideTip, {chestInfo->lv});
+        if (chestInfo->FreeCount() == 0) Send::SendMsg(SendType::HideTip, {static_cast<TipInfo*>(chestInfo)});
     }
     OpenChest();
 }
@@ -125,7 +125,7 @@ void ChestWindow::OnUnlockADClick() {
     if (openChest || !chestInfo) return;
     TavoAdMgr::Instance().ShowRewardAD(ADType::RareChest, [this] {
         Util::SetActiveExpend(ADTr, false);
-        Send::SendMsg(SendType::HideTip, {chestInfo->lv});
+        Send::SendMsg(SendType::HideTip, {static_cast<TipInfo*>(chestInfo)});
         OpenChest();
     });
 }

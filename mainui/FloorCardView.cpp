@@ -1,16 +1,15 @@
 #include "mainui/FloorCardView.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "economy/FloorCardInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/refdata/EnumText.h"
 #include "framework/util/Util.h"
+#include "framework/views/TavoUIObject3D.h"
 
 FloorCardView::FloorCardView(eng::GameObject* _go, CardStepType _type) : go(_go), type(_type) {
     txtTitle = go->Find("card/txtTitle");
@@ -19,10 +18,9 @@ FloorCardView::FloorCardView(eng::GameObject* _go, CardStepType _type) : go(_go)
     imgLight = go->Find("card/imgLight");
     btnClick = Util::GetChildControl<eng::Button>(go, "card");
     animalModel = go->Find("card/Animals");
-    icon2D = Util::GetChildControl<eng::Image>(go, "card/Animals/icon2D");
-    txtVariant = Util::GetChildControl<eng::Text>(go, "card/Animals/txtVariant");
     for (AnimalType a : {AnimalType::Chicken, AnimalType::Cow, AnimalType::Sheep, AnimalType::Duck}) {
-        uiObjDic[a] = go->Find("card/Animals/UIObject3D_" + std::string(EnumName(a)));
+        std::string path = "card/Animals/UIObject3D_" + std::string(EnumName(a));
+        if (auto* view = Util::GetChildControl<TavoUIObject3D>(go, path)) uiObjDic[a] = view;
     }
 }
 
@@ -41,12 +39,20 @@ void FloorCardView::Refresh(const FloorCardInfo* cardInfo) {
     Util::SetActiveExpend(animalModel, faceUp);
     if (!floorCardData || !go->activeInHierarchy()) return;
     if (txtProfit) txtProfit->SetText(ProfitText(floorCardData->profit));
-    if (!cardInfo || !cardInfo->animalType) return;
-    AnimalType animal = *cardInfo->animalType;
-    // The 3D view of the floor's animal plugs in here; until then the face is drawn in 2D.
-    for (auto& [a, view] : uiObjDic) Util::SetActiveExpend(view, a == animal);
-    std::string name(EnumName(animal));
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    Util::SetSprite(icon2D, "animal_" + name, "UI");
-    if (txtVariant) txtVariant->SetText("No. " + std::to_string(floorCardData->cardID));
+    if (cardInfo && cardInfo->animalType) ShowAnimal(*cardInfo->animalType, floorCardData->cardID);
+}
+
+// Only the floor's animal is shown, as the model "<Animal>_<card id>" of its pool group.
+void FloorCardView::ShowAnimal(AnimalType animal, int cardID) {
+    for (auto& [type, view] : uiObjDic) {
+        if (type != animal) {
+            view->gameObject()->SetActive(false);
+            continue;
+        }
+        std::string name(EnumName(type));
+        std::string model = name + "_" + std::to_string(cardID);
+        // The model is set before the view wakes, so it renders once with the right animal.
+        if (cardID != 0 && model != view->modelName()) view->SetModel(name, model);
+        view->gameObject()->SetActive(true);
+    }
 }

@@ -8,15 +8,14 @@ class FloorCardInfo;
 namespace eng {
 class Button;
 class GameObject;
-class Image;
 class Text;
 }  // namespace eng
+class TavoUIObject3D;
 
 enum class CardStepType { Random = 0, Claim = 1 };
 
-// One card of the floor-card pick: its back, its face with the animal and its profit stage.
-// The face is drawn in 2D (the animal sprite and the variant number); the 3D views under
-// "card/Animals/UIObject3D_<animal>" are kept for the interface's 3D model view.
+// One card of the floor-card pick: its back, its face with the live model of the animal variant
+// and its profit stage.
 class FloorCardView {
 public:
     FloorCardView(eng::GameObject* _go, CardStepType _type);
@@ -36,7 +35,8 @@ public:
     CardStepType type;
     FloorCardData* floorCardData = nullptr;
     eng::GameObject* animalModel = nullptr;
-    eng::Image* icon2D = nullptr;
-    eng::Text* txtVariant = nullptr;
-    std::map<AnimalType, eng::GameObject*> uiObjDic;
+    std::map<AnimalType, TavoUIObject3D*> uiObjDic;
+
+private:
+    void ShowAnimal(AnimalType animal, int cardID);
 };

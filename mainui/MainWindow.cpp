@@ -1,5 +1,7 @@
 #include "mainui/MainWindow.h"
 
+#include "live/season/SeasonMgr.h"
+
 #include "match3/eggmatch/EggMatchCtrl.h"
 
 #include "economy/AcNumMgr.h"
@@ -29,11 +31,13 @@
 #include "economy/MissionMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "mainui/ConveyorWindow.h"
+#include "live/spin/SpinMgr.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
 #include "mainui/TimeProgressPanel.h"
+#include "mainui/TipPanel.h"
 #include "mainui/TopDataWindow.h"
 #include "minigames/cowboy/CowboyMgr.h"
 #include "minigames/merge/MergeGameMgr.h"
@@ -111,6 +115,7 @@ void MainWindow::InitCtrl() {
     btnManagerCard = button("Root/Top/Right/managerCardTr/btnManagerCard");
     btnSeason = button("Root/Top/Left/btnSeason");
     seasonTipTr = root->Find("Root/Top/Left/btnSeason/seasonTipTr");
+    txtSeasonTip = text("Root/Top/Left/btnSeason/seasonTipTr/txtSeasonTip");
     btnFarmBuild = button("Root/Top/Left/btnFarmBuild");
     farmBuildTip = root->Find("Root/Top/Left/btnFarmBuild/UpgradeTip");
     btnConveyor = button("Root/Top/Left/btnConveyor");
@@ -121,6 +126,10 @@ void MainWindow::InitCtrl() {
     if (eng::GameObject* panel = root->Find("Root/Top/LeftPanel/TimeProgress")) {
         timePanel = panel->GetOrAddComponent<TimeProgressPanel>();
         timePanel->InitCtrl();
+    }
+    if (eng::GameObject* panel = root->Find("Root/Top/LeftPanel/Tip")) {
+        tipPanel = panel->GetOrAddComponent<TipPanel>();
+        tipPanel->InitCtrl();
     }
     if (eng::GameObject* fly = root->Find("Root/FlyReward")) {
         flyReward = fly->GetOrAddComponent<FlyRewardProxy>();
@@ -143,6 +152,7 @@ void MainWindow::OnPreOpen() {
     HideGuide();
     SetShown(touchMaskTr, false);
     if (timePanel) timePanel->OnPreOpen();
+    if (tipPanel) tipPanel->OnPreOpen();
     CheckFirstIncome();
     RefreshNavigation();
     RefreshNewFloor();
@@ -163,14 +173,25 @@ void MainWindow::RefreshBadges() {
     int missions = MissionMgr::Instance().completeCount;
     SetShown(missionTip, missions > 0);
     if (txtMissionTip) txtMissionTip->SetText(std::to_string(missions));
+    RefreshSeasonTip();
     if (!JsonMgr::Instance().jsonInfo.achievement_enable) return;
     int goals = AchievementMgr::Instance().GetCanCompleteCount();
     SetShown(achTip, goals > 0);
     if (txtAchTip) txtAchTip->SetText(std::to_string(goals));
 }
 
+void MainWindow::RefreshSeasonTip() {
+    if (!btnSeason || !Go(btnSeason)->activeSelf()) return;
+    const SeasonMgr& season = SeasonMgr::Instance();
+    int count = (season.CheckCanCollectReward() ? 1 : 0) + (season.CheckChallengeComplete() ? 1 : 0) +
+                (season.CheckWeeklyChallengeComplete() ? 1 : 0);
+    SetShown(seasonTipTr, count > 0);
+    if (txtSeasonTip) txtSeasonTip->SetText(std::to_string(count));
+}
+
 void MainWindow::OnOpen() {
     if (timePanel) timePanel->OnOpen();
+    if (tipPanel) tipPanel->OnOpen();
 }
 
 void MainWindow::OnMatchClick() {
@@ -185,6 +206,7 @@ void MainWindow::OnEggMatchChanceChange(const Payload&) { RefreshMatch(); }
 
 void MainWindow::InitMsg() {
     if (timePanel) timePanel->InitMsg();
+    if (tipPanel) tipPanel->InitMsg();
     BindButtons(true);
     Send::RegisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::RegisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
@@ -202,13 +224,15 @@ void MainWindow::InitMsg() {
     Send::RegisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::RegisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
     Send::RegisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
-    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange,
+                           SendType::SeasonRewardCollect, SendType::SeasonChallengeStateChange}) {
         Send::RegisterMsg(badge, BroadcastCallBack::Of<&MainWindow::OnBadgeChange>(this));
     }
 }
 
 void MainWindow::ClearMsg() {
     if (timePanel) timePanel->ClearMsg();
+    if (tipPanel) tipPanel->ClearMsg();
     BindButtons(false);
     Send::UnregisterMsg(SendType::MGShowBtn, BroadcastCallBack::Of<&MainWindow::OnMergeShowBtn>(this));
     Send::UnregisterMsg(SendType::CBShowBtn, BroadcastCallBack::Of<&MainWindow::OnCowboyShowBtn>(this));
@@ -226,7 +250,8 @@ void MainWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::ShowConveyorBtn, BroadcastCallBack::Of<&MainWindow::OnShowConveyorBtn>(this));
     Send::UnregisterMsg(SendType::ShowTouchMask, BroadcastCallBack::Of<&MainWindow::OnShowTouchMask>(this));
     Send::UnregisterMsg(SendType::EggMatchChanceChange, BroadcastCallBack::Of<&MainWindow::OnEggMatchChanceChange>(this));
-    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+    for (SendType badge : {SendType::MissionTip, SendType::AchievementCanComplete, SendType::AchievementProfitChange,
+                           SendType::SeasonRewardCollect, SendType::SeasonChallengeStateChange}) {
         Send::UnregisterMsg(badge, BroadcastCallBack::Of<&MainWindow::OnBadgeChange>(this));
     }
 }
@@ -355,8 +380,7 @@ void MainWindow::RefreshFeatures() {
     SetFeatureButton(btnUpgrade, FeaturesType::Upgrade);
     SetFeatureButton(btnAchievement, FeaturesType::Achievenment);
     SetShown(managerCardTr, ManagerCardsOpen());
-    // The season pass is off in this build's purchase mode.
-    SetShown(Go(btnSeason), false);
+    SetShown(Go(btnSeason), SeasonMgr::IsEnable() && SeasonMgr::IsNewFeatureEnable());
     SetShown(upgradeLockTr, !ResearchOpen());
 }
 
@@ -490,7 +514,7 @@ void MainWindow::OnAchievementClick() {
 
 void MainWindow::OnSpinClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("SpinWindow");
+    SpinMgr::OpenSpinWindow();
 }
 
 void MainWindow::OnManagerCardClick() {
@@ -500,12 +524,13 @@ void MainWindow::OnManagerCardClick() {
 
 void MainWindow::OnSeasonClick() {
     SoundMgr::Instance().PlaySound("click");
-    LaterWindow::Open("SeasonWindow");
+    WindowMgr::Instance().OpenWindow("SeasonWindow");
 }
 
 void MainWindow::OnFarmBuildClick() {
     SoundMgr::Instance().PlaySound("click");
     if (TopDataWindow* top = TopDataWindow::Instance()) top->ShowFarm(true, true);
+    Send::SendMsg(SendType::AddSeasonChallengeValue, {SeasonChallengeTarget::EnterFarm, 1.0});
     if (curGuideType == FeaturesType::Farm) HideGuide();
 }
 

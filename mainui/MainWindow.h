@@ -15,6 +15,7 @@ class Text;
 class BtnTimeProxy;
 class FlyRewardProxy;
 class TimeProgressPanel;
+class TipPanel;
 
 // The heads-up display over the factory scene: factory navigation and the world portals,
 // the new-floor shortcut, Collect, one button per feature (shown as its gate opens), the
@@ -35,6 +36,7 @@ public:
     void OnCollectClick();
     // Mission and achievement badges with their counts.
     void RefreshBadges();
+    void RefreshSeasonTip();
 
     bool hasIncome = false;
     bool showStepUp = false;
@@ -87,6 +89,7 @@ public:
     eng::Button* btnManagerCard = nullptr;
     eng::Button* btnSeason = nullptr;
     eng::GameObject* seasonTipTr = nullptr;
+    eng::Text* txtSeasonTip = nullptr;
     eng::Button* btnFarmBuild = nullptr;
     eng::GameObject* farmBuildTip = nullptr;
     eng::Button* btnConveyor = nullptr;
@@ -96,6 +99,7 @@ public:
     eng::Button* btnMatch = nullptr;
     FlyRewardProxy* flyReward = nullptr;
     TimeProgressPanel* timePanel = nullptr;
+    TipPanel* tipPanel = nullptr;
     eng::GameObject* guideFinger = nullptr;
     eng::RectTransform* bottomTr = nullptr;
     eng::GameObject* touchMaskTr = nullptr;

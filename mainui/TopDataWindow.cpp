@@ -21,6 +21,7 @@
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
+#include "minigames/eggshot/EggShotMgr.h"
 
 namespace {
 constexpr const char* kCurtainClip = "FarmMaskUI_appear";
@@ -196,8 +197,7 @@ eng::Routine TopDataWindow::DelayShowFarm(bool show) {
 void TopDataWindow::CloseFarm(bool closeAll, bool maskAnim) {
     BattleState state = BattleMgr::Instance().state;
     if (state == BattleState::EggShot) {
-        // Egg shot is not built yet: there is nothing to leave.
-        eng::Log::Info("farm side game exit is not available yet");
+        EggShotMgr::Instance().StartGame(false);
         if (!closeAll) return;
     }
     if (state == BattleState::GoldEggFactory) {

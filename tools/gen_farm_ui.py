@@ -117,10 +117,78 @@ def farm_window():
            active=False),
         ui("BtnFarmEggShoot", rect((140, 140), (0, -80)), [image("panel", sliced=True, raycast=True), {"type": "Button"}],
            [icon("icon", "product_egg", 84, (0, 14)), label("txt", "Egg Shot", 24, (0, -48), (140, 34)),
-            icon("Click", "arrow_up", 50, (0, -70), active=False), icon("tip", "soft_circle", 36, (52, 52), active=False)],
+            icon("Click", "arrow_up", 50, (0, -70), active=False),
+            ui("tip", rect((36, 36), (52, 52)), [image("soft_circle", color=RED)], active=False)],
            active=False)])
-    root = ui("Root", fill_parent(), [], [farmer, task, side])
+    root = ui("Root", fill_parent(), [], [farmer, task, side, farm_book(), animal_show()])
     return window("FarmWindow", root, modal=False)
+
+
+BOOK_TABS = ("Chicken", "Cow", "Sheep")
+BOOK_COLUMNS, BOOK_ROWS = 4, 2
+BOOK_SCALE = {"Chicken": 1.45, "Cow": 1.0, "Sheep": 1.15, "Duck": 1.4}  # the models' sizes differ
+
+
+def book_tab(animal, x):
+    return ui("btn" + animal, rect((190, 92), (x, 0)), [image("btn_yellow", sliced=True)], [
+        ui("unactive", fill_parent(), [image("btn_blue", sliced=True, raycast=True), {"type": "Button"}]),
+        icon("iconAnimal", "icon" + animal, 72, (0, 4)),
+        icon("lock", "lock", 54, (0, 4), active=False)])
+
+
+def book_cell(k):
+    col, row = k % BOOK_COLUMNS, k // BOOK_COLUMNS
+    views = [ui("UIObject3D_" + a, rect((124, 124), (0, 8)), [{
+        "type": "TavoUIObject3D", "path": a, "model": a + "_1", "rotation": [12, 210, 0], "offset": [0, -0.5, 0],
+        "scale": [BOOK_SCALE[a]] * 3, "fov": 35, "distance": -3.2}], active=False) for a in BOOK_TABS]
+    return ui("item%d" % k, rect((128, 176), ((col - (BOOK_COLUMNS - 1) / 2) * 137, (0.5 - row) * 190)), [], [
+        ui("bg", fill_parent(), [image("panel_inner", sliced=True, raycast=True), {"type": "Button"}]),
+        *views, icon("lock", "lock", 64, (0, 8))])
+
+
+def farm_book():
+    """The collection book: closed, only its button shows above the bottom edge; opening
+    slides the panel up by 730."""
+    badge = ui("tip", rect((46, 46), (52, 52)), [image("soft_circle", color=RED)],
+               [label("Text", "1", 26, (0, 0), (46, 46), WHITE, lang=False)], active=False)
+    book_button = ui("iconBg", rect((150, 150), (0, 92), (0.5, 1)), [image("panel", sliced=True, raycast=True),
+                                                                     {"type": "Button"}],
+                     [icon("icon", "animal_chicken", 96, (0, 14)), label("txt", "Collection", 24, (0, -52), (150, 36)),
+                      badge])
+    tabs = ui("btnAnimals", rect((600, 96), (0, -140), (0.5, 1)), [],
+              [book_tab(a, (k - 1) * 200) for k, a in enumerate(BOOK_TABS)])
+    page = ui("animalsBg", rect((680, 430), (0, -420), (0.5, 1)), [image("panel_inner", sliced=True), {"type": "RectMask2D"}], [
+        ui("animals", rect((560, 400)), [], [book_cell(k) for k in range(BOOK_COLUMNS * BOOK_ROWS)]),
+        ui("btnPrevious", rect((60, 96), (-306, 0)), [image("arrow_left", raycast=True), {"type": "Button"}]),
+        ui("btnNext", rect((60, 96), (306, 0)), [image("arrow_right", raycast=True), {"type": "Button"}])])
+    book = ui("bookBg", rect((720, 740), (0, 0), (0.5, 0), pivot=(0.5, 1)), [image("panel", sliced=True, raycast=True)], [
+        book_button, title("Collection", -52), tabs, page, close_button((-30, -30))])
+    return ui("FarmBook", fill_parent(), [], [book])
+
+
+def animal_show():
+    """The preview of one recorded variant over a dimmed farm, turned by dragging."""
+    animals = [ui("UIObject3D_" + a, rect((460, 460)), [{
+        "type": "TavoUIObject3D", "path": a, "model": a + "_1", "rotation": [10, 200, 0], "offset": [0, -0.5, 0],
+        "scale": [BOOK_SCALE[a]] * 3, "fov": 35, "distance": -3.6, "renderConstantly": True, "limitFrameRate": True,
+        "frameRateLimit": 30}], active=False) for a in BOOK_TABS + ("Duck",)]
+    products = [ui("UIObject3D_" + a, rect((150, 150)), [{
+        "type": "TavoUIObject3D", "path": "Product", "model": product + "_1", "rotation": [20, 30, 0],
+        "offset": [0, -0.1, 0], "fov": 30, "distance": -1.1}], active=False)
+        for a, product in zip(BOOK_TABS + ("Duck",), ("Egg", "Milk", "Wool", "DuckEgg"))]
+    frame = ui("frame", rect((660, 900)), [image("panel", sliced=True, raycast=True)], [
+        title("Collection", -56),
+        ui("stage", rect((540, 520), (0, -400), (0.5, 1)), [image("panel_inner", sliced=True)]),
+        ui("productBg", rect((190, 190), (0, 205), (0.5, 0)), [image("soft_circle", color="#FFE27A")])])
+    bg = ui("BG", fill_parent(), [image("white", color="#00000099", raycast=True)], [
+        frame,
+        ui("Animals", rect((460, 460), (0, 60)), [], animals),
+        ui("Products", rect((150, 150), (0, -245)), [], products),
+        ui("etCtrl", rect((540, 520), (0, 60)), [image("white", color="#FFFFFF00", raycast=True), {"type": "EventTrigger"}]),
+        ui("btnPrevious", rect((64, 104), (-290, 60)), [image("arrow_left", raycast=True), {"type": "Button"}]),
+        ui("btnNext", rect((64, 104), (290, 60)), [image("arrow_right", raycast=True), {"type": "Button"}]),
+        close_button((-60, -232))], active=False)
+    return ui("animalShow", fill_parent(), [], [bg])
 
 
 def farm_upgrade_window():

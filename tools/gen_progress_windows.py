@@ -320,18 +320,18 @@ def manager_cards():
 
 def floor_card(name, size, pos):
     w, h = size
-    animals = [node("UIObject3D_" + a, stretch(), [], active=False) for a in ("Chicken", "Cow", "Sheep", "Duck")]
+    pill = max(44, h * 0.16)
+    animals = [node("UIObject3D_" + a, rect((w * 0.92, w * 0.92), (0, h * 0.04)), [{
+        "type": "TavoUIObject3D", "rotation": [12, 200, 0], "offset": [0, -0.45, 0], "scale": [1.35, 1.35, 1.35], "fov": 35, "distance": -3.4}],
+        active=False) for a in ("Chicken", "Cow", "Sheep", "Duck")]
     return node(name, rect(size, pos), [], [
         node("card", stretch(), [image("white", color=[1, 1, 1, 0.01], ray=True), {"type": "Button"}], [
             node("imgLight", stretch((-14, -14, -14, -14)), [image("soft_circle", color=[1, 0.9, 0.3, 0.9])],
                  active=False),
-            node("Animals", stretch(), [image("card_face", True)], [
-                node("icon2D", rect((w * 0.7, w * 0.7), (0, h * 0.08)), [image("animal_chicken")]),
-                label("txtVariant", "No. 1", int(w / 8), (0, -h * 0.3), (w * 0.8, h * 0.22), BROWN_LIGHT)] + animals,
-                 active=False),
+            node("Animals", stretch(), [image("card_face", True)], animals, active=False),
             node("txtTitle", stretch(), [image("card_back", True)])]),
-        node("txtProfit", rect((w * 0.8, max(44, h * 0.16)), (0, -h / 2 + 10)), [image("btn_green", True)],
-             [node("Text", stretch(), text("+20%", int(max(26, w / 6)), WHITE))], active=False)])
+        node("txtProfit", rect((w * 0.8, pill), (0, -h / 2 + 10)), [image("btn_green", True)],
+             [node("Text", stretch(), text("+20%", int(min(max(26, w / 6), pill * 0.6)), WHITE))], active=False)])
 
 
 def floor_cards():

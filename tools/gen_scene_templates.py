@@ -171,6 +171,57 @@ def product(name, model, color="#ffffff", scale=1.0):
                 tag="Product")
 
 
+def rainbow_egg():
+    """The rainbow egg: a light egg ringed with the colours of the rainbow."""
+    bands = []
+    for k, color in enumerate(("#ff5a5a", "#ffa53a", "#ffe14a", "#5fd36a", "#4aa8ff", "#b56bff")):
+        h = 0.04 + k * 0.044
+        r = 0.11 * max(0.0, 1 - ((h - 0.15) / 0.15) ** 2) ** 0.5
+        bands.append(node("band%d" % k, components=[mesh("Cylinder", color)], position=[0, h, 0],
+                          scale=[round(2 * r * 1.06, 4), 0.02, round(2 * r * 1.06, 4)]))
+    egg = node("model", [node("shell", components=[mesh("Egg", "#fff6fb")])] + bands)
+    return node("RandomEgg", [egg],
+                components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                            {"type": "BoxCollider", "size": [0.3, 0.3, 0.3], "center": [0, 0.1, 0]}],
+                tag="Product")
+
+
+def special_item(index):
+    """The special item: a gold-wrapped gift box (1) or a big gold coin (2), tappable on the belt."""
+    if index == 1:
+        parts = [node("box", components=[mesh("Box", "#ffc83a")], scale=[0.5, 0.42, 0.5], position=[0, 0.21, 0]),
+                 node("lid", components=[mesh("Box", "#ffd966")], scale=[0.56, 0.1, 0.56], position=[0, 0.44, 0]),
+                 node("ribbonX", components=[mesh("Box", "#e0413a")], scale=[0.1, 0.53, 0.58], position=[0, 0.24, 0]),
+                 node("ribbonZ", components=[mesh("Box", "#e0413a")], scale=[0.58, 0.53, 0.1], position=[0, 0.24, 0]),
+                 node("bowL", components=[mesh("Sphere", "#e0413a")], scale=[0.2, 0.12, 0.12], position=[-0.1, 0.52, 0]),
+                 node("bowR", components=[mesh("Sphere", "#e0413a")], scale=[0.2, 0.12, 0.12], position=[0.1, 0.52, 0])]
+    else:
+        parts = [node("coin", components=[mesh("Cylinder", "#ffc83a")], scale=[0.6, 0.05, 0.6], position=[0, 0.33, 0],
+                      rotation=[90, 0, 0]),
+                 node("rim", components=[mesh("Cylinder", "#e6a21f")], scale=[0.66, 0.04, 0.66], position=[0, 0.33, 0],
+                      rotation=[90, 0, 0]),
+                 node("mark", components=[mesh("Box", "#fff1a8")], scale=[0.08, 0.3, 0.14], position=[0, 0.33, -0.03])]
+    model = node("model", parts, components=[{"type": "Animator", "clips": [
+        {"name": "Idle", "motion": "spin", "length": 2.0, "loop": True}], "default": "Idle"}])
+    return node("RandomItem_%d" % index, [model],
+                components=[{"type": "Rigidbody", "isKinematic": True},
+                            {"type": "BoxCollider", "size": [0.7, 0.7, 0.7], "center": [0, 0.3, 0]}],
+                tag="RandomItem", layer="Ray")
+
+
+def scene_finger():
+    """The first egg's pointer: a bobbing arrow over the egg, towards the camera."""
+    arrow = node("arrow", [node("shaft", components=[mesh("Cylinder", "#ffffff")], scale=[0.16, 0.18, 0.16],
+                                position=[0, 0.55, 0]),
+                           node("head", components=[mesh("Cone", "#ffffff")], scale=[0.36, 0.34, 0.36],
+                                position=[0, 0.2, 0], rotation=[180, 0, 0]),
+                           node("tip", components=[mesh("Cone", "#ff8c10")], scale=[0.22, 0.2, 0.22],
+                                position=[0, 0.13, 0], rotation=[180, 0, 0])],
+                 components=[{"type": "Animator", "clips": [{"name": "Idle", "motion": "bob", "length": 0.8,
+                                                            "loop": True}], "default": "Idle"}], position=[0, 0.35, 0])
+    return node("SceneFinger", [arrow])
+
+
 def building():
     """The factory's outside: brick walls down both sides and across the front, grass and trees around."""
     brick, trim = "#d9825b", "#b5553a"
@@ -245,13 +296,21 @@ def main():
         for i in range(1, count + 1):
             write("%s/%s_%d" % (kind, kind, i), animal(kind, i, count))
             write("Product/%s_%d" % (prod, i), product("%s_%d" % (prod, i), model, tint(i, count, 0.3)))
+    # The chickens only a rainbow egg brings (after the first factory has progressed), brighter.
+    for i in range(33, 43):
+        write("Chicken/Chicken_%d" % i, node("Chicken_%d" % i, [node("model", [node("body", components=[mesh("Chicken", tint(i - 31, 11, 0.6)),
+                                                                               ANIMAL_CLIPS])], scale=[0.9, 0.9, 0.9])]))
+        write("Product/Egg_%d" % i, product("Egg_%d" % i, "Egg", tint(i - 31, 11, 0.5)))
     # The golden chickens of the golden-egg factory, revealed by name: one per floor of that factory.
     for k in range(1, 11):
         name = "ChickenGold_%02d" % k
         write("Chicken/" + name, node(name, [node("model", [node("body", components=[mesh("Chicken", "#ffd23a"),
                                                                                      ANIMAL_CLIPS])],
                                                   scale=[0.9, 0.9, 0.9])]))
-    write("Product/RandomEgg", product("RandomEgg", "Egg", "#ff7ad9"))
+    write("Product/RandomEgg", rainbow_egg())
+    for k in (1, 2):
+        write("Product/RandomItem_%d" % k, special_item(k))
+    write("SceneFinger", scene_finger())
     write("Product/Gold", product("Gold", "Egg", "#ffcc22"))
     for fx in ("FX_Change", "FX_money", "fx_ProductUpgrade", "fx_ProductUpgradeStar", "fx_SmokeBox",
                "fx_goldenCoinMake"):

@@ -1,5 +1,7 @@
 #include "economy/scene/FactoryCtrl.h"
 
+#include "live/randomitem/RandomItemMgr.h"
+
 #include "economy/FeaturesLimitMgr.h"
 
 #include "economy/FactoryInfo.h"
@@ -265,6 +267,24 @@ void FactoryCtrl::OnGoldMachineIncome(const Payload&) {
     if (FactoryView* view = GetCurView()) view->ShowGoldMachineIncome();
 }
 
+void FactoryCtrl::OnSpawnRandomEgg(const Payload&) {
+    if (FactoryView* view = GetCurView()) view->SpawnRandomEgg();
+}
+
+void FactoryCtrl::OnSpawnRandomItem(const Payload&) {
+    FactoryView* view = GetCurView();
+    if (view) view->SpawnRandomItem();
+    // Without an item on the belt the turn would never end: the next one is asked for later.
+    if (!view || !view->randomItem) RandomItemMgr::Instance().ResetRandomItemTime(20);
+}
+
+void FactoryCtrl::OnRefreshAnimal(const Payload& payload) {
+    int floorID = PayloadValue<int>(payload, 0, __func__);
+    FactoryView* view = GetCurView();
+    FloorView* floor = view ? view->GetFloorView(floorID, nullptr, true) : nullptr;
+    if (floor) floor->RefreshAnimal(false, true);
+}
+
 // Every handler with its message type, for subscribing and unsubscribing alike.
 #define FACTORY_HANDLERS(X)                                 \
     X(GoldChange, OnRefreshUI)                              \
@@ -287,6 +307,9 @@ void FactoryCtrl::OnGoldMachineIncome(const Payload&) {
     X(GoldMachineOpen, OnGoldMachineOpen)                   \
     X(GoldMachineIncome, OnGoldMachineIncome)               \
     X(ConveyorSkinChange, OnConveyorSkinChange)             \
+    X(SpawnRandomEgg, OnSpawnRandomEgg)                     \
+    X(SpawnRandomItem, OnSpawnRandomItem)                   \
+    X(RefreshAnimal, OnRefreshAnimal)                       \
     X(FeaturesRefresh, OnFeaturesRefresh)
 
 void FactoryCtrl::InitMsg() {

@@ -61,6 +61,9 @@ private:
     void OnShowReplaceClick(const Payload& payload);
     void OnGoldMachineOpen(const Payload& payload);
     void OnGoldMachineIncome(const Payload&);
+    void OnSpawnRandomEgg(const Payload&);
+    void OnSpawnRandomItem(const Payload&);
+    void OnRefreshAnimal(const Payload& payload);
 
     bool subscribed_ = false;
 };

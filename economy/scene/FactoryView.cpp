@@ -15,11 +15,15 @@
 #include "economy/scene/FinishedProductView.h"
 #include "economy/scene/FloorUI.h"
 #include "economy/scene/GoldMachineProxy.h"
+#include "economy/scene/RandomItemProxy.h"
+#include "live/randomegg/RandomEggMgr.h"
+#include "live/randomitem/RandomItemMgr.h"
 #include "economy/scene/FloorView.h"
 #include "economy/scene/SceneLabel.h"
 #include "economy/scene/SheepFloor.h"
 #include "economy/scene/SceneWidgets.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/refdata/EnumText.h"
@@ -67,6 +71,7 @@ void FactoryView::FindChildren() {
     }
     carBoxPoints = Children(self->Find("car/boxPoints"));
     zooTr = self->Find("zoo");
+    randomItemPoint = self->Find("RandomItemPoint");
     conveyorMrList.Collect(self->Find("ground/productLine/Cylinder050"));
     conveyorMrList.Collect(self->Find("ground (1)/productLine/Cylinder050"));
     extraConveyorMrList.Collect(self->Find("ground/productLine2"));
@@ -262,7 +267,8 @@ FinishedProductView* FactoryView::GetFinishedProduct(const std::string& name, gl
     if (!object) return nullptr;
     auto* view = object->GetOrAddComponent<FinishedProductView>();
     view->SetEnabled(true);
-    view->isRandomEgg = isRandomEgg;
+    view->isRandomEgg = false;
+    if (isRandomEgg) view->SetRandomEgg();
     view->Init(this, pos, isBigProduct, isNew);
     return view;
 }
@@ -270,6 +276,10 @@ FinishedProductView* FactoryView::GetFinishedProduct(const std::string& name, gl
 void FactoryView::RecycleFinishedProduct(FinishedProductView* view) { std::erase(finishList, view); }
 
 void FactoryView::EggRecycleAction(eng::GameObject* object) {
+    if (object->tag == "RandomItem") {
+        if (auto* item = object->GetComponent<RandomItemProxy>()) item->Recycle();
+        return;
+    }
     auto* product = object->GetComponent<FinishedProductView>();
     if (!product) return;
     RecycleFinishedProduct(product);
@@ -421,11 +431,31 @@ void FactoryView::ShowGoldMachineTip() {
     }
     goldMachineTip->transform().SetPosition(floor->transform().position() + glm::vec3(-1.75f, 0.25f, 1.2f));
     goldMachineTip->SetActive(true);
+    if (!FactoryMgr::Instance().GoldMachineGuide()) ShowGoldMachineGuide();
+}
+
+// The finger points at the offer from its upper right, on the overlay panel that follows the
+// offer's "Canvas" point.
+void FactoryView::ShowGoldMachineGuide() {
+    if (goldMachineGuideGO) return;
+    eng::GameObject* anchor = goldMachineTip->Find("ReplaceClick/circleSelectUI/Canvas");
+    if (!anchor) {
+        eng::Log::Error("uiMachineTip: no child ReplaceClick/circleSelectUI/Canvas for the guide finger");
+        return;
+    }
+    eng::GameObject* panel = anchor->GetOrAddComponent<SceneLabel>()->Build("GoldMachineGuide", {160, 160});
+    goldMachineGuideGO = panel->Find("Click");
+    if (!goldMachineGuideGO) goldMachineGuideGO = SceneWidgets::GuideFinger(panel, {50, 50}, "arrow_up");
+    goldMachineGuideGO->transform().localRotation = glm::quat(glm::radians(glm::vec3(0, 0, 127)));
+    goldMachineGuideGO->transform().localScale = glm::vec3(1.0f);
+    goldMachineGuideGO->SetActive(true);
 }
 
 void FactoryView::HideGoldMachineTip() {
     if (!goldMachineTip) return;
     if (auto* ray = goldMachineTip->GetComponent<RayButtonProxy>()) ray->ClearClick();
+    if (goldMachineGuideGO) goldMachineGuideGO->SetActive(false);
+    goldMachineGuideGO = nullptr;
     ObjectPool::Instance().Recycle(goldMachineTip, true);
     goldMachineTip = nullptr;
 }
@@ -451,7 +481,28 @@ void FactoryView::SpawnGoldProduct(FinishedProductView* product) {
     if (FinishedProductView* gold = GetFinishedProduct("Gold", pos, false, false, false)) finishList.push_back(gold);
 }
 
+void FactoryView::SpawnRandomEgg() {
+    std::vector<FloorView*> floors;
+    for (auto& [id, floor] : floorViews) floors.push_back(floor);
+    int first = RandomEggMgr::limitRandomEggFloor - 1;
+    if (static_cast<int>(floors.size()) <= first) return;
+    int r = eng::Runtime::Current().random().Range(first, static_cast<int>(floors.size()));
+    floors[static_cast<size_t>(r)]->canSpawnRandomEgg = true;
+}
+
+void FactoryView::SpawnRandomItem() {
+    if (randomItem) return;
+    std::string name = "RandomItem_" + std::to_string(eng::Runtime::Current().random().Range(1, 3));
+    glm::vec3 at = randomItemPoint ? randomItemPoint->transform().position() : transform().position();
+    eng::GameObject* object = ObjectPool::Instance().Get("Product", name);
+    if (!object) return;
+    randomItem = object->GetOrAddComponent<RandomItemProxy>();
+    RandomItemMgr::Instance().randomItem = randomItem;
+    randomItem->Init(this, at);
+}
+
 void FactoryView::HideAll() {
+    if (randomItem) randomItem->Recycle();
     for (FinishedProductView* product : finishList) product->Recycle();
     finishList.clear();
     for (auto& [id, floor] : floorViews) floor->HideAll();

@@ -19,6 +19,7 @@ class FinishedProductView;
 class FloorInfo;
 class FloorView;
 class GoldMachineProxy;
+class RandomItemProxy;
 
 // The 3D view of one factory: its floors, the lower belt to the packing station, the
 // carton, the crates that picture the uncollected coin, the delivery car and its labels.
@@ -53,7 +54,12 @@ public:
     void CheckGoldMachine();
     void ShowGoldMachineTip();
     void HideGoldMachineTip();
+    void ShowGoldMachineGuide();
     void OnGoldMachineTipClick();
+    // Marks a floor from the third up: its next product becomes the rainbow egg.
+    void SpawnRandomEgg();
+    // The special item at the item point, unless one is on the belt already.
+    void SpawnRandomItem();
     void HideAll();
     void ResetAll(bool recycle);
     // Crates the coin pile stands for: one per boxShowTime seconds of income, at most one per place.
@@ -96,6 +102,10 @@ public:
     GoldMachineProxy* goldMachine = nullptr;
     int curGoldMachineTipFloorID = 0;
     eng::GameObject* goldMachineTip = nullptr;
+    eng::GameObject* randomItemPoint = nullptr;
+    RandomItemProxy* randomItem = nullptr;
+    // The guide finger on the offer until the first machine has run, or none.
+    eng::GameObject* goldMachineGuideGO = nullptr;
     eng::Tween tweenerMove;
     eng::Tween carTween;
 

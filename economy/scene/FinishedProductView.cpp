@@ -1,7 +1,11 @@
 #include "economy/scene/FinishedProductView.h"
 
 #include "economy/FactoryMgr.h"
+#include "economy/scene/FactoryView.h"
+#include "economy/scene/RandomEggFinger.h"
+#include "engine/scene/Prefab.h"
 #include "framework/pool/ObjectPool.h"
+#include "live/randomegg/RandomEggMgr.h"
 
 namespace {
 float BoostFactor() { return FactoryMgr::Instance().boostOpen ? static_cast<float>(FactoryMgr::boostMul) : 1.0f; }
@@ -19,6 +23,9 @@ void FinishedProductView::Init(FactoryView* view, glm::vec3 pos, bool isBigProdu
     if (isBigProduct) size *= 1.5f;
     if (isRandomEgg) size *= 2.0f;
     if (eggModel) eggModel->transform().localScale = glm::vec3(size);
+    if (isRandomEgg && !RandomEggMgr::Instance().RandomEggGuideComplete() && !randomEggFinger) {
+        randomEggFinger = RandomEggFinger::Attach(gameObject());
+    }
     run = !isNew;
     if (m_rig) {
         m_rig->isKinematic = false;
@@ -47,12 +54,33 @@ void FinishedProductView::Update() {
     m_rig->velocity = {m_rig->velocity.x, m_rig->velocity.y, z};
 }
 
+void FinishedProductView::SetRandomEgg() {
+    isRandomEgg = true;
+    gameObject()->layer = eng::Prefab::LayerFromName("Ray");
+    RandomEggMgr::Instance().randomEggFinish = this;
+}
+
+void FinishedProductView::ClickRandomEgg() {
+    if (factoryView) factoryView->RecycleFinishedProduct(this);
+    Recycle();
+}
+
 void FinishedProductView::Reset() {
     run = false;
     step_.Kill();
     if (m_rig) m_rig->isKinematic = true;
     if (m_collider) m_collider->SetEnabled(isRandomEgg);
-    isRandomEgg = false;
+    RandomEggFinger::Detach(randomEggFinger);
+    if (isRandomEgg) {
+        isRandomEgg = false;
+        gameObject()->layer = 0;
+        RandomEggMgr& eggs = RandomEggMgr::Instance();
+        // An egg that leaves the belt untapped: the next one is due 20 s later.
+        if (eggs.randomEggFinish == this) {
+            eggs.randomEggFinish = nullptr;
+            eggs.ResetRandomEggTime(20);
+        }
+    }
     SetEnabled(false);
 }
 

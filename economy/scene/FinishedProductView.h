@@ -15,6 +15,10 @@ public:
     void Init(FactoryView* view, glm::vec3 pos, bool isBigProduct, bool isNew);
     void Reset();
     void Recycle();
+    // A landed rainbow egg: tappable, and known to the egg's manager.
+    void SetRandomEgg();
+    // The player tapped this landed egg.
+    void ClickRandomEgg();
 
     FactoryView* factoryView = nullptr;
     eng::GameObject* eggModel = nullptr;
@@ -24,6 +28,7 @@ public:
     bool run = false;
     float speed = 1.75f;
     bool isRandomEgg = false;
+    eng::GameObject* randomEggFinger = nullptr;
 
 protected:
     void Update() override;

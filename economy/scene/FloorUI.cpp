@@ -8,7 +8,6 @@
 #include "economy/scene/SceneWidgets.h"
 #include "engine/core/Culture.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/views/FingerGuideProxy.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
 #include "platform/PlatformManager.h"
@@ -131,9 +130,7 @@ void FloorUI::RefreshUpgradeFinger() {
 // The hand is made once and kept hidden between guides.
 void FloorUI::SetFinger(eng::GameObject* parent, glm::vec2 pos, glm::vec3 euler) {
     if (!guideFinger) {
-        guideFinger = SceneWidgets::Node(parent, "Click", pos, {40, 40});
-        SceneWidgets::Sprite(guideFinger, "hand", {0, 0}, {44, 44}, "arrow_right");
-        guideFinger->AddComponent<FingerGuideProxy>();
+        guideFinger = SceneWidgets::GuideFinger(parent, pos, "arrow_right");
     }
     guideFinger->SetParent(parent, false);
     if (auto* rect = guideFinger->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition(pos);

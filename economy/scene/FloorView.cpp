@@ -23,6 +23,12 @@
 #include "live/shop/SkinTipWindow.h"
 #include "framework/startup/GameStateMgr.h"
 #include "mainui/NewChickenWindow.h"
+#include "economy/FloorCardInfo.h"
+#include "economy/scene/SceneLabel.h"
+#include "economy/scene/SceneWidgets.h"
+#include "framework/util/ToolMgr.h"
+#include "live/randomegg/RandomEggMgr.h"
+#include "live/randomegg/RandomEggWindow.h"
 
 void FloorView::FindChildren() {
     if (hasInit_) return;
@@ -163,7 +169,24 @@ void FloorView::RefreshAnimal(bool init, bool change) {
         if (animAnimal) animAnimal->SetTrigger("Jump");
         PlayFx("FX_Change", animal->transform().position());
     }
+    RefreshRareBadge();
     Refresh(init);
+}
+
+void FloorView::RefreshRareBadge() {
+    float multiplier = floorInfo->cardInfo ? floorInfo->cardInfo->FloorCardExtraProfit() : 1.0f;
+    std::string badge;
+    if (multiplier > 1) badge = RandomEggWindow::RareBadge(RandomEggMgr::Instance().GetRareWithID(animalType, productID));
+    if (badge.empty() && !rareBadge) return;
+    if (!rareBadge && animalPoint) {
+        rareBadge = eng::GameObject::Create("RareBadge", gameObject());
+        rareBadge->transform().SetPosition(animalPoint->transform().position() + glm::vec3(-0.75f, 0.55f, 0));
+        eng::GameObject* panel = rareBadge->AddComponent<SceneLabel>()->Build("Rare" + std::to_string(floorInfo->FloorID()),
+                                                                                {56, 56});
+        imgRare = SceneWidgets::Sprite(panel, "imgGrade", {0, 0}, {56, 56}, badge);
+    }
+    if (rareBadge) rareBadge->SetActive(!badge.empty());
+    if (imgRare && !badge.empty()) ToolMgr::SetSprite(imgRare, badge, "UI");
 }
 
 void FloorView::Refresh(bool init) {

@@ -19,6 +19,7 @@ class FxEarnProxy;
 
 namespace eng {
 class Animator;
+class Image;
 }
 
 // The 3D view of one production floor: its conveyor, its animal, the products riding
@@ -44,6 +45,8 @@ public:
     glm::vec3 GetPathPos(float progress) const;
     void ShowReplaceClick(bool show);
     void RefreshConveyorSkin();
+    // The rarity badge over an animal put on the floor by a rainbow egg.
+    void RefreshRareBadge();
 
     FactoryView* factoryView = nullptr;
     int floorID = 0;
@@ -72,6 +75,8 @@ public:
     int curLv = 0;
     bool canSpawnRandomEgg = false;
     bool unlocking = false;
+    eng::GameObject* rareBadge = nullptr;
+    eng::Image* imgRare = nullptr;
     // The animal's clips: "Birth", "Jump" and the bool "Eating" (sheep floors drive their own).
     eng::Animator* animAnimal = nullptr;
 

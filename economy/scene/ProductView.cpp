@@ -5,7 +5,9 @@
 #include "economy/scene/FinishedProductView.h"
 #include "economy/scene/FloorView.h"
 #include "engine/scene/Prefab.h"
+#include "economy/scene/RandomEggFinger.h"
 #include "framework/pool/ObjectPool.h"
+#include "live/randomegg/RandomEggMgr.h"
 
 eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
     std::string name = isRandomEgg ? "RandomEgg" : FactoryCtrl::GetProductGOStr(floorView->animalType, productID);
@@ -13,7 +15,11 @@ eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
     // A missing template leaves the slot empty; nothing is stored for a later clean-up.
     if (!object) return nullptr;
     go = object->shared_from_this();
-    if (isRandomEgg) object->layer = eng::Prefab::LayerFromName("Ray");
+    if (isRandomEgg) {
+        object->layer = eng::Prefab::LayerFromName("Ray");
+        RandomEggMgr::Instance().randomEgg = this;
+        if (!RandomEggMgr::Instance().RandomEggGuideComplete()) finger = RandomEggFinger::Attach(object);
+    }
     model = object->childCount() > 0 ? object->GetChild(0) : nullptr;
     ProductViewType type = FactoryCtrl::GetProductViewType(floorView->animalType);
     bool turned = floorView->animalType == AnimalType::Chicken && type == ProductViewType::Egg;
@@ -38,7 +44,18 @@ void ProductView::SetProgress(int productID, float progress, bool isBigProduct) 
     if (progress < 1) return;
     std::string name = FactoryCtrl::GetProductGOStr(floorView->animalType, productID);
     floorView->factoryView->RecycleProduct(name, object->transform().position(), isBigProduct, isRandomEgg);
+    // The egg rolls on as a landed product: its turn goes on.
+    ReleaseEgg(false);
     HideAll();
+}
+
+void ProductView::ReleaseEgg(bool lost) {
+    RandomEggFinger::Detach(finger);
+    RandomEggMgr& eggs = RandomEggMgr::Instance();
+    if (eggs.randomEgg != this) return;
+    eggs.randomEgg = nullptr;
+    // Cleared off the conveyor untapped (a reset or a hidden view): the next egg is due 20 s later.
+    if (lost) eggs.ResetRandomEggTime(20);
 }
 
 void ProductView::HideAll() {
@@ -47,6 +64,7 @@ void ProductView::HideAll() {
     model = nullptr;
     if (!object || object->destroyed()) return;
     if (isRandomEgg) {
+        ReleaseEgg(true);
         object->layer = 0;
         isRandomEgg = false;
     }

@@ -19,7 +19,10 @@ public:
     std::weak_ptr<eng::GameObject> go;
     eng::GameObject* model = nullptr;
     bool isRandomEgg = false;
+    eng::GameObject* finger = nullptr;
 
 private:
+    // The riding egg leaves the conveyor; lost when it goes without a tap or a landing.
+    void ReleaseEgg(bool lost);
     eng::GameObject* Create(int productID, bool isBigProduct);
 };

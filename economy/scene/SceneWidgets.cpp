@@ -3,6 +3,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LangProxy.h"
+#include "framework/views/FingerGuideProxy.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/window/CaptionFit.h"
 
@@ -70,6 +71,13 @@ eng::Button* SceneWidgets::SpriteButton(eng::GameObject* parent, const std::stri
                             "#FFFFFF");
     text->gameObject()->AddComponent<CaptionFit>();
     return button;
+}
+
+eng::GameObject* SceneWidgets::GuideFinger(eng::GameObject* parent, glm::vec2 pos, const std::string& sprite) {
+    eng::GameObject* finger = Node(parent, "Click", pos, {40, 40});
+    Sprite(finger, "hand", {0, 0}, {44, 44}, sprite);
+    finger->AddComponent<FingerGuideProxy>();
+    return finger;
 }
 
 void SceneWidgets::ShowIcon(eng::Button* button, bool shown) {

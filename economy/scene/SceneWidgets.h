@@ -27,6 +27,8 @@ public:
     // "diamond_11", "ad_badge") the icon sits at the left and the text beside it.
     static eng::Button* SpriteButton(eng::GameObject* parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
                                      const std::string& sprite, const std::string& icon = {}, int fontSize = 26);
+    // The guide finger "Click": its "hand" (an atlas arrow) traces a figure eight.
+    static eng::GameObject* GuideFinger(eng::GameObject* parent, glm::vec2 pos, const std::string& sprite);
     // Shows or hides a sprite button's price icon (hidden on "Free" and "Max").
     static void ShowIcon(eng::Button* button, bool shown);
     // The cream, outlined panel of the interface's bars.

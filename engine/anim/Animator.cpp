@@ -141,6 +141,18 @@ void Animator::PlayLoopAt(const std::string& clip, float normalizedTime) {
     if (it != clips_.end()) time_ = std::clamp(normalizedTime, 0.0f, 1.0f) * it->second.length;
 }
 
+void Animator::PlayAt(const std::string& clip, float normalizedTime) {
+    auto it = clips_.find(clip);
+    if (it == clips_.end()) {
+        if (warned_.insert(clip).second) Log::Warning("Animator: no clip \"" + clip + "\" on " + gameObject()->Path());
+        return;
+    }
+    pending_.clear();
+    Play(clip, true);
+    time_ = std::clamp(normalizedTime, 0.0f, 1.0f) * it->second.length;
+    Apply();
+}
+
 void Animator::Rebind() {
     pending_.clear();
     Play(SelectedLoop(), false);
@@ -201,12 +213,11 @@ void Animator::FireEvents(const AnimClip& clip, float from, float to) {
 
 void Animator::Apply() {
     Transform& t = transform();
-    if (!wrote_ || t.localPosition != writtenPosition_ || t.localRotation != writtenRotation_ ||
-        t.localScale != writtenScale_) {
-        basePosition_ = t.localPosition;
-        baseRotation_ = t.localRotation;
-        baseScale_ = t.localScale;
-    }
+    // Each part of the pose someone else set becomes that part's resting value; the parts
+    // still as written keep theirs, so an animated part never feeds back into its base.
+    if (!wrote_ || t.localPosition != writtenPosition_) basePosition_ = t.localPosition;
+    if (!wrote_ || t.localRotation != writtenRotation_) baseRotation_ = t.localRotation;
+    if (!wrote_ || t.localScale != writtenScale_) baseScale_ = t.localScale;
     PoseOffset pose;
     if (auto it = clips_.find(current_); it != clips_.end()) pose = it->second.Evaluate(time_);
     t.localPosition = basePosition_ + pose.position;

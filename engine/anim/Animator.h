@@ -39,6 +39,9 @@ public:
     bool HasClip(const std::string& clip) const { return clips_.count(clip) > 0; }
     // Plays a looping clip from a point of it (0 start, 1 end).
     void PlayLoopAt(const std::string& clip, float normalizedTime);
+    // Shows a clip at a point of it (0 start, 1 end) at once and plays it on from there once;
+    // with speed 0 it stays at that point, so a caller can scrub through the clip.
+    void PlayAt(const std::string& clip, float normalizedTime);
     const std::string& currentClip() const { return current_; }
     float clipTime() const { return time_; }
 

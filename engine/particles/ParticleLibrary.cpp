@@ -37,6 +37,14 @@ ParticleLibrary::ParticleLibrary() {
     Register(Preset("fx_ProductUpgrade", 14, {kGold, kWhite}, 1.0f, 2.0f, 0.8f, 0.1f, 2.0f, 0.5f));
     Register(Preset("fx_ProductUpgradeStar", 20, {kGold, Color::Rgba8(255, 240, 120), kWhite}, 1.2f, 2.6f, 1.0f, 0.14f,
                     2.0f, 0.6f));
+    Register(Preset("fx_Confetti", 40,
+                    {Color::Rgba8(240, 80, 90), Color::Rgba8(80, 180, 240), Color::Rgba8(250, 210, 60),
+                     Color::Rgba8(110, 210, 110), Color::Rgba8(210, 120, 230)},
+                    3.0f, 5.5f, 1.6f, 0.16f, 5.0f, 1.0f));
+    Register(Preset("fx_milk", 8, {kWhite, Color::Rgba8(250, 248, 235)}, 0.6f, 1.4f, 0.5f, 0.07f, 3.0f, 0.6f));
+    Register(Preset("fx_wool", 12, {Color::Rgba8(250, 246, 232), Color::Rgba8(238, 228, 205), kWhite}, 0.8f, 1.8f, 0.6f,
+                    0.12f, 1.5f, 1.0f));
+    Register(Preset("fx_game01Collect", 10, {kWhite, Color::Rgba8(255, 240, 170)}, 1.0f, 2.0f, 0.5f, 0.1f, 2.0f, 0.8f));
 }
 
 ParticleLibrary& ParticleLibrary::Current() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -42,6 +43,15 @@ void AddSphere(GameObject& object, const json& props) {
     p.Get("radius", c->radius);
 }
 
+void AddCapsule(GameObject& object, const json& props) {
+    TemplateProps p(object, props, "CapsuleCollider");
+    auto* c = object.AddComponent<CapsuleCollider>();
+    ReadCollider(p, *c);
+    p.Get("radius", c->radius);
+    p.Get("height", c->height);
+    p.Get("direction", c->direction);
+}
+
 void AddBody(GameObject& object, const json& props) {
     TemplateProps p(object, props, "Rigidbody");
     auto* b = object.AddComponent<Rigidbody>();
@@ -77,6 +87,7 @@ Physics* Physics::Install(Runtime& runtime) {
 void Physics::RegisterComponents() {
     Prefab::RegisterComponent("BoxCollider", AddBox);
     Prefab::RegisterComponent("SphereCollider", AddSphere);
+    Prefab::RegisterComponent("CapsuleCollider", AddCapsule);
     Prefab::RegisterComponent("Rigidbody", AddBody);
 }
 
@@ -113,7 +124,13 @@ void Physics::Step(float dt) {
     std::vector<Collider*> colliders = registry().colliders();
     if (dt > 0) {
         Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here
-        MoveBodies(dt, colliders);
+        pending_ += dt;
+        // Frame times come as floats: a hair short of a step still completes it.
+        constexpr double slack = 1e-6;
+        while (pending_ >= fixedStep - slack) {
+            MoveBodies(static_cast<float>(fixedStep), colliders);
+            pending_ -= fixedStep;
+        }
     }
     FindTriggers(colliders);
 }

@@ -41,12 +41,15 @@ public:
     static uint32_t LayerMask(std::initializer_list<std::string> names);
 
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    // Bodies move in steps of this many seconds, whatever the frame time.
+    static constexpr double fixedStep = 1.0 / 50;
 
     // The nearest hit within maxDistance on the layers of the mask; triggers are hit too.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1e30f, uint32_t layerMask = ~0u) const;
     std::optional<RaycastHit> Linecast(const glm::vec3& from, const glm::vec3& to, uint32_t layerMask = ~0u) const;
 
-    // Moves the bodies, pushes them out of solid colliders, then reports new trigger entries.
+    // Moves the bodies in the fixed steps that dt completes, pushes them out of solid
+    // colliders, then reports new trigger entries.
     void Step(float dt);
 
 private:
@@ -59,6 +62,8 @@ private:
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> NewEntries(const std::vector<Collider*>& colliders);
 
     std::set<Pair> inside_;
+    // Frame time not yet stepped.
+    double pending_ = 0;
     // Scratch of a step, kept to spare allocations.
     std::vector<Collider*> solids_;
     std::vector<Bounds> bounds_;

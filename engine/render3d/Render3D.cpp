@@ -10,6 +10,7 @@
 #include "engine/render3d/Drawable3D.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Render3DLayer.h"
+#include "engine/render3d/SkinnedMeshRenderer.h"
 #include "engine/render3d/TemplateProps.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Prefab.h"
@@ -83,6 +84,7 @@ void Render3D::RegisterComponents() {
     Prefab::RegisterComponent("MeshRenderer", AddMeshRenderer);
     Prefab::RegisterComponent("Camera", AddCamera);
     Prefab::RegisterComponent("DirectionalLight", AddLight);
+    SkinnedMeshRenderer::RegisterTemplate();
     Animator::RegisterTemplate();
     ParticleBurst::RegisterTemplate();
 }

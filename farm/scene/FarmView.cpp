@@ -16,13 +16,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmInfo.h"
+#include "farm/games/BaseMiniGameCtrl.h"
 #include "farm/scene/FarmAICtrl.h"
+#include "farm/scene/FarmCtrl.h"
 #include "farm/scene/FarmSceneUI.h"
 #include "framework/bus/Send.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/util/Util.h"
+#include "farm/windows/FarmMiniGameWindow.h"
 #include "framework/window/WindowMgr.h"
 #include "mainui/TopDataWindow.h"
 #include "platform/PlatformManager.h"
@@ -312,8 +315,24 @@ void FarmView::RecycleDecorationLockUI(FarmDecorationLockUI* ui) {
     lockUIList.push_back(ui);
 }
 
+BaseMiniGameCtrl* FarmView::GetMiniGame(AnimalType type) {
+    if (auto it = miniGameDic.find(type); it != miniGameDic.end()) return it->second;
+    eng::GameObject* root = FarmCtrl::Instance().gameObject();
+    eng::GameObject* object = ObjectPool::Instance().Get("Farm", "Game_" + EnumName(type), root, false);
+    if (!object) return nullptr;
+    auto* game = object->GetOrAddComponent<BaseMiniGameCtrl>();
+    object->transform().localPosition = {0, 100, 0};
+    game->Init(type);
+    miniGameDic[type] = game;
+    return game;
+}
+
 void FarmView::OpenMiniGame(AnimalType type) {
-    // The farm games are not built yet: the task ends unpaid.
-    eng::Log::Info("farm game " + EnumName(type) + " is not available yet; the task ends unpaid");
-    if (farmInfo) farmInfo->RefreshTask(true);
+    BaseMiniGameCtrl* game = GetMiniGame(type);
+    if (!game) return;
+    game->Ready(this);
+    WindowMgr& windows = WindowMgr::Instance();
+    windows.CloseWindow("FarmWindow");
+    windows.CloseWindow("TopDataWindow");
+    FarmMiniGameWindow::OpenWindow(game);
 }

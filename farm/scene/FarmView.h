@@ -22,6 +22,7 @@ class GameObject;
 class Text;
 }  // namespace eng
 
+class BaseMiniGameCtrl;
 class FarmAICtrl;
 class FarmAnimalInfo;
 class FarmInfo;
@@ -48,6 +49,7 @@ public:
     FarmAnimalView* GetAnimalView(FarmAnimalInfo* info);
     FarmDecorationLockUI* GetDecorationLockUI();
     void RecycleDecorationLockUI(FarmDecorationLockUI* ui);
+    BaseMiniGameCtrl* GetMiniGame(AnimalType type);
     void OpenMiniGame(AnimalType type);
 
     eng::Camera* m_camera = nullptr;
@@ -74,6 +76,7 @@ public:
     double rewardCash = 0;
     double rewardDiamond = 0;
     eng::Tween tweenerCamera;
+    std::map<AnimalType, BaseMiniGameCtrl*> miniGameDic;
 
 protected:
     void Update() override;

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "farm/FarmInfo.h"
 #include "farm/FarmMgr.h"
+#include "farm/book/FarmBookPanel.h"
+#include "farm/book/FarmBookShowPanel.h"
 #include "farm/scene/FarmCtrl.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/bus/Send.h"
@@ -14,7 +16,10 @@
 #include "framework/util/Util.h"
 #include "engine/runtime/Runtime.h"
 #include "mainui/NewChickenWindow.h"
+#include "minigames/eggshot/EggShotMgr.h"
+#include "minigames/eggshot/FarmEggShotTipWindow.h"
 #include "minigames/goldegg/GoldEggFactoryMgr.h"
+#include "platform/ads/TavoAdMgr.h"
 
 void FarmWindow::InitCtrl() {
     eng::GameObject* root = gameObject();
@@ -27,6 +32,25 @@ void FarmWindow::InitCtrl() {
     goldenEggHint = root->Find("Root/layout/BtnFarmGoldenEgg/Click");
     goldenEggTip = root->Find("Root/layout/BtnFarmGoldenEgg/tip");
     btnEggShoot = root->Find("Root/layout/BtnFarmEggShoot");
+    eggShootHint = root->Find("Root/layout/BtnFarmEggShoot/Click");
+    eggShootTip = root->Find("Root/layout/BtnFarmEggShoot/tip");
+    if (eng::GameObject* book = root->Find("Root/FarmBook/bookBg")) {
+        bookPanel = book->GetOrAddComponent<FarmBookPanel>();
+        bookPanel->InitCtrl();
+    }
+    if (eng::GameObject* show = root->Find("Root/animalShow")) {
+        showPanel = show->GetOrAddComponent<FarmBookShowPanel>();
+        showPanel->InitCtrl();
+    }
+}
+
+void FarmWindow::OnOpen() {
+    if (bookPanel) bookPanel->OnOpen();
+    if (showPanel) showPanel->OnOpen();
+}
+
+void FarmWindow::ShowAnimal(AnimalType type, int animalID) {
+    if (showPanel) showPanel->Show(type, animalID);
 }
 
 void FarmWindow::OnPreOpen() {
@@ -34,8 +58,31 @@ void FarmWindow::OnPreOpen() {
     RefreshTask(farm && farm->hasTask);
     RefreshFarmerTip();
     RefreshGoldEgg();
-    // Egg shot is not in the game yet: its entry stays hidden.
-    if (btnEggShoot) btnEggShoot->SetActive(false);
+    RefreshEggShotBtn();
+    RefreshEggShotTip();
+    if (bookPanel) bookPanel->OnPreOpen();
+    if (showPanel) showPanel->OnPreOpen();
+}
+
+void FarmWindow::RefreshEggShotBtn() {
+    EggShotMgr& eggShot = EggShotMgr::Instance();
+    if (btnEggShoot) btnEggShoot->SetActive(eggShot.canShowBtn);
+    bool first = eggShot.canShowBtn && eggShot.Lv() < 0;
+    if (eggShootHint) eggShootHint->SetActive(first);
+    if (!first) return;
+    // The first visit shows the intro; closing it opens the ladder at level 1.
+    TimeDelayCtrl::Instance().AddDelay(1.5f, [] {
+        FarmEggShotTipWindow::ShowWindow([] {
+            EggShotMgr::Instance().SetLv(0);
+            FarmWindow* window = FarmWindow::Instance();
+            if (window && window->eggShootHint) window->eggShootHint->SetActive(true);
+            TavoAdMgr::Instance().TrackEvent("EggShotLvComplete:" + std::to_string(EggShotMgr::Instance().Lv()));
+        });
+    });
+}
+
+void FarmWindow::RefreshEggShotTip() {
+    if (eggShootTip) eggShootTip->SetActive(EggShotMgr::Instance().CanBattle());
 }
 
 void FarmWindow::RefreshGoldEgg() {
@@ -68,6 +115,12 @@ void FarmWindow::OnGoldEggClick() {
     GoldEggFactoryMgr::Instance().StartGame(true);
 }
 
+void FarmWindow::OnEggShotClick() {
+    SoundMgr::Instance().PlaySound("click");
+    EggShotMgr::Instance().StartGame(true);
+    if (eggShootHint) eggShootHint->SetActive(false);
+}
+
 void FarmWindow::RefreshTask(bool hasTask) {
     if (btnTip) btnTip->gameObject()->SetActive(hasTask);
 }
@@ -89,20 +142,26 @@ void FarmWindow::InitMsg() {
         FarmCtrl::Instance().OpenTaskWindow();
     }, true);
     if (btnGoldenEgg) Util::AddListener(btnGoldenEgg->GetComponent<eng::Button>(), [this] { OnGoldEggClick(); }, true);
+    if (btnEggShoot) Util::AddListener(btnEggShoot->GetComponent<eng::Button>(), [this] { OnEggShotClick(); }, true);
     Send::RegisterMsg(SendType::GEFCoinChange, BroadcastCallBack::Of<&FarmWindow::OnGoldEggCoinChange>(this));
     Send::RegisterMsg(SendType::FarmTaskRefresh, BroadcastCallBack::Of<&FarmWindow::OnTaskRefresh>(this));
-    Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+    Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnDiamondChange>(this));
     Send::RegisterMsg(SendType::FarmAIUpgrade, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+    if (bookPanel) bookPanel->InitMsg();
+    if (showPanel) showPanel->InitMsg();
 }
 
 void FarmWindow::ClearMsg() {
     Util::RemoveListener(btnFarmer);
     Util::RemoveListener(btnTip);
     if (btnGoldenEgg) Util::RemoveListener(btnGoldenEgg->GetComponent<eng::Button>());
+    if (btnEggShoot) Util::RemoveListener(btnEggShoot->GetComponent<eng::Button>());
     Send::UnregisterMsg(SendType::GEFCoinChange, BroadcastCallBack::Of<&FarmWindow::OnGoldEggCoinChange>(this));
     Send::UnregisterMsg(SendType::FarmTaskRefresh, BroadcastCallBack::Of<&FarmWindow::OnTaskRefresh>(this));
-    Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+    Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&FarmWindow::OnDiamondChange>(this));
     Send::UnregisterMsg(SendType::FarmAIUpgrade, BroadcastCallBack::Of<&FarmWindow::OnFarmerChange>(this));
+    if (bookPanel) bookPanel->ClearMsg();
+    if (showPanel) showPanel->ClearMsg();
 }
 
 void FarmWindow::OnTaskRefresh(const Payload& payload) {

@@ -1,6 +1,8 @@
 #include "farm/windows/FarmWindows.h"
 
+#include "farm/games/FarmGames.h"
 #include "farm/windows/FarmAnimalUpWindow.h"
+#include "farm/windows/FarmMiniGameWindow.h"
 #include "farm/windows/FarmRewardWindow.h"
 #include "farm/windows/FarmTaskWindow.h"
 #include "farm/windows/FarmUpgradeWindow.h"
@@ -15,4 +17,6 @@ void RegisterFarmWindows() {
     WindowMgr::RegisterWindow<FarmUpgradeWindow>();
     WindowMgr::RegisterWindow<FarmTaskWindow>();
     WindowMgr::RegisterWindow<FarmRewardWindow>();
+    WindowMgr::RegisterWindow<FarmMiniGameWindow>();
+    RegisterFarmGames();
 }

@@ -11,7 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "framework/bus/Send.h"
 #include "framework/camera/RayButtonProxy.h"
+#include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
+#include "live/randomegg/RandomEggMgr.h"
+#include "live/randomitem/RandomItemMgr.h"
 #include "platform/ads/TavoAdMgr.h"
 #include "framework/bus/PayloadRead.h"
 
@@ -82,7 +85,7 @@ void CameraCtrl::Update() {
         if (input->GetPointerDown()) {
             firstInputPos = input->pointerPosition();
             lastPos = targetPos;
-            clickRayBtn = GetRayButton(firstInputPos);
+            clickRayBtn = PressRay(firstInputPos);
         }
         if (input->GetPointer()) {
             inputPos = input->pointerPosition();
@@ -100,11 +103,43 @@ void CameraCtrl::Update() {
 }
 
 RayButtonProxy* CameraCtrl::GetRayButton(glm::vec2 screen) const {
+    eng::GameObject* hit = RayHit(screen);
+    return hit ? hit->GetComponent<RayButtonProxy>() : nullptr;
+}
+
+eng::GameObject* CameraCtrl::RayHit(glm::vec2 screen) const {
     auto* physics = eng::Runtime::Current().Get<eng::Physics>();
     if (!physics || !m_camera) return nullptr;
     auto hit = physics->Raycast(m_camera->ScreenPointToRay(screen), 50.0f, eng::Physics::LayerMask({"Ray"}));
+    return hit ? hit->gameObject() : nullptr;
+}
+
+RayButtonProxy* CameraCtrl::PressRay(glm::vec2 screen) const {
+    eng::GameObject* hit = RayHit(screen);
     if (!hit) return nullptr;
-    return hit->gameObject()->GetComponent<RayButtonProxy>();
+    if (auto* button = hit->GetComponent<RayButtonProxy>()) return button;
+    CollectTagged(hit->tag);
+    return nullptr;
+}
+
+bool CameraCtrl::CollectTagged(const std::string& tag) {
+    if (tag == "Product") {
+        RandomEggMgr::Instance().ClearRandomEgg();
+        return true;
+    }
+    if (tag == "RandomItem") {
+        RandomItemMgr::Instance().ClearRandomItem();
+        return true;
+    }
+    return false;
+}
+
+glm::vec3 CameraCtrl::WorldToSystemCanvas(const glm::vec3& world) const {
+    if (!m_camera) return world;
+    glm::vec3 screen = m_camera->WorldToScreenPoint(world);
+    UIRootTwoD* root = UIRootTwoD::Instance();
+    eng::Canvas* canvas = root && root->systemCanvas ? root->systemCanvas->GetComponent<eng::Canvas>() : nullptr;
+    return canvas ? canvas->ScreenToWorld({screen.x, screen.y}) : glm::vec3(screen.x, screen.y, 0);
 }
 
 int CameraCtrl::FloorIndex(int floorID) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -34,6 +35,8 @@ public:
     float MoveTime(float fromZ, float toZ) const;
     bool CanControl() const;
     bool moving() const { return tweener.active(); }
+    // A scene point as seen by this camera, as a point of the system canvas.
+    glm::vec3 WorldToSystemCanvas(const glm::vec3& world) const;
 
     eng::Camera* m_camera = nullptr;
     eng::DirectionalLight* m_light = nullptr;
@@ -64,6 +67,10 @@ private:
     void MoveToZ(float z, std::function<void()> onArrive);
     static int FloorIndex(int floorID);
     RayButtonProxy* GetRayButton(glm::vec2 screen) const;
+    // A press on the rainbow egg or the special item collects it at once.
+    static bool CollectTagged(const std::string& tag);
+    RayButtonProxy* PressRay(glm::vec2 screen) const;
+    eng::GameObject* RayHit(glm::vec2 screen) const;
     void EnsureParts();
     void InitMsg();
     void ClearMsg();

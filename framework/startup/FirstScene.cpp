@@ -18,11 +18,19 @@
 #include "mainui/ManagerInfoWindow.h"
 #include "mainui/ManagerUpgradeWindow.h"
 #include "mainui/ManagerWindow.h"
+#include "mainui/ManagerIAPWindow.h"
 #include "mainui/MissionWindow.h"
+#include "mainui/TipGiftWindow.h"
+#include "mainui/TipGuideWindow.h"
+#include "mainui/TipNewsWindow.h"
 #include "mainui/ConnectionTipWindow.h"
 #include "mainui/ConveyorWindow.h"
 #include "mainui/FlyRewardWindow.h"
+#include "mainui/GoldItemWindow.h"
 #include "mainui/GoldMachineWindow.h"
+#include "live/randomegg/RandomEggWindow.h"
+#include "live/spin/SpinSurgeWindow.h"
+#include "live/spin/SpinWindow.h"
 #include "mainui/MainWindow.h"
 #include "mainui/NewChickenWindow.h"
 #include "mainui/NewWorldWindow.h"
@@ -33,6 +41,7 @@
 #include "mainui/MsgTipWindow.h"
 #include "mainui/TopDataWindow.h"
 #include "mainui/UpgradeTreeWindow.h"
+#include "live/season/SeasonWindow.h"
 #include "live/shop/ShopIAPAnimalWindow.h"
 #include "live/shop/ShopIAPWindow.h"
 #include "live/shop/ShopWindow.h"
@@ -42,6 +51,10 @@
 #include "match3/gui/Match3Windows.h"
 #include "minigames/parkour/ParkourGameCompleteWindow.h"
 #include "minigames/parkour/ParkourGameWindow.h"
+#include "minigames/eggshot/FarmEggShotGameOverWindow.h"
+#include "minigames/eggshot/FarmEggShotGameWindow.h"
+#include "minigames/eggshot/FarmEggShotLevelWindow.h"
+#include "minigames/eggshot/FarmEggShotTipWindow.h"
 
 void LoadFirstScene() {
     WindowMgr::RegisterWindow<LoadingWindow>();
@@ -65,11 +78,20 @@ void LoadFirstScene() {
     WindowMgr::RegisterWindow<ShopIAPWindow>();
     WindowMgr::RegisterWindow<ShopIAPAnimalWindow>();
     WindowMgr::RegisterWindow<SkinTipWindow>();
+    WindowMgr::RegisterWindow<SeasonWindow>();
     RegisterMergeEventWindows();
     RegisterMatch3Windows();
     WindowMgr::RegisterWindow<ChestWindow>();
+    WindowMgr::RegisterWindow<ManagerIAPWindow>();
+    WindowMgr::RegisterWindow<TipGiftWindow>();
+    WindowMgr::RegisterWindow<TipGuideWindow>();
+    WindowMgr::RegisterWindow<TipNewsWindow>();
     WindowMgr::RegisterWindow<FlyRewardWindow>();
     WindowMgr::RegisterWindow<NewChickenWindow>();
+    WindowMgr::RegisterWindow<RandomEggWindow>();
+    WindowMgr::RegisterWindow<SpinWindow>();
+    WindowMgr::RegisterWindow<SpinSurgeWindow>();
+    WindowMgr::RegisterWindow<GoldItemWindow>();
     WindowMgr::RegisterWindow<ConnectionTipWindow>();
     WindowMgr::RegisterWindow<ConveyorWindow>();
     WindowMgr::RegisterWindow<GoldMachineWindow>();
@@ -81,6 +103,10 @@ void LoadFirstScene() {
     RegisterFarmWindows();
     WindowMgr::RegisterWindow<ParkourGameWindow>();
     WindowMgr::RegisterWindow<ParkourGameCompleteWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotLevelWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotGameWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotGameOverWindow>();
+    WindowMgr::RegisterWindow<FarmEggShotTipWindow>();
     eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
     eng::GameObject::Create("Launch")->AddComponent<Launch>();
     eng::GameObject::Create("TavoManager")->AddComponent<TavoManager>();

@@ -30,6 +30,8 @@ public:
     // Time left until the next local midnight, "hh:mm:ss".
     std::string GetNexDayIntervalDes() const;
     int dayInterval = 0;
+    // Today's local midnight, from the game's wall clock.
+    static eng::culture::DateTime Today();
 
 protected:
     void Update() override;
@@ -37,7 +39,6 @@ protected:
 private:
     void CheckDate();
     void CheckDayInterval();
-    static eng::culture::DateTime Today();
 
     bool inited_ = false;
     int64_t m_firstGameDate = 0;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/timers/TimeCountCtrl.h"
 #include "live/notads/NotAdsMgr.h"
+#include "live/spin/SpinMgr.h"
 #include "platform/ads/TavoAdMgr.h"
 
 void RewardBtnProxy::OnEnable() {
@@ -22,7 +23,7 @@ void RewardBtnProxy::OnCountChange(const Payload&) { Refresh(); }
 void RewardBtnProxy::Refresh() {
     bool skipped = TavoAdMgr::Instance().removeADType == RemoveADType::Plus || NotAdsMgr::Instance().CanSkipAD();
     bool capped = NotAdsMgr::Instance().IsMaxRewardPlusCount(adType);
-    bool freeSpin = adType == ADType::Spin && freeSpins > 0;
+    bool freeSpin = adType == ADType::Spin && SpinMgr::Instance().FreeCount() > 0;
     if (imgADIcon) imgADIcon->SetActive(!freeSpin && !skipped && !capped);
     for (eng::GameObject* object : hideList) object->SetActive(!capped || freeSpin);
     if (txtTime) txtTime->gameObject()->SetActive(capped && !freeSpin);

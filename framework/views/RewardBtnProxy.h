@@ -24,8 +24,6 @@ public:
     eng::GameObject* imgADIcon = nullptr;
     std::vector<eng::GameObject*> hideList;
     float curTime = 0;
-    // Free spins of the lucky wheel; none until the wheel lands.
-    int freeSpins = 0;
 
 private:
     void RefreshTime();

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
 #include "live/notads/NotAdsMgr.h"
+#include "live/spin/SpinMgr.h"
 #include "platform/ads/TavoAdMgr.h"
 
 void RewardCountProxy::Awake() {
@@ -26,7 +27,8 @@ void RewardCountProxy::OnDisable() {
 void RewardCountProxy::OnCountChange(const Payload&) { Refresh(); }
 
 void RewardCountProxy::Refresh() {
-    if (adType == ADType::Spin && freeSpins > 0) {
+    int freeSpins = adType == ADType::Spin ? SpinMgr::Instance().FreeCount() : 0;
+    if (freeSpins > 0) {
         Util::SetText(txtPlus, "number of free {0}", {std::to_string(freeSpins)});
         return;
     }

@@ -17,8 +17,6 @@ public:
 
     eng::Text* txtPlus = nullptr;
     ADType adType = ADType::None;
-    // Free spins of the lucky wheel; none until the wheel lands.
-    int freeSpins = 0;
 
 private:
     void OnCountChange(const Payload& payload);

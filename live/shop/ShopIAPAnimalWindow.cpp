@@ -12,6 +12,7 @@
 #include "framework/util/Util.h"
 #include "live/shop/AnimalPreview.h"
 #include "live/shop/ShopMgr.h"
+#include "live/tip/TipMgr.h"
 #include "live/shop/SkinTipWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "mainui/NewChickenWindow.h"
@@ -23,7 +24,9 @@ void ShopIAPAnimalWindow::OpenWindow(IAPRewardType type) {
     window->rewardType = type;
     window->iapData = IAPManager::GetTypeData(IAPRewardType::AmazingChicken1);
     window->animalInfo = ShopMgr::Instance().GetAnimalInfo(type);
-    if (window->iapData && window->animalInfo) WindowMgr::Instance().OpenWindow("ShopIAPAnimalWindow");
+    if (!window->iapData || !window->animalInfo) return;
+    TipMgr::Instance().tipIAPPush.AddIAPPushCount(type);
+    WindowMgr::Instance().OpenWindow("ShopIAPAnimalWindow");
 }
 
 void ShopIAPAnimalWindow::InitCtrl() {

@@ -63,7 +63,7 @@ void SpecialReward::Collect(glm::vec3) const {
         }
         case RewardType::Chest:
             if (TipChestInfo* chest = TipMgr::Instance().GetChestInfo(value)) {
-                chest->FreeCount += 1;
+                chest->SetFreeCount(chest->FreeCount() + 1);
                 LaterWindow::Open("ChestWindow");
             }
             break;

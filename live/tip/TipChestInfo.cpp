@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "economy/ManagerCardMgr.h"
+#include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
+#include "live/tip/TipChest.h"
 #include "framework/util/ToolMgr.h"
 
 namespace {
@@ -14,9 +16,23 @@ int Pow3(int e) { return static_cast<int>(std::pow(3.0, e)); }
 
 TipChestInfo::TipChestInfo(int _lv) : lv(_lv) { m_freeCount = LocalSave::GetInt(Key(lv), 0); }
 
+void TipChestInfo::Init(TipChest* group, TipType type, int _lv) {
+    TipInfo::Init(group, type);
+    tipChest = group;
+    lv = _lv;
+    m_freeCount = LocalSave::GetInt(Key(lv), 0);
+    if (m_freeCount > 0) Use();
+}
+
 void TipChestInfo::SetFreeCount(int value) {
     m_freeCount = value;
     LocalSave::SetInt(Key(lv), value);
+    if (value > 0 && canUse) Use();
+}
+
+void TipChestInfo::Use() {
+    TipInfo::Use();
+    Send::SendMsg(SendType::ShowTip, {static_cast<TipInfo*>(this)});
 }
 
 double TipChestInfo::GetCost() const { return lv < 2 || m_freeCount > 0 ? 0 : std::pow(10.0, lv - 1); }
@@ -56,7 +72,7 @@ std::vector<ChestRewardData> TipChestInfo::GetRewardList(int& newMgrCardID) {
     return out;
 }
 
-std::string TipChestInfo::GetIconStr() const {
+std::string TipChestInfo::GetIconStr(bool, int) const {
     char name[16];
     std::snprintf(name, sizeof name, "chest_%02d", lv);
     return name;

@@ -150,17 +150,6 @@ void FieldBoard::Recycle() {
 
 // ---- cells ----
 
-Square* FieldBoard::GetSquare(int col, int row, bool safe) const {
-    int rows = maxRows(), cols = maxCols();
-    if (safe) {
-        col = std::clamp(col, 0, cols - 1);
-        row = std::clamp(row, 0, rows - 1);
-    }
-    if (col < 0 || row < 0 || row >= rows || col >= cols) return nullptr;
-    size_t i = static_cast<size_t>(row * cols + col);
-    return i < squaresArray.size() ? squaresArray[i] : nullptr;
-}
-
 Square* FieldBoard::GetSquare(glm::vec2 v) const {
     return GetSquare(static_cast<int>(std::nearbyint(v.x)), static_cast<int>(std::nearbyint(v.y)), false);
 }
@@ -486,14 +475,39 @@ bool FieldBoard::Step(float dt) {
     return AnyFalling() || AnyDestroying();
 }
 
+bool FieldBoard::HasOpenSquare() const {
+    for (Square* sq : squaresArray)
+        if (sq && !sq->item() && !sq->IsNone() && sq->CanGoInto()) return true;
+    return false;
+}
+
+bool FieldBoard::AtRest() const {
+    for (Square* sq : squaresArray) {
+        if (!sq) continue;
+        const Item* p = sq->item();
+        if (!p) {
+            if (!sq->IsNone() && sq->CanGoInto()) return false;
+            continue;
+        }
+        if (p->falling || p->landTimer >= 0 || p->dontDestroyForThisCombine) return false;
+        if (p->destroying && !p->destroyRoutineStarted) return false;
+    }
+    return true;
+}
+
 void FieldBoard::Settle() {
+    if (AtRest()) return;
     for (int round = 0; round < 10000; ++round) {
         bool changed = FinishDestroys(0, true);
         for (int inner = 0; inner < 10000; ++inner) {
-            bool moved = MovePieces(true);
-            moved |= Refill();
+            // Falls, refills and slides all need a free cell to go to.
+            bool moved = false;
+            if (HasOpenSquare()) {
+                moved = MovePieces(true);
+                moved |= Refill();
+            }
             AdvanceMotion(0, true);
-            if (!moved) moved = Slides();
+            if (!moved && HasOpenSquare()) moved = Slides();
             AdvanceMotion(0, true);
             if (!moved) break;
             changed = true;

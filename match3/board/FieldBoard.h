@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -34,7 +35,16 @@ public:
     // World position of the middle of the grid.
     glm::vec2 BoardCentre() const;
 
-    Square* GetSquare(int col, int row, bool safe = false) const;
+    Square* GetSquare(int col, int row, bool safe = false) const {
+        int rows = maxRows(), cols = maxCols();
+        if (safe) {
+            col = std::clamp(col, 0, cols - 1);
+            row = std::clamp(row, 0, rows - 1);
+        }
+        if (col < 0 || row < 0 || row >= rows || col >= cols) return nullptr;
+        size_t i = static_cast<size_t>(row * cols + col);
+        return i < squaresArray.size() ? squaresArray[i] : nullptr;
+    }
     Square* GetSquare(glm::vec2 gridPos) const;
     std::vector<Square*> GetEmptySquares() const;
     std::vector<Square*> GetBottomRow() const;
@@ -82,6 +92,10 @@ private:
     void AdvanceMotion(float dt, bool instant);
     bool FinishDestroys(float dt, bool instant);
     bool RunLandings();
+    // A cell a piece could fall, slide or be refilled into.
+    bool HasOpenSquare() const;
+    // Nothing for Settle to do: no open cell, and no piece falling, landing, protected or due to be destroyed.
+    bool AtRest() const;
 
     std::vector<std::vector<Square*>> sequences_;
     std::vector<Square*> updateOrder_;

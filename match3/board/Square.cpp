@@ -50,10 +50,6 @@ void Square::OnActivate() {
     destroyIteration = 0;
 }
 
-const BlockFlags& Square::Top() const {
-    if (!subSquares.empty()) return subSquares.back().flags;
-    return BlockTemplates::Get(type == SSSquareTypes::NONE ? SSSquareTypes::NONE : SSSquareTypes::EmptySquare);
-}
 
 bool Square::IsTypeExist(SSSquareTypes t) const {
     for (auto& l : subSquares)
@@ -264,6 +260,25 @@ Item* Square::GetItemAbove() const {
     if (!sequenceBeforeThisSquare.empty()) return nullptr;
     Square* prev = GetPreviousSquare(false);
     return prev ? prev->item() : nullptr;
+}
+
+const glm::vec2* Square::SlideOffsets() const {
+    if (slideKnown_ && slideDirection_.x == direction.x && slideDirection_.y == direction.y) return slideOffsets_;
+    FloatPair d = direction;
+    float len = std::sqrt(d.x * d.x + d.y * d.y);
+    float theta = 0;
+    if (len > 1e-6f) {
+        float cosA = std::clamp(-d.y / len, -1.f, 1.f);  // angle from down (0, -1)
+        theta = std::acos(cosA) * 180.f / 3.14159265f;
+        if (d.y - d.x < 0) theta = std::fmod(360.f - theta, 360.f);
+    }
+    for (int k = 0; k < 2; ++k) {
+        float r = (theta + (k == 0 ? 0.f : 90.f)) * 3.14159265f / 180.f;
+        slideOffsets_[k] = {std::cos(r) - std::sin(r), std::sin(r) + std::cos(r)};
+    }
+    slideDirection_ = direction;
+    slideKnown_ = true;
+    return slideOffsets_;
 }
 
 bool Square::IsItemAbove() const {

@@ -58,7 +58,10 @@ public:
     void SetItem(Item* piece);
 
     // Layer queries.
-    const BlockFlags& Top() const;
+    const BlockFlags& Top() const {
+        if (!subSquares.empty()) return subSquares.back().flags;
+        return BlockTemplates::Get(type == SSSquareTypes::NONE ? SSSquareTypes::NONE : SSSquareTypes::EmptySquare);
+    }
     bool CanGoInto() const { return Top().canMoveIn && !Top().undestroyable; }
     bool CanGoOut() const { return Top().canMoveOut && !Top().undestroyable; }
     bool IsObstacle() const { return !Top().canMoveIn || !Top().canMoveOut || Top().undestroyable; }
@@ -102,6 +105,8 @@ public:
     bool IsHaveFallingItemsAbove() const;
     bool IsHaveSolidAbove() const;
     Square* GetNextSquareRecursively(const Square* origin);
+    // The two diagonal cells a piece here may slide to, as offsets (worked out once per direction).
+    const glm::vec2* SlideOffsets() const;
 
     // Matching.
     int GetMatchColorAround(int color) const;
@@ -127,4 +132,7 @@ private:
     void RefreshType();
     void HitNeighbours();
     Item* item_ = nullptr;
+    mutable FloatPair slideDirection_{0, 0};
+    mutable bool slideKnown_ = false;
+    mutable glm::vec2 slideOffsets_[2];
 };

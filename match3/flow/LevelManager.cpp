@@ -60,7 +60,7 @@ std::vector<Item*> LevelManager::GetItemsAround9(const Square& square) const {
 }
 
 void LevelManager::ShowEffect(const char* name, glm::vec2 at, float seconds, int color) {
-    if (effects.size() >= 256) effects.erase(effects.begin());
+    if (effects.size() >= 256) effects.pop_front();
     BoardEffect e;
     e.name = name;
     e.from = e.to = at;

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,7 +69,7 @@ public:
     DestroyingPipeline pipeline;
     // Flies of the marmalades launched in this level, and the short effects the view draws.
     std::vector<std::unique_ptr<MarmaladeFly>> flies;
-    std::vector<BoardEffect> effects;
+    std::deque<BoardEffect> effects;  // oldest dropped first
     PauseGuard pauses;
     void ShowEffect(const char* name, glm::vec2 at, float seconds, int color);
     void StripedShow(glm::vec2 at, bool horizontal, int color);

@@ -1,9 +1,10 @@
 #include "match3/match/BonusItemCombiner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -28,55 +29,54 @@ const ItemTemplate* FindAt(const std::vector<ItemTemplate>& cells, glm::vec2 pos
     return nullptr;
 }
 
-bool IsTwoDimensional(const std::vector<ItemTemplate>& cells) {
-    return std::any_of(cells.begin(), cells.end(), [](auto& c) { return c.position.x > 0.5f && c.position.y > 0.5f; });
-}
-
-// Every required pattern cell lies on an occupied compare cell.
-bool Fits(const std::vector<ItemTemplate>& compare, const std::vector<ItemTemplate>& pattern, glm::vec2 shift) {
-    for (auto& p : pattern) {
-        if (!p.item) continue;
-        const ItemTemplate* c = FindAt(compare, p.position + shift);
-        if (!c || !c->item) return false;
+// Longest unbroken run of a grid's cells along rows (horizontal) or columns; the first of equal ones.
+std::vector<ItemTemplate> LongestRun(const CellGrid& g, bool horizontal) {
+    // Lines in the order their first cell is met reading row by row.
+    int lines[CellGrid::kSide], lineCount = 0;
+    if (horizontal) {
+        for (int r = 0; r < g.rows; ++r) lines[lineCount++] = r;
+    } else {
+        uint32_t seen = 0;
+        for (int r = 0; r < g.rows; ++r)
+            for (int c = 0; c < g.cols; ++c)
+                if (g.Has(c, r) && !(seen >> c & 1u)) seen |= 1u << c, lines[lineCount++] = c;
     }
-    return true;
-}
-
-struct Run {
-    std::vector<ItemTemplate> cells;
-};
-
-// Longest run of occupied cells along rows (horizontal) or columns.
-std::vector<ItemTemplate> LongestRun(const std::vector<ItemTemplate>& cells, bool horizontal) {
-    std::map<int, std::vector<ItemTemplate>> lines;
-    std::vector<int> order;
-    for (auto& c : cells) {
-        if (!c.item) continue;
-        int key = static_cast<int>(std::lround(horizontal ? c.position.y : c.position.x));
-        if (!lines.count(key)) order.push_back(key);
-        lines[key].push_back(c);
-    }
-    std::vector<ItemTemplate> best;
-    for (int key : order) {
-        auto& line = lines[key];
-        std::sort(line.begin(), line.end(), [horizontal](auto& a, auto& b) {
-            return horizontal ? a.position.x < b.position.x : a.position.y < b.position.y;
-        });
-        std::vector<ItemTemplate> run;
-        for (auto& c : line) {
-            float along = horizontal ? c.position.x : c.position.y;
-            float prev = run.empty() ? 0 : (horizontal ? run.back().position.x : run.back().position.y);
-            if (!run.empty() && along - prev > 1.f + 1e-4f) {
-                if (run.size() > best.size()) best = run;
-                run.clear();
+    int along = horizontal ? g.cols : g.rows;
+    int bestLine = -1, bestStart = 0, bestLength = 0;
+    for (int i = 0; i < lineCount; ++i) {
+        int line = lines[i];
+        auto has = [&](int a) { return horizontal ? g.Has(a, line) : g.Has(line, a); };
+        for (int a = 0; a < along;) {
+            if (!has(a)) {
+                ++a;
+                continue;
             }
-            run.push_back(c);
+            int start = a;
+            while (a < along && has(a)) ++a;
+            if (a - start > bestLength) bestLine = line, bestStart = start, bestLength = a - start;
         }
-        if (run.size() > best.size()) best = run;
     }
-    return best;
+    std::vector<ItemTemplate> run;
+    for (int a = bestStart; a < bestStart + bestLength; ++a)
+        run.push_back(horizontal ? g.Cell(a, bestLine) : g.Cell(bestLine, a));
+    return run;
 }
 }  // namespace
+
+void CellGrid::Set(int col, int row, Item* ref) {
+    mask |= 1u << Bit(col, row);
+    refs[Bit(col, row)] = ref;
+}
+
+int CellGrid::Count() const { return std::popcount(mask); }
+
+ItemTemplate CellGrid::Cell(int col, int row) const {
+    ItemTemplate t;
+    t.position = {static_cast<float>(col), static_cast<float>(row)};
+    t.item = Has(col, row);
+    t.itemRef = refs[Bit(col, row)];
+    return t;
+}
 
 bool ItemTemplate::Equals(const ItemTemplate& o) const { return item == o.item && SamePos(position, o.position); }
 
@@ -163,49 +163,44 @@ std::vector<ItemTemplate> BonusItemCombiner::SimplifyArray(const std::vector<Ite
     return out;
 }
 
-glm::vec2 BonusItemCombiner::GetBaseNode(const std::vector<ItemTemplate>& cells) {
-    std::vector<std::pair<glm::vec2, int>> scores;  // in the order first scored
-    auto add = [&](glm::vec2 pos, int len) {
-        for (auto& s : scores)
-            if (SamePos(s.first, pos)) {
-                s.second += len;
-                return;
-            }
-        scores.emplace_back(pos, len);
-    };
+glm::ivec2 BonusItemCombiner::BaseNode(const CellGrid& g) {
+    int score[CellGrid::kSide * CellGrid::kSide] = {};
+    int order[CellGrid::kSide * CellGrid::kSide];  // cells in the order first scored
+    int scored = 0;
     for (bool rows : {true, false}) {
-        std::vector<float> keys;
-        for (auto& c : cells) {
-            float k = rows ? c.position.y : c.position.x;
-            if (std::none_of(keys.begin(), keys.end(), [k](float v) { return std::fabs(v - k) < 1e-4f; }))
-                keys.push_back(k);
-        }
-        for (float k : keys) {
-            std::vector<const ItemTemplate*> line;
-            for (auto& c : cells)
-                if (std::fabs((rows ? c.position.y : c.position.x) - k) < 1e-4f) line.push_back(&c);
-            float lo = 1e9f, hi = -1e9f;
-            int occupied = 0;
-            for (auto* c : line)
-                if (c->item) {
-                    float a = rows ? c->position.x : c->position.y;
-                    lo = std::min(lo, a), hi = std::max(hi, a), ++occupied;
+        int lines = rows ? g.rows : g.cols, along = rows ? g.cols : g.rows;
+        auto bit = [rows](int line, int a) { return rows ? CellGrid::Bit(a, line) : CellGrid::Bit(line, a); };
+        for (int line = 0; line < lines; ++line) {
+            int lo = -1, hi = -1, occupied = 0;
+            for (int a = 0; a < along; ++a)
+                if (g.mask >> bit(line, a) & 1u) {
+                    if (lo < 0) lo = a;
+                    hi = a;
+                    ++occupied;
                 }
-            if (occupied == 0) continue;
-            bool gap = std::any_of(line.begin(), line.end(), [&](const ItemTemplate* c) {
-                float a = rows ? c->position.x : c->position.y;
-                return !c->item && a > lo && a < hi;
-            });
-            if (gap) continue;
-            for (auto* c : line)
-                if (c->item) add(c->position, occupied);
+            if (occupied == 0 || occupied != hi - lo + 1) continue;  // empty, or broken by a gap
+            for (int a = lo; a <= hi; ++a) {
+                int b = bit(line, a);
+                if (score[b] == 0) order[scored++] = b;
+                score[b] += occupied;
+            }
         }
     }
-    glm::vec2 best{0, 0};
-    int bestScore = -1;
-    for (auto& [pos, score] : scores)
-        if (score > bestScore) best = pos, bestScore = score;
-    return best;
+    int best = 0, bestScore = -1;
+    for (int i = 0; i < scored; ++i)
+        if (score[order[i]] > bestScore) best = order[i], bestScore = score[order[i]];
+    return bestScore < 0 ? glm::ivec2{0, 0} : glm::ivec2{best % CellGrid::kSide, best / CellGrid::kSide};
+}
+
+CellGrid BonusItemCombiner::PatternGrid(const std::vector<ItemTemplate>& cells) {
+    CellGrid g;
+    for (auto& c : cells) {
+        int col = static_cast<int>(std::lround(c.position.x)), row = static_cast<int>(std::lround(c.position.y));
+        g.cols = std::max(g.cols, col + 1);
+        g.rows = std::max(g.rows, row + 1);
+        if (c.item) g.Set(col, row, nullptr);
+    }
+    return g;
 }
 
 void BonusItemCombiner::FillPatterns() {
@@ -232,14 +227,28 @@ void BonusItemCombiner::FillPatterns() {
             tm.itemType = b->itemType;
             for (float a : angles) {
                 PatternMatrix pm;
-                pm.matrix = SimplifyArray(RotateMatrix(pattern, a));
-                pm.nodeItem = GetBaseNode(pm.matrix);
+                pm.grid = PatternGrid(SimplifyArray(RotateMatrix(pattern, a)));
+                pm.nodeItem = BaseNode(pm.grid);
+                pm.required = pm.grid.Count();
+                pm.twoDimensional = pm.grid.cols > 1 && pm.grid.rows > 1;
+                pm.oneInEachCol = pm.oneInEachRow = true;
+                for (int c = 0; c < pm.grid.cols; ++c)
+                    for (int r = 0; r < pm.grid.rows; ++r)
+                        for (int k = 0; k < r; ++k)
+                            if (pm.grid.Has(c, r) && pm.grid.Has(c, k)) pm.oneInEachCol = false;
+                for (int r = 0; r < pm.grid.rows; ++r)
+                    for (int c = 0; c < pm.grid.cols; ++c)
+                        for (int k = 0; k < c; ++k)
+                            if (pm.grid.Has(c, r) && pm.grid.Has(k, r)) pm.oneInEachRow = false;
                 tm.matrices.push_back(std::move(pm));
             }
             bonusCombinesPatterns_.push_back(std::move(tm));
         }
     }
     bonusCombineListCount_ = bonusCombinesPatterns_.size();
+    fewestRequired_ = 1 << 20;
+    for (auto& tm : bonusCombinesPatterns_)
+        for (auto& pm : tm.matrices) fewestRequired_ = std::min(fewestRequired_, pm.required);
 }
 
 int BonusItemCombiner::PriorityOf(SSItemsTypes kind) const {
@@ -248,69 +257,71 @@ int BonusItemCombiner::PriorityOf(SSItemsTypes kind) const {
     return 100;
 }
 
-std::vector<ItemTemplate> BonusItemCombiner::ConvertCombine(const Combine& combine) {
+CellGrid BonusItemCombiner::GroupGrid(const Combine& combine) {
     int minC = 1 << 20, minR = 1 << 20;
     for (Item* p : combine.items)
         if (p->square) minC = std::min(minC, p->square->col), minR = std::min(minR, p->square->row);
-    std::vector<ItemTemplate> grid;
+    CellGrid window;
+    for (Item* p : combine.items) {
+        if (!p->square) continue;
+        int c = p->square->col - minC, r = p->square->row - minR;
+        if (c < maxCols && r < maxRows && !window.Has(c, r)) window.Set(c, r, p);  // the first piece of a cell
+    }
+    CellGrid g;
+    if (window.mask == 0) return g;
+    int loC = maxCols, loR = maxRows, hiC = -1, hiR = -1;
     for (int r = 0; r < maxRows; ++r)
-        for (int c = 0; c < maxCols; ++c) {
-            ItemTemplate t;
-            t.position = {static_cast<float>(c), static_cast<float>(r)};
-            for (Item* p : combine.items)
-                if (p->square && p->square->col == minC + c && p->square->row == minR + r) {
-                    t.item = true;
-                    t.itemRef = p;
-                    break;
-                }
-            grid.push_back(t);
-        }
-    return SimplifyArray(grid);
+        for (int c = 0; c < maxCols; ++c)
+            if (window.Has(c, r)) loC = std::min(loC, c), hiC = std::max(hiC, c), loR = std::min(loR, r), hiR = r;
+    g.cols = hiC - loC + 1;
+    g.rows = hiR - loR + 1;
+    for (int r = 0; r < g.rows; ++r)
+        for (int c = 0; c < g.cols; ++c)
+            if (window.Has(c + loC, r + loR)) g.Set(c, r, window.refs[CellGrid::Bit(c + loC, r + loR)]);
+    return g;
 }
 
-bool BonusItemCombiner::CompareMatrix(const std::vector<ItemTemplate>& compare, const std::vector<ItemTemplate>& pattern,
-                                      std::vector<ItemTemplate>& found) {
+// The longest rows and columns of a group, found once per search.
+struct BonusItemCombiner::Runs {
+    std::optional<std::vector<ItemTemplate>> horizontal, vertical;
+    const std::vector<ItemTemplate>& Of(const CellGrid& group, bool rows) {
+        auto& run = rows ? horizontal : vertical;
+        if (!run) run = LongestRun(group, rows);
+        return *run;
+    }
+};
+
+// Whether the pattern, moved by `placed`, fits the group; `found` gets the group's cells it covers.
+bool BonusItemCombiner::ComparePlaced(const CellGrid& group, const PatternMatrix& pattern, glm::ivec2 placed,
+                                      Runs& runs, std::vector<ItemTemplate>& found) {
     found.clear();
-    if (IsTwoDimensional(pattern)) {
-        auto record = [&](glm::vec2 shift) {
-            for (auto& c : compare) {
-                if (!c.item) continue;
-                for (auto& p : pattern)
-                    if (p.item && SamePos(p.position + shift, c.position)) {
-                        found.push_back(c);
-                        break;
-                    }
-            }
+    const CellGrid& p = pattern.grid;
+    if (p.cols - 1 + placed.x > 0 && p.rows - 1 + placed.y > 0) {
+        // Laid on the group at `placed`, else at the first cell where every one of its cells has a piece.
+        auto fits = [&](glm::ivec2 at) {
+            if (at.x < 0 || at.y < 0 || at.x + p.cols > group.cols || at.y + p.rows > group.rows) return false;
+            return (p.mask << CellGrid::Bit(at.x, at.y) & ~group.mask) == 0;
+        };
+        auto record = [&](glm::ivec2 at) {
+            uint32_t covered = p.mask << CellGrid::Bit(at.x, at.y);
+            for (int r = 0; r < group.rows; ++r)
+                for (int c = 0; c < group.cols; ++c)
+                    if (covered >> CellGrid::Bit(c, r) & 1u) found.push_back(group.Cell(c, r));
             return true;
         };
-        if (Fits(compare, pattern, {0, 0})) return record({0, 0});
-        if (pattern.empty()) return false;
-        for (auto& c : compare) {
-            glm::vec2 shift = c.position - pattern.front().position;
-            if (Fits(compare, pattern, shift)) return record(shift);
-        }
+        if (fits(placed)) return record(placed);
+        for (int r = 0; r < group.rows; ++r)
+            for (int c = 0; c < group.cols; ++c)
+                if (fits({c, r})) return record({c, r});
         return false;
     }
-    int required = 0;
-    std::vector<int> cols, rows;
-    for (auto& p : pattern)
-        if (p.item) {
-            ++required;
-            cols.push_back(static_cast<int>(std::lround(p.position.x)));
-            rows.push_back(static_cast<int>(std::lround(p.position.y)));
-        }
-    auto distinct = [](std::vector<int> v) {
-        std::sort(v.begin(), v.end());
-        return std::adjacent_find(v.begin(), v.end()) == v.end();
-    };
-    auto hRun = LongestRun(compare, true);
-    if (distinct(cols) && required <= static_cast<int>(hRun.size())) {
-        found = hRun;
+    // A line: the group's longest run along it, when long enough.
+    if (pattern.oneInEachCol && pattern.required <= static_cast<int>(runs.Of(group, true).size())) {
+        found = runs.Of(group, true);
         return true;
     }
-    auto vRun = LongestRun(compare, false);
-    if (distinct(rows) && required <= static_cast<int>(vRun.size())) {
-        found = vRun;
+    if (pattern.oneInEachRow && pattern.required <= static_cast<int>(runs.Of(group, false).size())) {
+        found = runs.Of(group, false);
         return true;
     }
     return false;
@@ -327,15 +338,17 @@ SSItemsTypes BonusItemCombiner::GetBonusCombine(const Combine& combine, std::vec
                                                 SSItemsTypes prioritiseItem) {
     if (bonusCombinesPatterns_.size() < bonusCombineListCount_) FillPatterns();
     foundItems.clear();
-    if (combine.items.empty()) return SSItemsTypes::NONE;
-    auto compare = ConvertCombine(combine);
-    glm::vec2 baseNode = GetBaseNode(compare);
+    // A group smaller than every pattern fits none (a plain match of three).
+    if (static_cast<int>(combine.items.size()) < fewestRequired_) return SSItemsTypes::NONE;
+    CellGrid group = GroupGrid(combine);
+    int occupied = group.Count();
+    glm::ivec2 baseNode = BaseNode(group);
+    Runs runs;
     for (auto& tm : bonusCombinesPatterns_) {
         for (auto& pm : tm.matrices) {
-            std::vector<ItemTemplate> copy = pm.matrix;
-            if (IsTwoDimensional(copy))
-                for (auto& c : copy) c.position += baseNode - pm.nodeItem;
-            if (CompareMatrix(compare, copy, foundItems))
+            if (pm.required > occupied) continue;
+            glm::ivec2 placed = pm.twoDimensional ? baseNode - pm.nodeItem : glm::ivec2{0, 0};
+            if (ComparePlaced(group, pm, placed, runs, foundItems))
                 return GetCombineType(prioritiseItem, {tm.itemType});
         }
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,27 @@ struct ItemCombineBehaviour {
     std::vector<std::vector<ItemTemplate>> matrix;
 };
 
+// A group or a pattern as a grid of at most 5 x 5 cells; bit row * 5 + col is set where a piece is.
+struct CellGrid {
+    static constexpr int kSide = 5;
+    int cols = 0, rows = 0;
+    uint32_t mask = 0;
+    std::array<Item*, kSide * kSide> refs{};
+
+    static int Bit(int col, int row) { return row * kSide + col; }
+    bool Has(int col, int row) const { return (mask >> Bit(col, row) & 1u) != 0; }
+    void Set(int col, int row, Item* ref);
+    int Count() const;
+    ItemTemplate Cell(int col, int row) const;
+};
+
 struct PatternMatrix {
-    std::vector<ItemTemplate> matrix;
-    glm::vec2 nodeItem{0, 0};
+    CellGrid grid;
+    glm::ivec2 nodeItem{0, 0};
+    int required = 0;             // occupied cells: a group with fewer never fits
+    bool twoDimensional = false;  // spans two rows and two columns
+    bool oneInEachCol = false;    // no two cells share a column
+    bool oneInEachRow = false;
 };
 
 struct TypeMatrix {
@@ -55,18 +75,22 @@ public:
 
     const std::vector<TypeMatrix>& patterns() const { return bonusCombinesPatterns_; }
 
-    static std::vector<ItemTemplate> SimplifyArray(const std::vector<ItemTemplate>& cells);
-    static glm::vec2 GetBaseNode(const std::vector<ItemTemplate>& cells);
-    static bool CompareMatrix(const std::vector<ItemTemplate>& compare, const std::vector<ItemTemplate>& pattern,
-                              std::vector<ItemTemplate>& found);
-
 private:
+    struct Runs;
     void FillPatterns();
-    static std::vector<ItemTemplate> ConvertCombine(const Combine& combine);
+    static bool ComparePlaced(const CellGrid& group, const PatternMatrix& pattern, glm::ivec2 placed, Runs& runs,
+                              std::vector<ItemTemplate>& found);
+    // The group's pieces within 5 x 5 cells of its top-left one, cut to the cells they fill.
+    static CellGrid GroupGrid(const Combine& combine);
+    static CellGrid PatternGrid(const std::vector<ItemTemplate>& cells);
+    // The cell counted in the most unbroken rows and columns, weighted by their length.
+    static glm::ivec2 BaseNode(const CellGrid& grid);
+    static std::vector<ItemTemplate> SimplifyArray(const std::vector<ItemTemplate>& cells);
     static std::vector<ItemTemplate> RotateMatrix(const std::vector<ItemTemplate>& cells, float degrees);
 
     std::vector<ItemCombineBehaviour> behaviours_;
     std::vector<TypeMatrix> bonusCombinesPatterns_;
     std::vector<std::pair<SSItemsTypes, int>> priorities_;
     size_t bonusCombineListCount_ = 0;
+    int fewestRequired_ = 1 << 20;  // occupied cells of the smallest pattern
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "match3/board/Square.h"
 #include "match3/pieces/Item.h"
@@ -37,12 +36,18 @@ Combine& Combine::ConvertToCombine(const std::vector<Item*>& list) {
 }
 
 void Combine::CorrectCombine() {
-    std::set<int> cols, rows;
+    std::vector<int> cols, rows;
     for (Item* p : items)
         if (p->square) {
-            cols.insert(p->square->col);
-            rows.insert(p->square->row);
+            cols.push_back(p->square->col);
+            rows.push_back(p->square->row);
         }
+    auto distinct = [](std::vector<int>& v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    distinct(cols);
+    distinct(rows);
     hCount = static_cast<int>(cols.size());
     vCount = static_cast<int>(rows.size());
     if (hCount == vCount && hCount >= 1) {

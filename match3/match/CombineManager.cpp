@@ -1,7 +1,6 @@
 #include "match3/match/CombineManager.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/runtime/Runtime.h"
 #include "match3/board/FieldBoard.h"
@@ -28,7 +27,7 @@ void CombineManager::CheckMatches(Item* piece) {
         auto it = dic_.find(n);
         if (it != dic_.end()) combine = it->second;
     }
-    if (!combine) combine = std::make_shared<Combine>();
+    if (!combine) combine = FreshCombine();
     combine->AddingItem(piece);
     dic_[piece] = combine;
     if (combine->IsMatch()) {
@@ -37,12 +36,28 @@ void CombineManager::CheckMatches(Item* piece) {
     }
 }
 
+CombinePtr CombineManager::FreshCombine() {
+    while (nextSpare_ < pool_.size()) {
+        CombinePtr& c = pool_[nextSpare_++];
+        if (c.use_count() > 1) continue;
+        std::vector<Item*> items = std::move(c->items);
+        items.clear();
+        *c = Combine();
+        c->items = std::move(items);
+        return c;
+    }
+    pool_.push_back(std::make_shared<Combine>());
+    nextSpare_ = pool_.size();
+    return pool_.back();
+}
+
 std::vector<CombinePtr> CombineManager::GetCombines(FieldBoard& field, std::vector<CombinePtr>* allFound,
                                                     SSItemsTypes prioritise) {
     prioritiseItem = prioritise;
     int rows = field.maxRows(), cols = field.maxCols();
     match3Combines_.clear();
     dic_.clear();
+    nextSpare_ = 0;
     vChecking_ = false;
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
@@ -78,22 +93,29 @@ SSItemsTypes CombineManager::SetNextItemType(Combine& combine, std::vector<ItemT
 
 void CombineManager::TrimToFullestLine(Combine& c) {
     bool byRow = c.hCount >= c.vCount;
-    std::map<int, int> counts;
-    std::map<int, size_t> firstIndex;
+    struct Line {
+        int key, count;
+        size_t first;  // index of its first piece
+    };
+    std::vector<Line> lines;
     for (size_t i = 0; i < c.items.size(); ++i) {
         const Square* sq = c.items[i]->square;
         if (!sq) continue;
         int key = byRow ? sq->row : sq->col;
-        counts[key]++;
-        firstIndex.emplace(key, i);
+        auto it = std::find_if(lines.begin(), lines.end(), [key](const Line& l) { return l.key == key; });
+        if (it == lines.end())
+            lines.push_back({key, 1, i});
+        else
+            ++it->count;
     }
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
     int best = -1, bestCount = -1;
     size_t bestFirst = 0;
-    for (auto& [key, n] : counts)
-        if (n > bestCount || (n == bestCount && firstIndex[key] < bestFirst)) {
-            best = key;
-            bestCount = n;
-            bestFirst = firstIndex[key];
+    for (const Line& l : lines)
+        if (l.count > bestCount || (l.count == bestCount && l.first < bestFirst)) {
+            best = l.key;
+            bestCount = l.count;
+            bestFirst = l.first;
         }
     std::vector<Item*> kept;
     for (Item* p : c.items)

@@ -28,10 +28,14 @@ public:
 
 private:
     void CheckMatches(Item* piece);
+    // An empty group: a pooled one no one else holds, else a new one.
+    CombinePtr FreshCombine();
     static bool CheckColor(const Item* piece, const Item* neighbour);
     static void TrimToFullestLine(Combine& c);
 
     std::vector<CombinePtr> match3Combines_;
     Map dic_;
+    std::vector<CombinePtr> pool_;  // groups of earlier searches, reused once released
+    size_t nextSpare_ = 0;
     bool vChecking_ = false;
 };

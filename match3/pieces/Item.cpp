@@ -156,6 +156,10 @@ std::vector<CombinePtr> Item::GetMatchesAround() {
     auto* lm = LM();
     if (!lm || !square) return {};
     auto region = square->FindMatchesAround(SSFindSeparating::NONE, 3);
+    if (region.empty()) {
+        lm->combineManager().prioritiseItem = SSItemsTypes::NONE;  // as a search of nothing leaves it
+        return {};
+    }
     auto combine = std::make_shared<Combine>();
     combine->ConvertToCombine(region);
     CombineManager::Map map;
@@ -412,20 +416,12 @@ bool Item::GetBarrierBefore(const Square* c) const {
 
 bool Item::CheckNearEmptySquares() {
     if (!square || !field || !square->CanGoOut() || falling || needFall || destroying) return false;
-    FloatPair d = square->direction;
-    float len = std::sqrt(d.x * d.x + d.y * d.y);
-    float theta = 0;
-    if (len > 1e-6f) {
-        float cosA = std::clamp(-d.y / len, -1.f, 1.f);  // angle from down (0, -1)
-        theta = std::acos(cosA) * 180.f / 3.14159265f;
-        if (d.y - d.x < 0) theta = std::fmod(360.f - theta, 360.f);
-    }
-    for (float extra : {0.f, 90.f}) {
-        float r = (theta + extra) * 3.14159265f / 180.f;
-        glm::vec2 off{std::cos(r) - std::sin(r), std::sin(r) + std::cos(r)};
+    const glm::vec2* offsets = square->SlideOffsets();
+    for (int k = 0; k < 2; ++k) {
+        glm::vec2 off = offsets[k];
         Square* c = field->GetSquare(square->GetPosition() + off);
-        if (!c || c->IsItemAbove() || !GetBarrierBefore(c)) continue;
-        if (c->IsNone() || !c->CanGoInto() || c->item() || falling || c->GetItemAbove()) continue;
+        if (!c || c->item() || c->IsNone() || !c->CanGoInto()) continue;
+        if (c->IsItemAbove() || !GetBarrierBefore(c) || c->GetItemAbove()) continue;
         Square* old = square;
         if (old->item() == this) old->SetItem(nullptr);
         previousSquare = old;

@@ -117,6 +117,9 @@ public:
 
     float protectTimer = 0;  // seconds left of dontDestroyForThisCombine
 
+    // Numbers pieces from 1 again, as in a fresh process (ids and lives feed colours and fly seeds).
+    static void RestartNumbering() { nextId_ = nextLife_ = 1; }
+
 protected:
     void OnActivate() override;
 

@@ -15,7 +15,8 @@ namespace {
 TEST(GoldEggBinaryTest, TheFarmsEntryStartsTheFactoryAndItsCollectPaysTheWallet) {
     TempFolder dir;
     ASSERT_TRUE(WriteAgreedSave(dir.path()));
-    std::string sql;
+    // Egg shot, unlocked by the same lines, was introduced before: its intro stays shut.
+    std::string sql = "INSERT OR REPLACE INTO prefs VALUES('EggShotLv','int',0);";
     for (int id = 1; id <= 7; ++id) sql += "INSERT OR REPLACE INTO prefs VALUES('1_Floor_" + std::to_string(id) + "','int',5);";
     ASSERT_TRUE(ExecOnSave(dir.path(), sql));
     std::ofstream(dir.path() / "script.txt") << "at 4 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"

@@ -60,15 +60,18 @@ TEST_F(FarmWindowsTest, TheFarmWindowShowsTheWorkerBadgeAndTheOfferedTask) {
     task.btnClose->onClick.Invoke();
     Frames(30);
     EXPECT_TRUE(Farm().hasTask);
-    // Starting it: the farm games are not in the game yet, so the task ends unpaid.
+    // Starting it opens the egg game; the task stays on offer until its reward is taken.
     double diamonds = CurrencyMgr::Instance().Diamond();
     w.btnTip->onClick.Invoke();
     Frames(2);
     FarmTaskWindow::Instance()->btnStart->onClick.Invoke();
     Frames(30);
-    EXPECT_FALSE(Farm().hasTask);
-    EXPECT_FALSE(Shown(w.btnTip));
+    EXPECT_TRUE(IsOpen("FarmMiniGameWindow"));
+    EXPECT_FALSE(IsOpen("FarmTaskWindow"));
+    EXPECT_TRUE(Farm().hasTask);
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), diamonds);
+    Open("FarmWindow");
+    Frames(2);
     CurrencyMgr::Instance().SetDiamond(0);
     EXPECT_FALSE(w.farmerTip->activeSelf());
 }

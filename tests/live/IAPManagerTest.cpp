@@ -8,6 +8,9 @@
 #include "framework/save/LocalSave.h"
 #include "framework/bus/PayloadRead.h"
 #include "live/notads/NotAdsMgr.h"
+#include "live/season/SeasonMgr.h"
+#include "live/spin/SpinMgr.h"
+#include "live/tip/TipMgr.h"
 #include "ShopFixture.h"
 
 namespace {
@@ -45,8 +48,12 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
         {"iap4", {}, diamonds(2400)},
         {"iap5", {}, diamonds(6000)},
         {"iap6", {}, diamonds(13000)},
-        {"premium", {}, [](IAPManagerTest&, eng::LogCapture& log, double) { EXPECT_TRUE(log.Contains("UnlockPremiun base")); }},
-        {"premiumpro", {}, [](IAPManagerTest&, eng::LogCapture& log, double) { EXPECT_TRUE(log.Contains("UnlockPremiun pro")); }},
+        {"premium", {},
+         [](IAPManagerTest&, eng::LogCapture&, double) {
+             EXPECT_TRUE(SeasonMgr::Instance().IsPremium());
+             EXPECT_EQ(SeasonMgr::Instance().Lv(), 0);
+         }},
+        {"premiumpro", {}, [](IAPManagerTest&, eng::LogCapture&, double) { EXPECT_EQ(SeasonMgr::Instance().Lv(), 15); }},
         {"specialoffer", {},
          [](IAPManagerTest& t, eng::LogCapture&, double before) {
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 100);
@@ -57,8 +64,12 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 200);
              EXPECT_EQ(t.Shop().GetMilestoneOffer(2)->PackageID(), 0);
          }},
-        // No manager offer runs: the grant is skipped, the purchase still completes.
-        {"iapmanager", {}, [](IAPManagerTest& t, eng::LogCapture&, double before) { EXPECT_DOUBLE_EQ(t.Diamonds(), before); }},
+        // The mystery offer is taken for free: its bonus is paid and it cools down.
+        {"iapmanager", {},
+         [](IAPManagerTest& t, eng::LogCapture&, double before) {
+             EXPECT_DOUBLE_EQ(t.Diamonds() - before, 100);
+             EXPECT_EQ(TipMgr::Instance().GetManagerTip(TipManagerType::Mystery)->State(), TipManagerState::CoolDown);
+         }},
         {"noads7", {},
          [](IAPManagerTest& t, eng::LogCapture&, double) {
              EXPECT_TRUE(NotAdsMgr::Instance().CanSkipAD());
@@ -76,10 +87,9 @@ TEST_F(IAPManagerTest, EveryProductReachesItsOwnerAndFlushesOnce) {
          [](IAPManagerTest& t, eng::LogCapture& log, double before) {
              EXPECT_EQ(TavoAdMgr::Instance().removeADType, RemoveADType::Plus);
              EXPECT_DOUBLE_EQ(t.Diamonds() - before, 200);
-             EXPECT_TRUE(log.Contains("Spin FreeCount 1"));
+             EXPECT_EQ(SpinMgr::Instance().FreeCount(), 1);
              EXPECT_DOUBLE_EQ(UpgradeMgr::Instance().ResearchCoin(), 200);
-             EXPECT_TRUE(log.Contains("Season Exp 15"));
-             EXPECT_TRUE(log.Contains("SpinWindow is not available yet"));
+             EXPECT_EQ(SeasonMgr::Instance().TotalExp(), 15);
          }},
     };
     ASSERT_EQ(IAPManager::IAPList.size(), 14u);  // the skins are not sold in the shipped mode

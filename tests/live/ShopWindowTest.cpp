@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/CurrencyMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -129,6 +131,7 @@ TEST_F(ShopWindowTest, BuyingAnItemRefreshesTheGroupsAndAShortageShowsTheToast) 
 
 TEST_F(ShopWindowTest, OfferGroupsShowTheDailyAndMilestoneOffersAndBuyThemByVideo) {
     Begin(IAPType::Video);
+    FactoryMgr::Instance().GetInfo(1)->SetFactoryStep(1);  // the offers wait for the season gate
     OpenAt(ShopPageType::NoAds);
     IAPSpecialOfferPanel& special = *Shop().iapSpecialOfferPanel;
     EXPECT_TRUE(special.gameObject()->activeSelf());

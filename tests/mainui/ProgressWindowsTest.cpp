@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/flags/JsonMgr.h"
+#include "framework/refdata/EnumText.h"
 #include "framework/refdata/RefLanguage.h"
+#include "framework/views/TavoUIObject3D.h"
 #include "framework/views/TavoUILoopList.h"
 #include "mainui/AchievementWindow.h"
 #include "mainui/ChestWindow.h"
@@ -202,6 +204,13 @@ TEST_F(ProgressWindowsTest, FloorCardPickOnlyForUpperFloorsAndKeepsTheFirstConti
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(window.selectView->ProfitShown(), chosen->profit > 0);
     EXPECT_EQ(FloorCardView::ProfitText(0.2f), "+20%");
+    // The turned card shows the live model of its variant, of the floor's animal only.
+    ASSERT_EQ(window.selectView->uiObjDic.size(), 4u);
+    for (const auto& [type, model] : window.selectView->uiObjDic) {
+        bool floorAnimal = type == AnimalType::Chicken;
+        EXPECT_EQ(model->gameObject()->activeInHierarchy(), floorAnimal) << EnumName(type);
+        if (floorAnimal) EXPECT_EQ(model->modelName(), "Chicken_" + std::to_string(chosen->cardID));
+    }
     window.OnClaim();
     EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{6, false}}));
     EXPECT_EQ(FloorCardMgr::Instance().GetInfo(6)->FloorCardID(), chosen->cardID);

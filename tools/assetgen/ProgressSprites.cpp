@@ -132,6 +132,8 @@ std::vector<SpriteDef> WithProgressSprites(std::vector<SpriteDef> sprites) {
         char name[16];
         std::snprintf(name, sizeof name, "manager_%02d", n);
         sprites.push_back({"UI", name, 128, 128, 1, [n](Canvas& c, Theme& t) { Portrait(c, t, n); }});
+        // The same portrait where reward icons name a card: "charIcon/<IconStr>".
+        sprites.push_back({"UI", std::string("charIcon/") + name, 128, 128, 1, [n](Canvas& c, Theme& t) { Portrait(c, t, n); }});
     }
     const char* frames[] = {"gray", "blue", "purple", "yellowDark"};
     for (int r = 0; r < 4; ++r) {

@@ -1,8 +1,10 @@
 #include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/WheelSprites.h"
 
 #include "tools/assetgen/ShopIcons.h"
 #include "tools/assetgen/Match3Sprites.h"
 #include "tools/assetgen/PopupSprites.h"
+#include "tools/assetgen/TipSprites.h"
 #include "tools/assetgen/FarmSprites.h"
 
 #include <cmath>
@@ -273,17 +275,50 @@ void LassoCoin(Canvas& c, Theme& t) {
     Shine(c, t, {0.37f, 0.29f}, {0.14f, 0.07f}, Circle(m, 0.42f));
 }
 
+// A cash coin with a small clock: seconds of income; the premium one stands on a second coin.
+void TimeCoin(Canvas& c, Theme& t, bool stack) {
+    if (stack) {
+        vec2 b(0.38f, 0.42f);
+        Rgba gold = t.Colour("yellow"), dark = t.Colour("yellowDark");
+        c.FillOutlined(Circle(b, 0.34f), VerticalGradient(gold.Shade(-0.25f), dark, 0.1f, 0.8f), t.Colour("brown"),
+                       kOutline);
+    }
+    Coin(c, t);
+    vec2 m(0.74f, 0.74f);
+    c.FillOutlined(Circle(m, 0.2f), Solid(t.Colour("cream")), t.Colour("brown"), kOutline);
+    c.Fill(Capsule(m, m + vec2(0, -0.12f), 0.025f), t.Colour("brown"));
+    c.Fill(Capsule(m, m + vec2(0.09f, 0.03f), 0.025f), t.Colour("red"));
+}
+
+// A season skin: the animal on a purple medal with a golden rim.
+void SeasonAnimal(Canvas& c, Theme& t, void (*animal)(Canvas&, Theme&)) {
+    vec2 m(0.5f, 0.5f);
+    c.FillOutlined(Circle(m, 0.47f), VerticalGradient(t.Colour("purple").Shade(0.2f), t.Colour("purple"), 0.05f, 0.95f),
+                   t.Colour("yellowDark"), 0.05f);
+    c.Fill(Star({0.2f, 0.2f}, 0.09f, 0.04f), t.Colour("yellow"));
+    animal(c, t);
+}
+
 }  // namespace
 
 const std::vector<SpriteDef>& Sprites() {
     static const std::vector<SpriteDef> sprites = WithPopupSprites(WithProgressSprites({
         {"UI", "coin_02", 128, 128, 128, Coin},
+        {"UI", "coin_time1", 128, 128, 128, [](Canvas& c, Theme& t) { TimeCoin(c, t, false); }},
+        {"UI", "coin_time2", 128, 128, 128, [](Canvas& c, Theme& t) { TimeCoin(c, t, true); }},
+        {"UI", "seasonAnimal_01", 128, 128, 128, [](Canvas& c, Theme& t) { SeasonAnimal(c, t, Chicken); }},
+        {"UI", "seasonAnimal_02", 128, 128, 128, [](Canvas& c, Theme& t) { SeasonAnimal(c, t, Cow); }},
+        {"UI", "seasonAnimal_03", 128, 128, 128, [](Canvas& c, Theme& t) { SeasonAnimal(c, t, Sheep); }},
         {"UI", "diamond_11", 128, 128, 128, Diamond},
         {"UI", "research_coin", 128, 128, 128, ResearchCoin},
         {"UI", "animal_chicken", 128, 128, 128, Chicken},
         {"UI", "animal_cow", 128, 128, 128, Cow},
         {"UI", "animal_sheep", 128, 128, 128, Sheep},
         {"UI", "animal_duck", 128, 128, 128, Duck},
+        // The collection book's tabs.
+        {"UI", "iconChicken", 128, 128, 128, Chicken},
+        {"UI", "iconCow", 128, 128, 128, Cow},
+        {"UI", "iconSheep", 128, 128, 128, Sheep},
         {"UI", "product_egg", 128, 128, 128, Egg},
         {"UI", "product_milk", 128, 128, 128, Milk},
         {"UI", "product_wool", 128, 128, 128, Wool},
@@ -306,12 +341,14 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "arrow_right", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 0); }},
         {"UI", "arrow_left", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 2); }},
         {"UI", "arrow_up", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 3); }},
+        {"UI", "arrow_down", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 1); }},
         {"UI", "star", 96, 96, 1, StarIcon},
         {"UI", "check", 96, 96, 1, Check},
         {"UI", "clock", 128, 128, 128, ClockIcon},
         {"UI", "energy", 128, 128, 128, EnergyIcon},
         {"UI", "ads06", 128, 128, 128, NoAdsIcon},
         {"UI", "coinResearch@2x", 128, 128, 128, ResearchCoin},
+        {"UI", "coinResearchImg@2x", 128, 128, 128, ResearchCoin},
         {"UI", "coinRank", 128, 128, 128, RankIcon},
         {"UI", "spinIcon", 128, 128, 128, SpinIcon},
         {"UI", "charIconSpin", 128, 128, 128, ManagerIcon},
@@ -343,8 +380,11 @@ const std::vector<SpriteDef>& Sprites() {
     static const std::vector<SpriteDef> all = [] {
         std::vector<SpriteDef> list = sprites;
         list.insert(list.end(), Match3Sprites().begin(), Match3Sprites().end());
+        list.insert(list.end(), TipSprites().begin(), TipSprites().end());
         const auto& farm = FarmSprites();
         list.insert(list.end(), farm.begin(), farm.end());
+        const auto& wheel = WheelSprites();
+        list.insert(list.end(), wheel.begin(), wheel.end());
         return list;
     }();
     return all;

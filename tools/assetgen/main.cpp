@@ -47,9 +47,8 @@ bool WriteBorder(const fs::path& png, const std::string& name) {
 bool WriteAll(const std::vector<Canvas>& canvases, const fs::path& out) {
     const auto& sprites = Sprites();
     for (size_t i = 0; i < sprites.size(); ++i) {
-        fs::path dir = out / "Atlas" / sprites[i].atlas;
-        fs::create_directories(dir);
-        fs::path file = dir / (sprites[i].name + ".png");
+        fs::path file = out / "Atlas" / sprites[i].atlas / (sprites[i].name + ".png");
+        fs::create_directories(file.parent_path());
         const Canvas& c = canvases[i];
         if (!WritePng(file.string(), c.width(), c.height(), c.Rgba8())) return Fail("cannot write " + file.string());
         if (!WriteBorder(file, sprites[i].name)) return Fail("cannot write the border of " + file.string());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "economy/scene/FactoryView.h"
 #include "economy/scene/FloorView.h"
@@ -54,6 +55,12 @@ TEST_F(FloorAnimalTest, TheGoldMachineOfferSitsOverAFloorAndOpensItsWindow) {
     view.CheckGoldMachine();
     ASSERT_NE(view.curGoldMachineTipFloorID, 0);
     ASSERT_TRUE(view.goldMachineTip && view.goldMachineTip->activeSelf());
+    // Until the first machine has run, a finger points at the offer; asked again, it stays the one.
+    eng::GameObject* finger = view.goldMachineGuideGO;
+    ASSERT_TRUE(finger && finger->activeInHierarchy());
+    EXPECT_EQ(finger->name(), "Click");
+    view.CheckGoldMachine();
+    EXPECT_EQ(view.goldMachineGuideGO, finger);
     view.goldMachineTip->GetComponent<RayButtonProxy>()->OnClick();
     ASSERT_TRUE(WindowMgr::Instance().IsOpen("GoldMachineWindow"));
     int floorID = view.curGoldMachineTipFloorID;
@@ -62,6 +69,16 @@ TEST_F(FloorAnimalTest, TheGoldMachineOfferSitsOverAFloorAndOpensItsWindow) {
     EXPECT_EQ(Factory(1).GoldMachineFloorID, floorID);
     EXPECT_EQ(view.goldMachineTip, nullptr);
     EXPECT_EQ(view.curGoldMachineTipFloorID, 0);
+    EXPECT_EQ(view.goldMachineGuideGO, nullptr);
+    EXPECT_FALSE(finger->activeSelf());
+    // Once the machine has run, later offers come without the finger.
+    Factory(1).curGoldMachineTime = FactoryMgr::maxGoldMachineTime - 0.5f;
+    Seconds(1);
+    ASSERT_FALSE(Factory(1).goldMachine);
+    view.CheckGoldMachine();
+    ASSERT_TRUE(view.goldMachineTip && view.goldMachineTip->activeSelf());
+    EXPECT_EQ(view.goldMachineGuideGO, nullptr);
+    EXPECT_FALSE(finger->activeSelf());
 }
 
 }  // namespace

@@ -97,6 +97,18 @@ TEST_F(AnimatorTest, RestingPoseFollowsOthersAndRebindRestarts) {
     EXPECT_EQ(anim->currentClip(), "idle");
 }
 
+// An owner that moves the object every frame leaves the animated scale on its own rest.
+TEST_F(AnimatorTest, MovingTheObjectDoesNotCompoundTheAnimatedScale) {
+    anim->SetBool("Eating", true);  // the squash loop
+    for (int k = 0; k < 240; ++k) {
+        object->transform().localPosition = {0.01f * static_cast<float>(k), 1, 0};
+        Frames(1);
+        glm::vec3 s = object->transform().localScale;
+        ASSERT_LT(std::abs(s.x - 1.0f), 0.1f) << k;
+        ASSERT_LT(std::abs(s.y - 1.0f), 0.2f) << k;
+    }
+}
+
 TEST_F(AnimatorTest, SpeedScalesTime) {
     anim->speed = 0;
     glm::vec3 at = object->transform().localPosition;
@@ -105,6 +117,24 @@ TEST_F(AnimatorTest, SpeedScalesTime) {
     anim->speed = 2;
     Seconds(0.125);
     EXPECT_NEAR(anim->clipTime(), 0.25f, 0.02f);
+}
+
+// Scrubbing: with speed 0 the clip is shown at the point asked for, frame after frame.
+TEST_F(AnimatorTest, PlayAtShowsTheClipAtANormalisedTimeAndHoldsItAtSpeedZero) {
+    Frames(1);
+    anim->speed = 0;
+    for (float t : {0.0f, 0.5f, 1.0f, 1.5f}) {
+        anim->PlayAt("Birth", t);
+        float expected = 1.0f + 0.5f * 4 * std::min(t, 1.0f) * (1 - std::min(t, 1.0f));
+        EXPECT_NEAR(object->transform().localPosition.y, expected, 1e-4f) << t;
+        Seconds(0.3);
+        EXPECT_EQ(anim->currentClip(), "Birth") << t;
+        EXPECT_NEAR(object->transform().localPosition.y, expected, 1e-4f) << t;
+    }
+    eng::LogCapture log;
+    anim->PlayAt("milkCow", 0.5f);
+    EXPECT_EQ(anim->currentClip(), "Birth");
+    EXPECT_TRUE(log.Contains("no clip \"milkCow\""));
 }
 
 }  // namespace

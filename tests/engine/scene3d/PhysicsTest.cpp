@@ -176,6 +176,24 @@ TEST_F(PhysicsTest, FallingBodyFollowsGravityOverAFixedStep) {
     EXPECT_EQ(body->position(), at);
 }
 
+// Bodies move in 1/50 s steps whatever the frame time: a second of 1/60 s frames is fifty
+// steps, and a frame shorter than a step moves nothing until the next completes it.
+TEST_F(PhysicsTest, BodiesStepAtAFiftiethOfASecondWhateverTheFrameTime) {
+    auto* object = eng::GameObject::Create("coin");
+    object->transform().SetPosition({0, 10, 0});
+    auto* body = object->AddComponent<eng::Rigidbody>();
+    Frames(60, 1.0 / 60);
+    const int n = 50;
+    EXPECT_NEAR(body->velocity.y, -9.81 * n * 0.02, 1e-3);
+    EXPECT_NEAR(body->position().y, 10 - 9.81 * 0.02 * 0.02 * n * (n + 1) / 2, 1e-3);
+
+    glm::vec3 v = body->velocity;
+    Frames(1, 0.01);
+    EXPECT_EQ(body->velocity, v);
+    Frames(1, 0.01);
+    EXPECT_NEAR(body->velocity.y, v.y - 9.81 * 0.02, 1e-4);
+}
+
 TEST_F(PhysicsTest, BodyLandsOnTheBeltAndSlidesAlongIt) {
     auto* belt = Shape("belt", {0, 0, 0});
     belt->size = {1, 0.2f, 10};

@@ -9,6 +9,7 @@
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/ModelLibrary.h"
 #include "engine/render3d/Render3D.h"
+#include "engine/render3d/SkinnedMeshRenderer.h"
 #include "engine/render3d/TriangleList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -153,6 +154,35 @@ TEST_F(TrianglePassTest, TemplatesNameModelsAndColours) {
     EXPECT_EQ(hen->Find("Odd")->GetComponent<eng::MeshRenderer>()->mesh(), nullptr);
     EXPECT_TRUE(log.Contains("no model \"Dragon\""));
     EXPECT_TRUE(log.Contains("bad \"color\""));
+}
+
+// A blend shape from the template moves the drawn vertices by its weight, and only the drawn ones.
+TEST_F(TrianglePassTest, BlendShapeWeightsMoveTheDrawnMesh) {
+    auto tree = nlohmann::json::parse(R"({"name": "milk", "position": [0, 0, 5], "components": [
+        {"type": "SkinnedMeshRenderer", "model": "Box", "color": [1, 1, 1],
+         "blendShapes": [{"name": "fill", "pivot": [0, -0.5, 0], "scale": [1, 3, 1]}, {"name": "up", "offset": [0, 1, 0]}]}]})");
+    auto* milk = eng::Prefab::Instantiate(tree)->GetComponent<eng::SkinnedMeshRenderer>();
+    ASSERT_NE(milk, nullptr);
+    ASSERT_EQ(milk->blendShapeCount(), 2);
+    auto top = [&] {
+        float y = -1e9f;
+        for (const eng::Vertex& v : Frame()) y = std::max(y, -v.pos.y);
+        return y;
+    };
+    float still = top();
+    glm::vec3 base = milk->mesh()->vertices[0].position;
+    milk->SetBlendShapeWeight(0, 50);  // half way to three times as tall, from the bottom
+    glm::vec3 half = milk->BlendedPosition(0);
+    EXPECT_NEAR(half.y, -0.5f + (base.y + 0.5f) * 2.0f, 1e-5f);
+    EXPECT_GT(top(), still);
+    milk->SetBlendShapeWeight(0, 0);
+    milk->SetBlendShapeWeight(1, 100);
+    EXPECT_NEAR(milk->BlendedPosition(0).y, base.y + 1.0f, 1e-5f);
+    milk->SetBlendShapeWeight(1, 0);
+    EXPECT_FLOAT_EQ(top(), still);
+    milk->SetBlendShapeWeight(7, 100);  // no such shape
+    EXPECT_FLOAT_EQ(milk->GetBlendShapeWeight(7), 0.0f);
+    EXPECT_EQ(milk->mesh()->vertices[0].position, base);  // the shared mesh is untouched
 }
 
 TEST_F(TrianglePassTest, PrimitivesFaceOutwardsAndEveryModelBuilds) {

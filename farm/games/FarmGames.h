@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets the farm game templates name their controllers.
+void RegisterFarmGames();
