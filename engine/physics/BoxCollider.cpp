@@ -32,9 +32,20 @@ Bounds BoxCollider::WorldBounds() const {
     const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
     if (CachedBounds(key, b)) return b;
     const glm::mat4& toWorld = transform().LocalToWorld();
+    // The eight corners through the matrix, from its columns scaled once per side and summed
+    // in the order a matrix-vector product sums them, so each corner comes out the same.
+    const glm::vec3 half = size * 0.5f;
+    glm::vec4 xy[4], zw[2];
+    for (int k = 0; k < 2; ++k) {
+        const float side = k ? 1.0f : -1.0f;
+        zw[k] = toWorld[2] * (center.z + half.z * side) + toWorld[3];
+    }
+    for (int k = 0; k < 4; ++k) {
+        const float sx = k & 1 ? 1.0f : -1.0f, sy = k & 2 ? 1.0f : -1.0f;
+        xy[k] = toWorld[0] * (center.x + half.x * sx) + toWorld[1] * (center.y + half.y * sy);
+    }
     for (int i = 0; i < 8; ++i) {
-        glm::vec3 corner = center + size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        glm::vec3 w(toWorld * glm::vec4(corner, 1.0f));
+        glm::vec3 w(xy[i & 3] + zw[i >> 2]);
         b.min = glm::min(b.min, w);
         b.max = glm::max(b.max, w);
     }

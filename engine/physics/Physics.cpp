@@ -18,6 +18,9 @@ namespace {
 
 using json = nlohmann::json;
 
+// Up to this many triggers are tested against every box without a sweep.
+constexpr size_t kStraightTriggers = 4;
+
 void ReadCollider(const TemplateProps& p, Collider& c) {
     p.Get("isTrigger", c.isTrigger);
     p.Get("center", c.center);
@@ -137,7 +140,8 @@ void Physics::MoveBodies(float dt, const std::vector<Collider*>& colliders) {
     // moves in this step, so one sweep over their bounds serves every body.
     solids_.clear();
     bounds_.clear();
-    std::vector<std::pair<Rigidbody*, Collider*>> owned;
+    std::vector<std::pair<Rigidbody*, Collider*>>& owned = owned_;
+    owned.clear();
     for (Collider* c : colliders) {
         if (c->isTrigger) continue;
         Rigidbody* body = c->attachedRigidbody();
@@ -151,8 +155,9 @@ void Physics::MoveBodies(float dt, const std::vector<Collider*>& colliders) {
     sweep_.Build(bounds_);
     // Each body's colliders together, in collider order.
     std::stable_sort(owned.begin(), owned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Rigidbody*> bodies = registry().bodies();
-    std::vector<Collider*> own;
+    // Nothing here switches a body on or off, so the live list is walked as it stands.
+    const std::vector<Rigidbody*>& bodies = registry().bodies();
+    std::vector<Collider*>& own = own_;
     for (Rigidbody* body : bodies) {
         if (body->isKinematic || !body->enabled()) continue;
         if (body->useGravity) body->velocity += gravity * dt;
@@ -216,11 +221,20 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries(const s
     }
     std::set<Pair> now;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    if (!triggers.empty()) sweep_.Build(bounds_);
+    // A few triggers test every box straight; a sweep pays off only for many.
+    const bool sweep = triggers.size() > kStraightTriggers;
+    if (sweep) sweep_.Build(bounds_);
     for (size_t t : triggers) {
         Collider* trigger = colliders[t];
         Rigidbody* body = bodies[t];
-        sweep_.Query(bounds_[t], candidates_);
+        if (sweep) {
+            sweep_.Query(bounds_[t], candidates_);
+        } else {
+            candidates_.clear();
+            for (size_t i = 0; i < bounds_.size(); ++i) {
+                if (bounds_[i].Overlaps(bounds_[t])) candidates_.push_back(static_cast<int>(i));
+            }
+        }
         for (int index : candidates_) {
             Collider* other = colliders[static_cast<size_t>(index)];
             Rigidbody* otherBody = bodies[static_cast<size_t>(index)];

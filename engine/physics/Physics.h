@@ -68,6 +68,8 @@ private:
     std::vector<Collider*> solids_;
     std::vector<Bounds> bounds_;
     std::vector<int> candidates_;
+    std::vector<std::pair<Rigidbody*, Collider*>> owned_;  // each moving body's colliders
+    std::vector<Collider*> own_;
     BroadPhase sweep_;
 };
 

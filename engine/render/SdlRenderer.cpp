@@ -95,14 +95,15 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
     SDL_SetTextureAlphaMod(native, color.A8());
     SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
     const auto* sdlTexture = static_cast<const SdlTexture*>(texture);
-    bool opaque = color.A8() == 255 && sdlTexture->Opaque(s);
     uint32_t texel = 0;
-    if (opaque && sdlTexture->SingleColour(texel) && static_cast<int>(d.w) >= 1 && static_cast<int>(d.h) >= 1) {
-        // An opaque one-colour image (a tinted white backdrop) copies as the fill of its tinted colour.
+    if (sdlTexture->SingleColour(texel) && static_cast<int>(d.w) >= 1 && static_cast<int>(d.h) >= 1) {
+        // A one-colour image (a tinted white backdrop, a window's dimming mask) copies as the fill of
+        // its tinted colour: the software renderer stretches a copy through a target-sized scratch surface.
         auto tint = [texel](int shift, uint8_t mod) { return static_cast<uint8_t>((texel >> shift & 0xFF) * mod / 255); };
-        Fill(d, tint(0, color.R8()), tint(8, color.G8()), tint(16, color.B8()), 255);
+        Fill(d, tint(0, color.R8()), tint(8, color.G8()), tint(16, color.B8()), tint(24, color.A8()));
         return;
     }
+    bool opaque = color.A8() == 255 && sdlTexture->Opaque(s);
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, native, &s, &d);
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);

@@ -30,9 +30,13 @@ void Transform::Untrust() {
 }
 
 Mat4 Transform::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition);
-    m *= glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    // translate * rotate * scale written out: the values the three products make, but for
+    // the sign of a zero.
+    const Mat4 r = glm::mat4_cast(localRotation);
+    Mat4 m(1.0f);
+    for (int i = 0; i < 3; ++i) m[i] = r[i] * localScale[i];
+    m[3] = Vec4(localPosition, 1.0f);
+    return m;
 }
 
 bool Transform::WorldCurrent(const Transform* p) const {

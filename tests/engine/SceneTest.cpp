@@ -111,4 +111,23 @@ TEST_F(SceneTest, FindObjectOfTypeAndLoadKeepsOnlyKeptRoots) {
     EXPECT_EQ(runtime->scene().FindObjectOfType<Probe>()->id, "k");
 }
 
+class Special : public Probe {};
+
+// GetComponent remembers its answers: each change of the components must show at once.
+TEST_F(SceneTest, GetComponentFollowsComponentsAddedAndDestroyed) {
+    auto* object = eng::GameObject::Create("o");
+    EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
+    auto* special = object->AddComponent<Special>();
+    EXPECT_EQ(object->GetComponent<Probe>(), special);  // found through its base
+    EXPECT_EQ(object->GetComponent<Special>(), special);
+    auto* plain = object->AddComponent<Probe>();
+    object->DestroyComponent(special);
+    EXPECT_EQ(object->GetComponent<Probe>(), plain);  // the destroyed one is skipped at once
+    EXPECT_EQ(object->GetComponent<Special>(), nullptr);
+    runtime->Frame(1.0 / 60);  // the destroyed one leaves the list
+    EXPECT_EQ(object->GetComponent<Probe>(), plain);
+    eng::GameObject::Destroy(object);
+    runtime->Frame(1.0 / 60);
+}
+
 }  // namespace

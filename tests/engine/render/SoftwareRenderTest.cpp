@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlPlatform.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -62,6 +63,17 @@ protected:
         img->color = color;
         return img;
     }
+    // Draws a frame and reads its screenshot back as ARGB8888; nullptr when it failed.
+    SDL_Surface* Shot(const std::string& name) {
+        Frames(1);
+        fs::path file = dir / name;
+        if (!platform->renderer()->Screenshot(file.string())) return nullptr;
+        SDL_Surface* raw = IMG_Load(file.string().c_str());
+        if (!raw) return nullptr;
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        return shot;
+    }
     // Reads the screenshot back; pixel coordinates from the top-left.
     Rgb At(SDL_Surface* s, int x, int y) {
         Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
@@ -105,13 +117,8 @@ TEST_F(SoftwareRenderTest, AScreenRendersOffscreenToAPngWithItsShapesInPlace) {
     text->fontSize = 48;
     text->SetText("Hello <color=#ffffff>WORLD</color>");
 
-    Frames(1);
-    fs::path file = dir / "shot.png";
-    ASSERT_TRUE(platform->renderer()->Screenshot(file.string()));
-    SDL_Surface* raw = IMG_Load(file.string().c_str());
-    ASSERT_NE(raw, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* shot = Shot("shot.png");
+    ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 750);
     EXPECT_EQ(shot->h, 1334);
 
@@ -171,6 +178,26 @@ TEST_F(SoftwareRenderTest, RadialFillsOfASpriteSweepFromTheirOriginInTheirDirect
         SCOPED_TRACE("case " + std::to_string(i));
         EXPECT_EQ(quarter(centres[i], cases[i].filled), 2500);
         EXPECT_EQ(quarter(centres[i], cases[i].empty), 0);
+    }
+    SDL_FreeSurface(shot);
+}
+
+// A window's dimming mask: a white sprite stretched past the screen and tinted dims what is
+// under it by its alpha, everywhere on screen.
+TEST_F(SoftwareRenderTest, AStretchedWhiteSpriteDimsByItsTint) {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    IMG_SavePNG(white, (dir / "Atlas" / "UI" / "white.png").string().c_str());
+    SDL_FreeSurface(white);
+    Panel({750, 1334}, {0, 0}, {1, 0, 0, 1});
+    Panel({2250, 4002}, {0, 0}, {0, 0.5f, 0, 0.6f})->SetSprite(ui->sprites().Load("Atlas/UI/white"));
+    SDL_Surface* shot = Shot("dim.png");
+    ASSERT_NE(shot, nullptr);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{375, 667}, std::pair{749, 1333}}) {
+        Rgb c = At(shot, x, y);
+        EXPECT_NEAR(c.r, 102, 2) << x << "," << y;  // red at 40 %
+        EXPECT_NEAR(c.g, 77, 2) << x << "," << y;   // with the tint's half green at 60 %
+        EXPECT_EQ(c.b, 0);
     }
     SDL_FreeSurface(shot);
 }
@@ -242,6 +269,29 @@ TEST_F(SoftwareRenderTest, OneColourImagesCopyAsTheirTintedColour) {
         EXPECT_EQ(covered, c.covered) << c.dst.x << "," << c.dst.y;
     }
     SDL_FreeSurface(shot);
+}
+
+// Equal texts share one texture while a user holds it; a changed colour or size is its own.
+TEST_F(SoftwareRenderTest, EqualTextsShareATextureWhileShown) {
+    if (eng::FontLibrary().faceCount() == 0) GTEST_SKIP() << "no fonts";
+    eng::SdlRenderer& renderer = *platform->renderer();
+    auto request = [](eng::Color color, int size) {
+        eng::TextRequest r;
+        r.runs = {{"Upgrade", color}};
+        r.pixelSize = size;
+        return r;
+    };
+    eng::TextImage a = renderer.RenderText(request(eng::Color::White(), 24));
+    ASSERT_TRUE(a.texture);
+    EXPECT_EQ(renderer.RenderText(request(eng::Color::White(), 24)).texture, a.texture);
+    EXPECT_NE(renderer.RenderText(request(eng::Color::Black(), 24)).texture, a.texture);
+    EXPECT_NE(renderer.RenderText(request(eng::Color::White(), 30)).texture, a.texture);
+    const int width = a.texture->width(), lines = a.lineCount;
+    a = {};  // the last user lets go: the next request rasterises again
+    eng::TextImage again = renderer.RenderText(request(eng::Color::White(), 24));
+    ASSERT_TRUE(again.texture);
+    EXPECT_EQ(again.texture->width(), width);
+    EXPECT_EQ(again.lineCount, lines);
 }
 
 TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {

@@ -74,6 +74,38 @@ TEST_F(PhysicsTest, CastsFollowRotationAndScale) {
     EXPECT_FALSE(physics->Linecast({0, 0, 0}, {2.5f, 0, 0}));
 }
 
+// The bounds of a turned, scaled, off-centre box under a moved parent are exactly those of
+// its eight corners through the product of the parent chain's translate, rotate and scale.
+TEST_F(PhysicsTest, BoundsAreTheCornersThroughTheWorldMatrix) {
+    auto local = [](const eng::Transform& t) {
+        return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation),
+                          t.localScale);
+    };
+    auto* parent = eng::GameObject::Create("parent");
+    parent->transform().localPosition = {1.5f, -2, 7};
+    parent->transform().SetEulerAngles({10, 30, -5});
+    auto* box = Shape("box", {0, 0, 0});
+    box->gameObject()->SetParent(parent, false);
+    box->transform().localPosition = {0.3f, 0.7f, -1.1f};
+    box->transform().SetEulerAngles({0, 45, 20});
+    box->transform().localScale = {1.5f, 0.5f, 2};
+    box->center = {0.1f, -0.2f, 0.3f};
+    box->size = {1.2f, 0.3f, 3.4f};
+    const glm::mat4 world = local(parent->transform()) * local(box->transform());
+    eng::Bounds want{glm::vec3(1e30f), glm::vec3(-1e30f)};
+    for (int i = 0; i < 8; ++i) {
+        glm::vec3 corner = box->center + box->size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        glm::vec3 w(world * glm::vec4(corner, 1.0f));
+        want.min = glm::min(want.min, w);
+        want.max = glm::max(want.max, w);
+    }
+    eng::Bounds got = box->WorldBounds();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_EQ(got.min[axis], want.min[axis]) << axis;
+        EXPECT_EQ(got.max[axis], want.max[axis]) << axis;
+    }
+}
+
 TEST_F(PhysicsTest, TriggerEnterFiresOncePerEntry) {
     auto* trigger = Shape("Recycle", {0, 0, 0});
     trigger->isTrigger = true;
