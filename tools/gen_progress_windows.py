@@ -203,7 +203,8 @@ def achievements():
         node("BG", stretch(), [image("panel", True)], [
             node("Top", rect((0, 50), (0, -8), (0, 1), (1, 1), pivot=(0.5, 1)), [image("panel_inner", True)], [
                 node("txtReward", stretch((20, 20, 0, 0)), text("", 26, BROWN, "MiddleLeft"))]),
-            node("txtDesc", rect((400, 60), (24, 16), (0, 0.5), pivot=(0, 0.5)), text("", 28, BROWN, "MiddleLeft")),
+            # Two lines fit between the reward bar and the progress bar.
+            node("txtDesc", rect((410, 72), (24, 1), (0, 0.5), pivot=(0, 0.5)), text("", 24, BROWN, "MiddleLeft")),
             progress("fillBg", (400, 34), (24, -52), anchor=(0, 0.5)),
             node("imgComplete", rect((100, 100), (-90, -20), (1, 0.5)), [image("check")], active=False),
             button("btnGet", "green", (150, 80), (-100, -20), [

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -5,11 +7,17 @@
 #include "economy/FloorCardMgr.h"
 #include "economy/ManagerCardMgr.h"
 #include "economy/UpgradeMgr.h"
+#include <SDL_ttf.h>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/flags/JsonMgr.h"
 #include "framework/refdata/EnumText.h"
 #include "framework/refdata/RefLanguage.h"
+#include "framework/sound/SettingsMgr.h"
+#include "framework/util/Util.h"
 #include "framework/views/TavoUIObject3D.h"
 #include "framework/views/TavoUILoopList.h"
 #include "mainui/AchievementWindow.h"
@@ -136,6 +144,47 @@ TEST_F(ProgressWindowsTest, AchievementRowsShowTheirProgressLabels) {
     EXPECT_TRUE(window.completePanel->activeSelf());
     EXPECT_EQ(AchievementWindow::RewardText(AnimalType::Chicken, 1.0f), "Reward: Chicken profit X1");
     EXPECT_TRUE(row->imgComplete->activeSelf());
+}
+
+// Every goal text, in every offered language and with the largest figures, fits its row's label
+// when laid out with the shipped fonts.
+TEST_F(ProgressWindowsTest, AchievementDescriptionsFitTheirRowInEveryLanguage) {
+    if (eng::FontLibrary().faceCount() < 4) GTEST_SKIP() << "the shipped fonts are needed";
+    ASSERT_EQ(TTF_Init(), 0);
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/refdata/language.txt", std::ios::binary);
+    std::stringstream table;
+    table << in.rdbuf();
+    RefDataMgr::Instance().LoadTableText<RefLanguage>(table.str());
+    WindowMgr::Instance().OpenWindow("AchievementWindow");
+    Frames(30);
+    AchievementWindow& window = *AchievementWindow::Instance();
+    ASSERT_FALSE(window.circularScroll->cellList.empty());
+    eng::Text* desc = window.circularScroll->cellList[0]->child->GetComponent<AchievementView>()->txtDesc;
+    ASSERT_NE(desc, nullptr);
+    eng::Rect box = desc->gameObject()->GetComponent<eng::RectTransform>()->rect();
+    {
+        eng::FontLibrary fonts;
+        eng::TextRasterizer layout(fonts);
+        // The goal table's texts with its largest figures.
+        std::pair<const char*, LangArgs> goals[] = {{"Make {1} products on line {0}", {10, 600}},
+                                                    {"Make {1} products on line {0} at upgrade level {2}", {10, 5000, 6}},
+                                                    {"Make {0} products in total", {100000}}};
+        for (auto& [lang, name] : SettingsMgr::Instance().languageDic) {
+            SettingsMgr::SetCurLang(lang);
+            for (auto& [key, figures] : goals) {
+                Util::SetText(desc, key, figures);
+                SCOPED_TRACE(name + ": " + desc->text());
+                eng::TextRequest request;
+                request.runs = {{desc->text(), eng::Color::White()}};
+                request.pixelSize = desc->fontSize;
+                request.maxWidth = static_cast<int>(box.w);
+                auto laid = layout.Rasterize(request);
+                ASSERT_TRUE(laid.surface);
+                EXPECT_LE(laid.lineCount * laid.lineHeight, box.h) << laid.lineCount << " lines";
+            }
+        }
+    }
+    TTF_Quit();
 }
 
 TEST_F(ProgressWindowsTest, CardListOwnedFirstThenById) {
