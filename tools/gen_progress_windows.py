@@ -148,7 +148,8 @@ def research_tree():
     upgrade_panel = node("bgResearchUpgrade", rect((540, 420), pivot=(0.5, 0)), [image("panel", True, ray=True)], [
         node("bgLv", rect((120, 50), (20, -20), (0, 1), pivot=(0, 1)), [image("btn_blue", True)],
              [label("Text", "0/0", 28, box=(120, 50), color=WHITE)]),
-        label("title", "Research", 36, (0, -46), (300, 50), anchor=(0.5, 1)),
+        # Centred in the width right of the level badge, on one line.
+        label("title", "Research", 30, (65, -46), (370, 50), anchor=(0.5, 1)),
         label("txtDesc", "", 28, (0, -150), (480, 130), BROWN_LIGHT, anchor=(0.5, 1)),
         label("txtMax", "Max", 40, (0, 110), (300, 60), GREEN_DARK, anchor=(0.5, 0), lang=True),
         up, ad_block], active=False)
