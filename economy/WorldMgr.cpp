@@ -6,6 +6,7 @@
 #include "framework/refdata/RefWorld.h"
 #include "framework/save/LocalSave.h"
 #include "framework/window/WindowMgr.h"
+#include "live/shop/ShopMgr.h"
 #include "mainui/WorldTipWindow.h"
 
 void WorldMgr::Init() {
@@ -91,11 +92,13 @@ void WorldMgr::UnlockAll() {
 
 std::vector<WorldInfo*> WorldMgr::GetWorldList() { return worldOrder; }
 
+// The shop's paid animals add variants above the free ones.
 int WorldMgr::GetAnimalTypeCount(AnimalType type) {
+    const bool paid = ShopMgr::IsIAPAnimalEnable();
     switch (type) {
-        case AnimalType::Chicken: return 32;
-        case AnimalType::Cow: return 30;
-        case AnimalType::Sheep: return 20;
+        case AnimalType::Chicken: return paid ? 42 : 32;
+        case AnimalType::Cow: return paid ? 32 : 30;
+        case AnimalType::Sheep: return paid ? 22 : 20;
         case AnimalType::Duck: return 30;
         default: return 0;
     }

@@ -13,6 +13,7 @@
 #include "framework/util/Util.h"
 #include "framework/views/ADIconProxy.h"
 #include "framework/window/WindowControls.h"
+#include "minigames/merge/MergeGameMgr.h"
 #include "platform/ads/TavoAdMgr.h"
 
 namespace {
@@ -127,12 +128,26 @@ void FlyRewardWindow::OnTakeClick() {
 
 void FlyRewardWindow::Grant() {
     SoundMgr::Instance().PlaySound("up");
-    // The merge event's own coin and boost come with that event; the factories take the rest.
+    if (BattleMgr::Instance().state == BattleState::MergeGame) {
+        GrantInMergeEvent();
+    } else {
+        GrantInFactories();
+    }
+    CloseWindow();
+}
+
+// The event's coin and its boost; auto-collect has no meaning there.
+void FlyRewardWindow::GrantInMergeEvent() {
+    MergeGameMgr& merge = MergeGameMgr::Instance();
+    if (curRewardType == FlyRewardType::Coin) merge.SetCoin(merge.Coin() + reward);
+    if (curRewardType == FlyRewardType::Boost) merge.OpenBoost();
+}
+
+void FlyRewardWindow::GrantInFactories() {
     switch (curRewardType) {
         case FlyRewardType::Coin: CurrencyMgr::Instance().AddCoin(reward); break;
         case FlyRewardType::AutoCollect: Send::SendMsg(SendType::OpenAutoCollect, {reward}); break;
         case FlyRewardType::Boost: Send::SendMsg(SendType::OpenBoost, {reward}); break;
         default: break;
     }
-    CloseWindow();
 }

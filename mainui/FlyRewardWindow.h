@@ -51,4 +51,6 @@ public:
 private:
     void Fill(FlyRewardType type, double amount, bool free);
     void Grant();
+    void GrantInMergeEvent();
+    void GrantInFactories();
 };

@@ -7,6 +7,7 @@
 #include "framework/startup/BattleMgr.h"
 #include "framework/util/ToolMgr.h"
 #include "framework/window/WindowControls.h"
+#include "minigames/merge/MergeGameMgr.h"
 
 TimeProgressView::TimeProgressView(eng::GameObject* go, FlyRewardType type) : go(go), type(type) {
     WindowControls c(go);
@@ -23,7 +24,8 @@ void TimeProgressView::Show(bool show) {
 
 void TimeProgressView::Refresh() {
     if (!txtTime) return;
-    // The merge event's own boost clock comes with that event; its rows read 00:00 until then.
-    int seconds = BattleMgr::Instance().state == BattleState::MergeGame ? 0 : FactoryMgr::Instance().GetTime(type);
+    // Inside the merge event the rows read the event's own clock (its boost; 00:00 for the others).
+    int seconds = BattleMgr::Instance().state == BattleState::MergeGame ? MergeGameMgr::Instance().GetTime(type)
+                                                                        : FactoryMgr::Instance().GetTime(type);
     txtTime->SetText(ToolMgr::GetTimeDesc(static_cast<float>(seconds), true));
 }

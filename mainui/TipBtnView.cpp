@@ -8,22 +8,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/sound/SoundMgr.h"
+#include "framework/refdata/RefTipGift.h"
 #include "framework/util/Util.h"
 #include "live/shop/ShopIAPAnimalWindow.h"
 #include "live/shop/ShopIAPWindow.h"
-#include "framework/refdata/RefTipGift.h"
 #include "live/tip/TipChestInfo.h"
 #include "live/tip/TipGiftInfo.h"
 #include "live/tip/TipIAPPushInfo.h"
 #include "live/tip/TipManagerInfo.h"
 #include "mainui/ChestWindow.h"
+#include "mainui/GoldItemWindow.h"
 #include "mainui/ManagerIAPWindow.h"
 #include "mainui/ManagerUpgradeWindow.h"
 #include "mainui/TipGiftWindow.h"
 #include "mainui/TipGuideWindow.h"
 #include "mainui/TipNewsWindow.h"
 #include "mainui/TipPanel.h"
-#include "mainui/TipWindowLinks.h"
 
 TipBtnView::TipBtnView(eng::GameObject* object, TipPanel* panel) : go(object), tipPanel(panel) {
     btnTip = Util::GetChildControl<eng::Button>(go, "BtnInformation");
@@ -86,9 +86,12 @@ void TipBtnView::OnClick() {
         case TipType::News: TipNewsWindow::OpenWindow(tip); break;
         case TipType::Gift: {
             auto* gift = static_cast<TipGiftInfo*>(tip);
-            if (gift->refTipGift && gift->refTipGift->TipGiftType == TipGiftType::GoldProduct)
-                OpenGoldItemWindow(tip, factoryID);
-            else TipGiftWindow::OpenWindow(tip);
+            if (gift->refTipGift && gift->refTipGift->TipGiftType == TipGiftType::GoldProduct) {
+                GoldItemWindow::OpenWindow(gift->GetRewardCount(), factoryID, gift->GetIconStr(true, factoryID),
+                                           [gift] { gift->Recycle(); });
+            } else {
+                TipGiftWindow::OpenWindow(tip);
+            }
             break;
         }
         case TipType::Manager: {

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "framework/refdata/RefTipGuide.h"
 #include "live/shop/ShopWindow.h"
+#include "live/spin/SpinMgr.h"
 #include "mainui/MsgTipWindow.h"
-#include "mainui/TipWindowLinks.h"
 
 void TipGuideWindow::OpenWindow(TipInfo* tip) {
     auto* guide = dynamic_cast<TipGuideInfo*>(tip);
@@ -39,7 +39,7 @@ void TipGuideWindow::OnOKClick() {
     TipInfoWindow::OnOKClick();
     TipGuideType type = tipGuideInfo ? tipGuideInfo->refTipGuide->TipGuideType : TipGuideType::Mission;
     switch (type) {
-        case TipGuideType::Spin: OpenSpinWindow(); break;
+        case TipGuideType::Spin: SpinMgr::OpenSpinWindow(); break;
         case TipGuideType::Shop: ShopWindow::OpenWindow(ShopPageType::NoAds); break;
         case TipGuideType::Research:
             if (UpgradeMgr::IsNewFeatureEnable()) WindowMgr::Instance().OpenWindow("UpgradeTreeWindow");

@@ -15,6 +15,7 @@
 #include "framework/startup/BattleMgr.h"
 #include "framework/startup/CoDelegator.h"
 #include "framework/util/Util.h"
+#include "live/tip/TipMgr.h"
 #include "mainui/LaterWindow.h"
 #include "mainui/MainWindow.h"
 #include "minigames/goldegg/GoldEggFactoryMgr.h"
@@ -205,6 +206,7 @@ void TopDataWindow::CloseFarm(bool closeAll, bool maskAnim) {
         if (!closeAll) return;
     }
     ShowFarm(false, maskAnim);
+    TipMgr::Instance().SetCanShowTip(true);
 }
 
 void TopDataWindow::CheckClose() {

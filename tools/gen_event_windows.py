@@ -98,6 +98,20 @@ def top_bar(icon):
         button("btnClose", "close", (80, 80), (-60, 0), RIGHT)])
 
 
+def time_progress():
+    """The timer rows under the info button, one shown per running bonus, as on the main screen."""
+    def row(name, icon):
+        return pic(name, "progress_bg", (220, 58), color="#6B4A33", sliced=True, children=[
+            pic("Icon", icon, (62, 62), (-84, 0)),
+            label("Text", "00:00", 32, (28, 0), (150, 50), WHITE)], active=False)
+    panel = node("TimeProgress", rect((220, 0), (12, -110), ([0, 1], [0, 1])), [
+        {"type": "GridLayoutGroup", "cellSize": [220, 58], "spacing": [0, 8], "constraint": "FixedColumnCount",
+         "constraintCount": 1}], [row("AutoCollect", "Bonus_5B"), row("Boost", "energy"),
+                                  row("GoldMachine", "gold_machine")])
+    panel["components"][0]["pivot"] = [0, 1]
+    return panel
+
+
 def merge_window():
     def buy(name, style, cost_icon, cost, pos):
         return button(name, style, (300, 200), pos, children=[
@@ -116,7 +130,7 @@ def merge_window():
     top = node("Top", rect((0, 0), anchor=FILL), [], [
         node("LeftPanel", rect((120, 400), (80, -400), ([0, 1], [0, 1])), [], [
             button("BtnInfo", "yellow", (90, 90), (0, 150), children=[label("icon", "?", 52, box=(90, 90))]),
-            node("TimeProgress", rect((120, 200), (0, 0)))]),
+            time_progress()]),
         button("btnNewFloor", "green", (210, 90), (-125, -300), ([1, 1], [1, 1]), children=[
             pic("icon", "arrow_up", (50, 50), (-72, 0)),
             label("txtNewFloor", "New line", 28, (22, 0), (140, 60), WHITE, lang=True)], active=False)])

@@ -68,7 +68,7 @@ def news():
           close_button()]
     bg[2]["components"][0]["anchoredPosition"] = [70, -220]
     bg[3]["components"][0]["anchoredPosition"] = [0, -360]
-    write("TipNewsWindow", window("TipNewsWindow", (600, 640), bg))
+    write("TipNewsWindow", window("TipNewsWindow", (600, 590), bg))
 
 
 def challenge_row(index):
@@ -99,7 +99,7 @@ def manager_iap():
         node("timeBg", [rt((300, 50), (0, -150)), {"type": "Image", "sprite": "Atlas/UI/panel_inner",
                                                    "imageType": "Sliced", "raycastTarget": False}]),
         image("clock", "clock", (40, 40), (-120, -150)),
-        text("txtTime", "valid time:20:00", (260, 44), (20, -150), font=26, lang=False)])
+        text("txtTime", "", (260, 44), (20, -150), font=26, lang=False)])
     ceo = node("bgCeo", [rt((220, 220), (-140, 80)), {"type": "Image", "sprite": "Atlas/UI/charIconBg04"}], [
         image("iconCeo", "charIconSpin", (190, 190)),
         image("Special", "star", (70, 70), (80, 80), active=False)])

@@ -19,6 +19,7 @@ public:
     }
     SDL_Texture* get() const { return texture_; }
     bool Opaque(const SDL_Rect& r) const { return opaque_.Opaque(r); }
+    bool SingleColour(uint32_t& rgba) const { return opaque_.SingleColour(rgba); }
 
 private:
     SDL_Texture* texture_;
@@ -73,23 +74,35 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    // An opaque fill needs no blending, which the software renderer does far faster.
+    bool opaque = a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, const PixelRect& dst, Color color) {
     if (!renderer_) return;
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (!texture) {
-        // An opaque fill needs no blending, which the software renderer does far faster.
-        bool opaque = color.A8() == 255;
-        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
-        SDL_RenderFillRectF(renderer_, &d);
-        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        Fill(d, color.R8(), color.G8(), color.B8(), color.A8());
         return;
     }
     SDL_Texture* native = Native(texture);
     SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(native, color.A8());
     SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
-    bool opaque = color.A8() == 255 && static_cast<const SdlTexture*>(texture)->Opaque(s);
+    const auto* sdlTexture = static_cast<const SdlTexture*>(texture);
+    bool opaque = color.A8() == 255 && sdlTexture->Opaque(s);
+    uint32_t texel = 0;
+    if (opaque && sdlTexture->SingleColour(texel) && static_cast<int>(d.w) >= 1 && static_cast<int>(d.h) >= 1) {
+        // An opaque one-colour image (a tinted white backdrop) copies as the fill of its tinted colour.
+        auto tint = [texel](int shift, uint8_t mod) { return static_cast<uint8_t>((texel >> shift & 0xFF) * mod / 255); };
+        Fill(d, tint(0, color.R8()), tint(8, color.G8()), tint(16, color.B8()), 255);
+        return;
+    }
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, native, &s, &d);
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);

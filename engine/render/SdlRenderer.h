@@ -40,6 +40,7 @@ public:
 
 private:
     bool SavePixels(const std::string& file);
+    void Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
 
     SDL_Renderer* renderer_;

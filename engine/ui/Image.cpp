@@ -113,7 +113,9 @@ void Image::DrawRadial(Renderer& renderer, const UIDrawState& state, const Rect&
     for (float d : offsets) pos.push_back(EdgePoint(r, a0 + d * dir));
     pos.push_back(EdgePoint(r, a0 + sweep * dir));
     std::vector<glm::vec2> uv;
-    for (auto p : pos) uv.push_back({(p.x - r.x) / r.w, 1.0f - (p.y - r.y) / r.h});
+    // Edge points found by trigonometry can land a rounding error outside the rectangle, and a
+    // textured mesh with any uv outside [0, 1] is refused whole.
+    for (auto p : pos) uv.push_back(glm::clamp(glm::vec2((p.x - r.x) / r.w, 1.0f - (p.y - r.y) / r.h), 0.0f, 1.0f));
     std::vector<int> idx;
     for (int i = 1; i + 1 < static_cast<int>(pos.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
     DrawMesh(renderer, state, sprite_ ? sprite_->texture.get() : nullptr, pos, uv, idx, c);

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "farm/FarmInfo.h"
 #include "farm/games/BaseMiniGameCtrl.h"
 #include "farm/scene/FarmAICtrl.h"
@@ -203,10 +204,16 @@ void FarmView::Update() {
     for (auto& pen : animalViewList) pen->m_Update();
 }
 
+bool FarmView::PressOnInterface(glm::vec2 screen) {
+    auto* ui = eng::Runtime::Current().Get<eng::UISystem>();
+    return ui && ui->IsPointerOverUI(screen);
+}
+
 void FarmView::UpdateCamera() {
     if (!m_camera || tweenerCamera.active()) return;
     if (auto* input = eng::Runtime::Current().Get<eng::Input>()) {
-        if (input->GetPointerDown()) {
+        // A press on the interface (the book, its preview) is the interface's drag, not the camera's.
+        if (input->GetPointerDown() && !PressOnInterface(input->pointerPosition())) {
             firstInputPos = input->pointerPosition();
             lastPos = targetPos;
             isHoldDown = true;

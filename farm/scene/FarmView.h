@@ -87,6 +87,7 @@ private:
     void BindDecorations();
     void BindCollect();
     void UpdateCamera();
+    static bool PressOnInterface(glm::vec2 screen);
     eng::Vec3 Clamp(eng::Vec3 pos) const;
 
     std::vector<std::unique_ptr<FarmDecorationLockUI>> ownedLockUIs;

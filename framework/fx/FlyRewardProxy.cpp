@@ -15,6 +15,7 @@
 #include "framework/util/Util.h"
 #include "framework/window/WindowMgr.h"
 #include "mainui/FlyRewardWindow.h"
+#include "minigames/merge/MergeGameMgr.h"
 
 void FlyRewardProxy::Init() {
     btnReward = Util::GetChildControl<eng::Button>(gameObject(), "Button");
@@ -34,20 +35,21 @@ void FlyRewardProxy::OnDestroy() {
 }
 
 void FlyRewardProxy::Show() {
-    // The merge event's own income is not built yet: the factories' income drives the bonus.
-    double income = FactoryMgr::Instance().secondIncome;
+    // Inside the merge event the bonus pays from and into the event.
+    const bool merge = BattleMgr::Instance().state == BattleState::MergeGame;
+    double income = merge ? MergeGameMgr::Instance().GetSecondIncome() : FactoryMgr::Instance().secondIncome;
     if (income <= 0) return;
     inFly = true;
     const FactoryMgr& factories = FactoryMgr::Instance();
     std::vector<FlyRewardType> candidates{FlyRewardType::Coin};
-    if (!factories.boostOpen) candidates.push_back(FlyRewardType::Boost);
-    if (!factories.autoCollect) candidates.push_back(FlyRewardType::AutoCollect);
+    if (merge ? !MergeGameMgr::Instance().boostOpen : !factories.boostOpen) candidates.push_back(FlyRewardType::Boost);
+    if (!merge && !factories.autoCollect) candidates.push_back(FlyRewardType::AutoCollect);
     curRewardType = candidates[eng::Runtime::Current().random().Range(0, static_cast<int>(candidates.size()))];
     const char* model = "Bonus_1";
     reward = 0;
     if (curRewardType == FlyRewardType::Coin) {
         float research = UpgradeMgr::Instance().GetProfit(ProfitType::FreeCash, 0);
-        reward = income * 300 * (1 + research) * JsonMgr::Instance().jsonInfo.ad_reward_mul;
+        reward = merge ? income * 300 : income * 300 * (1 + research) * JsonMgr::Instance().jsonInfo.ad_reward_mul;
         model = "Bonus_3";
     } else if (curRewardType == FlyRewardType::Boost) {
         model = "Bonus_2";

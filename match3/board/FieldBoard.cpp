@@ -354,12 +354,17 @@ bool FieldBoard::MovePieces(bool instant) {
     if (lm && lm->StopFall()) return false;
     bool moved = false;
     for (Square* sq : updateOrder_) {
+        // A piece only falls into a free next cell.
+        if (!sq->nextSquare || sq->nextSquare->item()) continue;
         Item* p = sq->item();
         if (!p || p->destroying || p->falling || p->square != sq) continue;
         if (!sq->CanGoOut()) continue;
         Square* target = sq;
-        glm::vec2 d = p->position - sq->WorldPosition();
-        if (instant || d.x * d.x + d.y * d.y <= 0.09f) target = sq->GetNextSquareRecursively(sq);
+        auto near = [&] {
+            glm::vec2 d = p->position - sq->WorldPosition();
+            return d.x * d.x + d.y * d.y <= 0.09f;
+        };
+        if (instant || near()) target = sq->GetNextSquareRecursively(sq);
         if (target && target != sq && target->CanGoInto() && !target->item()) {
             p->ReplaceCurrentSquareToFalling(target);
             moved = true;
@@ -393,11 +398,12 @@ bool FieldBoard::Slides() {
     return moved;
 }
 
-void FieldBoard::AdvanceMotion(float dt, bool instant) {
+bool FieldBoard::AdvanceMotion(float dt, bool instant) {
     auto* lm = LM();
     float wait = lm ? lm->waitAfterFall : 0.02f;
     float scale = lm ? lm->AnimScale() : 1.f;
     float speed = fallTimePerCell > 0 ? squareHeight / fallTimePerCell : 0;
+    bool fellOn = false;
     for (Square* sq : updateOrder_) {
         Item* p = sq->item();
         if (!p || !p->falling || p->square != sq) continue;
@@ -417,6 +423,7 @@ void FieldBoard::AdvanceMotion(float dt, bool instant) {
             Square* next = sq->GetNextSquareRecursively(sq);
             if (next != sq && !(lm && lm->StopFall())) {
                 p->ReplaceCurrentSquareToFalling(next);
+                fellOn = true;
                 continue;
             }
             p->falling = false;
@@ -429,6 +436,7 @@ void FieldBoard::AdvanceMotion(float dt, bool instant) {
             p->position += d / dist * step;
         }
     }
+    return fellOn;
 }
 
 bool FieldBoard::FinishDestroys(float dt, bool instant) {
@@ -506,9 +514,11 @@ void FieldBoard::Settle() {
                 moved = MovePieces(true);
                 moved |= Refill();
             }
-            AdvanceMotion(0, true);
-            if (!moved && HasOpenSquare()) moved = Slides();
-            AdvanceMotion(0, true);
+            bool fellOn = AdvanceMotion(0, true);
+            bool slid = !moved && HasOpenSquare() && Slides();
+            // Every fall ended where it was sent unless a piece slid or went on past its cell.
+            if (slid || fellOn) AdvanceMotion(0, true);
+            moved |= slid;
             if (!moved) break;
             changed = true;
         }

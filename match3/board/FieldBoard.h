@@ -89,7 +89,8 @@ private:
     bool MovePieces(bool instant);
     bool Refill();
     bool Slides();
-    void AdvanceMotion(float dt, bool instant);
+    // Returns whether a piece that reached its cell went on to a further one.
+    bool AdvanceMotion(float dt, bool instant);
     bool FinishDestroys(float dt, bool instant);
     bool RunLandings();
     // A cell a piece could fall, slide or be refilled into.

@@ -329,7 +329,7 @@ Square* Square::GetNextSquareRecursively(const Square* origin) {
 
 // ---- matching ----
 
-int Square::GetMatchColorAround(int c) const {
+std::array<int, 8> Square::ColorsAround() const {
     auto colorOf = [](const Square* s) { return s && s->item() ? s->item()->color() : -1; };
     const Square* b1 = GetNeighborBottom();
     const Square* b2 = b1 ? b1->GetNeighborBottom() : nullptr;
@@ -339,15 +339,21 @@ int Square::GetMatchColorAround(int c) const {
     const Square* r2 = r1 ? r1->GetNeighborRight() : nullptr;
     const Square* l1 = GetNeighborLeft();
     const Square* l2 = l1 ? l1->GetNeighborLeft() : nullptr;
-    int n = (colorOf(b1) == c) + (colorOf(b2) == c);
-    if (colorOf(t1) == c) n = 1;
-    if (colorOf(t2) == c) n = n + 1;
-    if (colorOf(r1) == c) n = 1;
-    if (colorOf(r2) == c) n = n + 1;
-    if (colorOf(l1) == c) n = 1;
-    if (colorOf(l2) == c) n = n + 1;
+    return {colorOf(b1), colorOf(b2), colorOf(t1), colorOf(t2), colorOf(r1), colorOf(r2), colorOf(l1), colorOf(l2)};
+}
+
+int Square::GetMatchColorAround(const std::array<int, 8>& around, int c) {
+    int n = (around[0] == c) + (around[1] == c);
+    if (around[2] == c) n = 1;
+    if (around[3] == c) n = n + 1;
+    if (around[4] == c) n = 1;
+    if (around[5] == c) n = n + 1;
+    if (around[6] == c) n = 1;
+    if (around[7] == c) n = n + 1;
     return n;
 }
+
+int Square::GetMatchColorAround(int c) const { return GetMatchColorAround(ColorsAround(), c); }
 
 std::vector<Item*> Square::FindMatchesAround(SSFindSeparating, int matches) const {
     std::vector<Item*> region;
@@ -363,6 +369,11 @@ std::vector<Item*> Square::FindMatchesAround(SSFindSeparating, int matches) cons
         if (onlyFalling && !p->justCreatedItem) return false;
         return std::find(region.begin(), region.end(), p) == region.end();
     };
+    // A lone piece makes no group of two or more: nothing to search.
+    if (matches >= 2 && !joins(GetNeighborTop()) && !joins(GetNeighborBottom()) && !joins(GetNeighborLeft()) &&
+        !joins(GetNeighborRight()))
+        return region;
+    region.reserve(8);
     // Depth first, like a recursive fill: top, bottom, left, right.
     auto fill = [&](auto&& self, const Square* s) -> void {
         if (!joins(s)) return;

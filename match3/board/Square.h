@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -110,6 +111,9 @@ public:
 
     // Matching.
     int GetMatchColorAround(int color) const;
+    // The colours two cells down, up, right and left (nearest first; -1 for none).
+    std::array<int, 8> ColorsAround() const;
+    static int GetMatchColorAround(const std::array<int, 8>& around, int color);
     std::vector<Item*> FindMatchesAround(SSFindSeparating separating, int matches) const;
 
     // Borders, teleports and next cell, set while the board is built.

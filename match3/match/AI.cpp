@@ -107,8 +107,12 @@ bool AI::CheckMatrix(Ctx& c, Square* t, const int grid[9], int findIndex) const 
     Square* moving = c.board->GetSquare(t->col + dc, t->row + dr);
     int count = 0;
     for (int i = 0; i < 9; ++i) {
-        if (grid[i] == 2 && CheckSquare(c, moving, true)) ++count;
-        if (grid[i] == 1 && CheckSquare(c, c.board->GetSquare(t->col + kDc[i], t->row + kDr[i]), false)) ++count;
+        if (!grid[i]) continue;
+        // One cell that does not fit spoils the pattern.
+        bool fits = grid[i] == 2 ? CheckSquare(c, moving, true)
+                                 : CheckSquare(c, c.board->GetSquare(t->col + kDc[i], t->row + kDr[i]), false);
+        if (!fits) return false;
+        ++count;
     }
     return count == 4 && moving && moving->CanGoInto();
 }

@@ -37,6 +37,8 @@ Combine& Combine::ConvertToCombine(const std::vector<Item*>& list) {
 
 void Combine::CorrectCombine() {
     std::vector<int> cols, rows;
+    cols.reserve(items.size());
+    rows.reserve(items.size());
     for (Item* p : items)
         if (p->square) {
             cols.push_back(p->square->col);

@@ -19,24 +19,49 @@ bool CombineManager::CheckColor(const Item* piece, const Item* n) {
            n->currentType != SSItemsTypes::INGREDIENT && n->currentType != SSItemsTypes::MULTICOLOR;
 }
 
+void CombineManager::PieceGroups::Reset(size_t pieces) {
+    if (++generation_ == 0) {  // the counter wrapped: forget every mark
+        slots_.clear();
+        generation_ = 1;
+    }
+    size_t size = 16;
+    while (size < 2 * pieces) size *= 2;
+    if (slots_.size() < size) slots_.assign(size, {});
+}
+
+CombineManager::PieceGroups::Slot& CombineManager::PieceGroups::SlotOf(const Item* piece) {
+    size_t mask = slots_.size() - 1;
+    size_t i = (reinterpret_cast<uintptr_t>(piece) >> 4) & mask;
+    while (slots_[i].generation == generation_ && slots_[i].piece != piece) i = (i + 1) & mask;
+    return slots_[i];
+}
+
+const size_t* CombineManager::PieceGroups::Find(const Item* piece) {
+    Slot& s = SlotOf(piece);
+    return s.generation == generation_ ? &s.group : nullptr;
+}
+
+void CombineManager::PieceGroups::Set(const Item* piece, size_t group) {
+    Slot& s = SlotOf(piece);
+    s = {piece, generation_, group};
+}
+
 void CombineManager::CheckMatches(Item* piece) {
     if (piece->destroying || piece->falling) return;
-    CombinePtr combine;
+    const size_t* found = nullptr;
     Item* n = vChecking_ ? piece->GetTopItem() : piece->GetLeftItem();
-    if (n && CheckColor(piece, n)) {
-        auto it = dic_.find(n);
-        if (it != dic_.end()) combine = it->second;
-    }
-    if (!combine) combine = FreshCombine();
+    if (n && CheckColor(piece, n)) found = groups_.Find(n);
+    size_t index = found ? *found : FreshCombine();
+    const CombinePtr& combine = pool_[index];
     combine->AddingItem(piece);
-    dic_[piece] = combine;
+    groups_.Set(piece, index);
     if (combine->IsMatch()) {
         combine->color = piece->color();
         if (!Has(match3Combines_, combine.get())) match3Combines_.push_back(combine);
     }
 }
 
-CombinePtr CombineManager::FreshCombine() {
+size_t CombineManager::FreshCombine() {
     while (nextSpare_ < pool_.size()) {
         CombinePtr& c = pool_[nextSpare_++];
         if (c.use_count() > 1) continue;
@@ -44,11 +69,11 @@ CombinePtr CombineManager::FreshCombine() {
         items.clear();
         *c = Combine();
         c->items = std::move(items);
-        return c;
+        return nextSpare_ - 1;
     }
     pool_.push_back(std::make_shared<Combine>());
     nextSpare_ = pool_.size();
-    return pool_.back();
+    return pool_.size() - 1;
 }
 
 std::vector<CombinePtr> CombineManager::GetCombines(FieldBoard& field, std::vector<CombinePtr>* allFound,
@@ -58,6 +83,7 @@ std::vector<CombinePtr> CombineManager::GetCombines(FieldBoard& field, std::vect
     match3Combines_.clear();
     dic_.clear();
     nextSpare_ = 0;
+    groups_.Reset(static_cast<size_t>(std::max(0, rows * cols)));
     vChecking_ = false;
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
@@ -70,6 +96,10 @@ std::vector<CombinePtr> CombineManager::GetCombines(FieldBoard& field, std::vect
                 if (p->falling || p->destroying) continue;
                 CheckMatches(p);
             }
+    // The merge looks up only the pieces of runs, and skips any whose own group is no run.
+    for (const CombinePtr& c : match3Combines_)
+        for (Item* p : c->items)
+            if (const CombinePtr& own = pool_[*groups_.Find(p)]; own->IsMatch()) dic_[p] = own;
     auto result = CheckCombines(dic_, match3Combines_);
     if (allFound) *allFound = match3Combines_;
     return result;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -28,8 +29,26 @@ public:
 
 private:
     void CheckMatches(Item* piece);
-    // An empty group: a pooled one no one else holds, else a new one.
-    CombinePtr FreshCombine();
+    // An empty group, by its index in the pool: a pooled one no one else holds, else a new one.
+    size_t FreshCombine();
+
+    // Each piece's group during one search (open addressing on the piece's address).
+    class PieceGroups {
+    public:
+        void Reset(size_t pieces);
+        const size_t* Find(const Item* piece);
+        void Set(const Item* piece, size_t group);
+
+    private:
+        struct Slot {
+            const Item* piece = nullptr;
+            uint32_t generation = 0;  // the slot is used in the search of this number
+            size_t group = 0;
+        };
+        Slot& SlotOf(const Item* piece);
+        std::vector<Slot> slots_;
+        uint32_t generation_ = 0;
+    };
     static bool CheckColor(const Item* piece, const Item* neighbour);
     static void TrimToFullestLine(Combine& c);
 
@@ -37,5 +56,6 @@ private:
     Map dic_;
     std::vector<CombinePtr> pool_;  // groups of earlier searches, reused once released
     size_t nextSpare_ = 0;
+    PieceGroups groups_;
     bool vChecking_ = false;
 };

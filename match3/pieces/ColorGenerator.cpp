@@ -17,8 +17,10 @@ int ColorGenerator::GenColor(const Square* square, int, int, bool) {
     int colorLimit = ColorLimit();
     std::array<bool, 16> excluded{};
     int excludedCount = 0;
+    std::array<int, 8> around{};
+    if (square) around = square->ColorsAround();
     for (int c = 0; c < colorLimit && c < 16; ++c) {
-        if (square && square->GetMatchColorAround(c) >= 2) {
+        if (square && Square::GetMatchColorAround(around, c) >= 2) {
             excluded[c] = true;
             ++excludedCount;
         }

@@ -162,9 +162,8 @@ std::vector<CombinePtr> Item::GetMatchesAround() {
     }
     auto combine = std::make_shared<Combine>();
     combine->ConvertToCombine(region);
-    CombineManager::Map map;
-    for (Item* p : combine->items) map[p] = combine;
-    auto result = lm->combineManager().CheckCombines(map, {combine});
+    CombineManager::Map none;  // a single group has nothing to merge with
+    auto result = lm->combineManager().CheckCombines(none, {combine});
     lm->combo += static_cast<int>(result.size());
     return result;
 }

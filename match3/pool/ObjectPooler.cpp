@@ -27,6 +27,9 @@ std::string ObjectPooler::HolderOf(const std::string& path) const {
 }
 
 PoolObject* ObjectPooler::Get(const std::string& path, const std::string& templateName, bool) {
+    // The last templates asked for keep their key and factory at hand.
+    for (auto& r : recent_)
+        if (r.name == templateName && r.path == path) return GetGO(r.cached->first, path, &r.cached->second);
     std::string key = PoolKey(path, templateName);
     auto cached = GODic_.find(key);
     if (cached == GODic_.end()) {
@@ -34,6 +37,8 @@ PoolObject* ObjectPooler::Get(const std::string& path, const std::string& templa
         // A failed load is cached as missing too.
         cached = GODic_.emplace(key, res == resources_.end() ? Factory{} : res->second).first;
     }
+    if (recent_.size() >= kRecent) recent_.erase(recent_.begin());
+    recent_.push_back({path, templateName, cached});
     return GetGO(key, path, &cached->second);
 }
 
@@ -47,16 +52,18 @@ PoolObject* ObjectPooler::GetNew(const std::string& templateName, bool) {
 
 PoolObject* ObjectPooler::GetGO(const std::string& key, const std::string& path, const Factory* factory) {
     PoolObject* o = nullptr;
-    auto list = poolDic_.find(key);
-    if (list != poolDic_.end() && !list->second.empty()) {
-        o = list->second.front();
-        list->second.pop_front();
+    auto& list = poolDic_[key];
+    if (!list.empty()) {
+        o = list.front();
+        list.pop_front();
     } else {
         if (!factory || !*factory) return nullptr;
         owned_.push_back((*factory)());
         o = owned_.back().get();
     }
     o->name_ = key;
+    o->pooler_ = this;
+    o->poolList_ = &list;
     o->holder_ = HolderOf(path);
     o->active_ = true;
     AddInUse(o);
@@ -66,8 +73,9 @@ PoolObject* ObjectPooler::GetGO(const std::string& key, const std::string& path,
 
 void ObjectPooler::Recycle(PoolObject* o, bool resetParent) {
     if (!o) return;
-    auto& list = poolDic_[o->name_];
-    if (std::find(list.begin(), list.end(), o) == list.end()) list.push_back(o);
+    auto& list = o->pooler_ == this && o->poolList_ ? *o->poolList_ : poolDic_[o->name_];
+    // An object in use is in no list; a returned one may be returned again.
+    if (o->active_ || std::find(list.begin(), list.end(), o) == list.end()) list.push_back(o);
     if (resetParent) o->holder_ = HolderOf(o->name_);
     bool wasActive = o->active_;
     o->active_ = false;

@@ -61,6 +61,12 @@ private:
     std::map<std::string, std::deque<PoolObject*>> poolDic_;
     std::map<std::string, Factory> GODic_;       // cached templates by pool key
     std::map<std::string, Factory> resources_;   // "path/name" -> template
+    struct Recent {
+        std::string path, name;
+        std::map<std::string, Factory>::iterator cached;  // in GODic_, whose entries stay
+    };
+    static constexpr size_t kRecent = 8;
+    std::vector<Recent> recent_;
     std::vector<PoolObject*> inUse_;
     std::vector<std::unique_ptr<PoolObject>> owned_;
 };

@@ -1,5 +1,8 @@
 #pragma once
+#include <deque>
 #include <string>
+
+class ObjectPooler;
 
 // An object the match-3 pool hands out and takes back; its name is its pool key.
 class PoolObject {
@@ -17,6 +20,9 @@ private:
     friend class ObjectPooler;
     std::string name_;
     std::string holder_;
+    // The pool list of name_ in the pooler that handed the object out.
+    const ObjectPooler* pooler_ = nullptr;
+    std::deque<PoolObject*>* poolList_ = nullptr;
     bool active_ = false;
     int inUseIndex_ = -1;
 };

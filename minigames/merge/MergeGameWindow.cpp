@@ -12,6 +12,7 @@
 #include "framework/fx/GainCoinCtrl.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/util/Util.h"
+#include "mainui/TimeProgressPanel.h"
 #include "minigames/merge/MergeCameraView.h"
 #include "minigames/merge/MergeGameCtrl.h"
 #include "minigames/merge/MergeGameGuideWindow.h"
@@ -41,9 +42,14 @@ void MergeGameWindow::InitCtrl() {
         flyReward = fly->GetOrAddComponent<FlyRewardProxy>();
         flyReward->Init();
     }
+    if (eng::GameObject* panel = root->Find("Root/Top/LeftPanel/TimeProgress")) {
+        timePanel = panel->GetOrAddComponent<TimeProgressPanel>();
+        timePanel->InitCtrl();
+    }
 }
 
 void MergeGameWindow::OnPreOpen() {
+    if (timePanel) timePanel->OnPreOpen();
     RefreshCoin();
     RefreshBtn();
     RefreshLimitTime();
@@ -51,11 +57,16 @@ void MergeGameWindow::OnPreOpen() {
     RefreshBottomPos();
 }
 
+void MergeGameWindow::OnOpen() {
+    if (timePanel) timePanel->OnOpen();
+}
+
 void MergeGameWindow::OnClose() {
     if (flyReward && flyReward->inFly) flyReward->Recycle();
 }
 
 void MergeGameWindow::InitMsg() {
+    if (timePanel) timePanel->InitMsg();
     Util::AddListener(btnClose, [] {
         SoundMgr::Instance().PlaySound("click");
         MergeGameMgr::Instance().StartMergeGame(false);
@@ -79,6 +90,7 @@ void MergeGameWindow::InitMsg() {
 }
 
 void MergeGameWindow::ClearMsg() {
+    if (timePanel) timePanel->ClearMsg();
     for (eng::Button* button : {btnClose, btnInfo, btnNewFloor}) Util::RemoveListener(button);
     Send::UnregisterMsg(SendType::MGCoinChange, BroadcastCallBack::Of<&MergeGameWindow::OnCoinChange>(this));
     Send::UnregisterMsg(SendType::MGFactoryRefresh, BroadcastCallBack::Of<&MergeGameWindow::OnFloorChange>(this));

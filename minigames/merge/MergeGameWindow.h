@@ -15,17 +15,19 @@ class RectTransform;
 class Text;
 }  // namespace eng
 class FlyRewardProxy;
+class TimeProgressPanel;
 
 namespace MergeGame {
 
 // The heads-up window of the merge event: merge coins, time left, the two buy buttons, the
-// next-line shortcut, the level list, the close button and the flying bonus.
+// next-line shortcut, the level list, the close button, the flying bonus and the timer panel.
 class MergeGameWindow : public BaseWindowWrapper<MergeGameWindow> {
 public:
     static constexpr float maxShowFlyTime = 60;
 
     void InitCtrl() override;
     void OnPreOpen() override;
+    void OnOpen() override;
     void OnClose() override;
     void InitMsg() override;
     void ClearMsg() override;
@@ -48,6 +50,7 @@ public:
     glm::vec2 bottomPos{0.0f};
     std::vector<std::unique_ptr<AnimalBtnView>> btnViewList;
     FlyRewardProxy* flyReward = nullptr;
+    TimeProgressPanel* timePanel = nullptr;
     float curTime = 0, refreshTime = 1;
     float curShowFlyTime = 0;
     bool cameraClosest = false;

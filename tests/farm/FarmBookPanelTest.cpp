@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "farm/FarmBookGroup.h"
 #include "farm/FarmBookInfo.h"
 #include "farm/FarmBookMgr.h"
@@ -15,6 +16,7 @@
 #include "farm/book/FarmBookShowPanel.h"
 #include "farm/windows/FarmWindow.h"
 #include "farm/windows/FarmWindows.h"
+#include "framework/bus/Send.h"
 #include "framework/views/TavoUIObject3D.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
@@ -43,6 +45,19 @@ protected:
     static FarmBookMgr& Book() { return FarmBookMgr::Instance(); }
     static FarmBookPanel& Panel() { return *FarmWindow::Instance()->bookPanel; }
     static FarmBookShowPanel& Show() { return *FarmWindow::Instance()->showPanel; }
+    // An object's centre in script coordinates (top-left origin, y down).
+    static glm::vec2 ScreenCentre(eng::GameObject& object) {
+        glm::vec2 c = object.GetComponent<eng::RectTransform>()->rect().center();
+        glm::vec4 p = eng::UISystem::ToPixels(object) * glm::vec4(c, 0, 1);
+        return {p.x, p.y};
+    }
+    // How far a drag from a point moves the farm camera's target.
+    float PanOfDragFrom(glm::vec2 at) {
+        eng::Vec3 before = View().targetPos;
+        scripted->Drag(at.x, at.y, at.x - 200, at.y - 100, 0.2);
+        Seconds(0.3);
+        return glm::length(View().targetPos - before);
+    }
     static int ShownCells() {
         int n = 0;
         for (auto& cell : Panel().viewList) n += cell->go->activeSelf() ? 1 : 0;
@@ -164,6 +179,27 @@ TEST_F(FarmBookPanelTest, ThePreviewStepsThroughEveryRecordAndTurnsByDragging) {
     EXPECT_EQ(show.animalID, 4);
     show.btnClose->onClick.Invoke();
     EXPECT_FALSE(show.bgTr->activeSelf());
+}
+
+TEST_F(FarmBookPanelTest, DragsOnTheBookAndItsPreviewLeaveTheFarmCameraAlone) {
+    Send::SendMsg(SendType::ShowFarm, {true});
+    Frames(2);
+    auto* ui = runtime->Get<eng::UISystem>();
+    ASSERT_NE(ui, nullptr);
+    glm::vec2 ground{375, 620};
+    ASSERT_FALSE(ui->IsPointerOverUI({ground.x, 1334 - ground.y}));
+    EXPECT_GT(PanOfDragFrom(ground), 1.0f);
+    FarmBookPanel& book = Panel();
+    book.btnBook->onClick.Invoke();
+    Seconds(0.3);
+    EXPECT_EQ(PanOfDragFrom(ScreenCentre(*book.viewList[5]->go)), 0.0f);
+    book.viewList[0]->button->onClick.Invoke();
+    ASSERT_TRUE(Show().bgTr->activeSelf());
+    EXPECT_EQ(PanOfDragFrom(ScreenCentre(*Show().bgTr)), 0.0f);
+    Show().btnClose->onClick.Invoke();
+    book.btnClose->onClick.Invoke();
+    Seconds(0.3);
+    EXPECT_GT(PanOfDragFrom(ground), 1.0f);
 }
 
 }  // namespace

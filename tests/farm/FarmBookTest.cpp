@@ -1,7 +1,10 @@
 #include <vector>
 
+#include "economy/WorldMgr.h"
 #include "framework/flags/JsonMgr.h"
+#include "framework/refdata/EnumText.h"
 #include "framework/save/LocalSave.h"
+#include "platform/iap/IAPManager.h"
 #include "tests/farm/FarmFixture.h"
 
 namespace {
@@ -59,6 +62,34 @@ TEST_F(FarmBookTest, IdsAboveTheVariantCountAreRefusedAndStoredOnesEmptied) {
     EXPECT_EQ(LocalSave::GetInt("Chicken_FarmBookState_2", -1), 0);
     EXPECT_EQ(Book().GetGroup(AnimalType::Sheep)->infoList[0]->State(), FarmBookState::Unlock);
     EXPECT_EQ(LocalSave::GetInt("Sheep_FarmBookState_1", 0), 2);
+}
+
+// The shop's paid animals raise the variant counts, and with them the book's slots and its id rule.
+TEST_F(FarmBookTest, VariantCountsFollowTheShopsPaidAnimals) {
+    struct Case {
+        IAPType mode;
+        AnimalType type;
+        int count;
+    };
+    const Case cases[] = {
+        {IAPType::None, AnimalType::Chicken, 32},     {IAPType::None, AnimalType::Cow, 30},
+        {IAPType::None, AnimalType::Sheep, 20},       {IAPType::None, AnimalType::Duck, 30},
+        {IAPType::Purchase, AnimalType::Chicken, 42}, {IAPType::Purchase, AnimalType::Cow, 32},
+        {IAPType::Purchase, AnimalType::Sheep, 22},   {IAPType::Purchase, AnimalType::Duck, 30},
+        {IAPType::Video, AnimalType::Chicken, 42},    {IAPType::Video, AnimalType::Sheep, 22},
+    };
+    StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.mode) + " " + EnumName(c.type));
+        IAPManager::iapType = c.mode;
+        RestartFarm();
+        EXPECT_EQ(WorldMgr::GetAnimalTypeCount(c.type), c.count);
+        if (c.type == AnimalType::Duck) continue;  // the book keeps no ducks
+        EXPECT_EQ(Book().GetGroup(c.type)->maxCount, c.count);
+        EXPECT_TRUE(FarmBookMgr::IsRecordable(c.type, c.count));
+        EXPECT_FALSE(FarmBookMgr::IsRecordable(c.type, c.count + 1));
+    }
+    IAPManager::iapType = IAPType::None;
 }
 
 TEST_F(FarmBookTest, OlderSavesCatchUpOnceFromTheirFloors) {

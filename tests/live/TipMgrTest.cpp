@@ -12,81 +12,15 @@
 #include "live/tip/TipMgr.h"
 #include "mainui/ManagerInfoWindow.h"
 #include "tests/economy/ProgressionFixture.h"
+#include "tests/live/TipFixture.h"
 
-namespace {
-// Records the tips the bubble panel is asked to show and hide.
-struct TipRecorder {
-    std::vector<TipInfo*> shown, hidden;
-    void OnShow(const Payload& p) { shown.push_back(PayloadValue<TipInfo*>(p, 0, "ShowTip", nullptr)); }
-    void OnHide(const Payload& p) { hidden.push_back(PayloadValue<TipInfo*>(p, 0, "HideTip", nullptr)); }
-};
-}  // namespace
-
-// A started game with income, factory 1 stepped up (the manager-card feature on) and every
-// feature open unless a test closes them.
-class TipMgrTest : public ProgressionFixture {
+// Chests and offers alone: the gift, guide and news groups keep no tips here.
+class TipMgrTest : public TipFixture {
 protected:
-    void SetUp() override {
-        ProgressionFixture::SetUp();
-        LoadCards();
-        Begin();
-    }
-    // The progression cards plus one card of the mystery offer's pool.
-    static void LoadCards() {
-        RefDataMgr::Instance().LoadTableText<RefManagerCard>(
-            Table("Index\tName\tIconStr\tRarity\tSkills\tTargetCount\tIAPGet\tProb",
-                  "1\tM1\tm\tCommon\t1\t0\t0\t10\n2\tM2\tm\tCommon\t2\t1\t0\t10\n3\tM3\tm\tCommon\t4\t0\t0\t10\n"
-                  "4\tM4\tm\tRare\t3\t0\t1\t10\n5\tM5\tm\tRare\t3\t0\t2\t10\n"));
-    }
-    void Begin(bool featuresOpen = true) {
-        JsonMgr::Instance().jsonInfo.features_limit_enable = !featuresOpen;
-        StartGame();
-        Factory(1).SetFactoryStep(1);
-        // Chests and offers alone: the gift, guide and news groups keep no tips here.
+    void AfterLaunch() override {
         for (TipGroup* group : std::initializer_list<TipGroup*>{&Tips().tipGift, &Tips().tipGuide, &Tips().tipNews})
             group->infoList.clear();
-        Send::RegisterMsg(SendType::ShowTip, BroadcastCallBack::Of<&TipRecorder::OnShow>(&rec));
-        Send::RegisterMsg(SendType::HideTip, BroadcastCallBack::Of<&TipRecorder::OnHide>(&rec));
     }
-    void Relaunch(double awaySeconds, bool featuresOpen = true) {
-        SaveOnFocusLoss();
-        SingletonRegistry::ResetAll();
-        wall->Advance(awaySeconds);
-        LoadTables();
-        LoadProgressTables();
-        LoadCards();
-        rec = {};
-        Begin(featuresOpen);
-    }
-    // Seconds of play in frames of 0.5 s, income kept above zero.
-    void Play(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) {
-            FactoryMgr::Instance().secondIncome = 10;
-            Tick();
-        }
-    }
-    // Plays until the offer goes on show, at most maxSeconds.
-    bool PlayUntilShown(TipManagerType type, double maxSeconds) {
-        for (double t = 0; t < maxSeconds; t += kStep) {
-            Play(kStep);
-            if (Offer(type).State() == TipManagerState::Show) return true;
-        }
-        return false;
-    }
-    // Puts plain tips of the guide group on show until the total reaches count.
-    void FillGuide(int count) {
-        TipMgr& tips = TipMgr::Instance();
-        while (tips.curShowCount < count) {
-            auto tip = std::make_unique<TipInfo>();
-            tip->Init(&tips.tipGuide, TipType::Guide);
-            tip->Use();
-            tips.tipGuide.infoList.push_back(std::move(tip));
-        }
-    }
-    static TipMgr& Tips() { return TipMgr::Instance(); }
-    static TipManagerInfo& Offer(TipManagerType type) { return *Tips().tipManager.GetInfo(type); }
-
-    TipRecorder rec;
 };
 
 TEST_F(TipMgrTest, ChestTimerShowsOneChestWithinThreeMinutesAndNextWithinFiveMore) {

@@ -5,13 +5,20 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FeaturesLimitMgr.h"
+#include "economy/FloorInfo.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/PayloadRead.h"
 #include "framework/fx/FlyRewardProxy.h"
 #include "framework/views/ADIconProxy.h"
+#include "framework/startup/BattleMgr.h"
 #include "mainui/PopupFixture.h"
 #include "mainui/TimeProgressPanel.h"
+#include "minigames/merge/MergeEventWindows.h"
+#include "minigames/merge/MergeFactoryInfo.h"
+#include "minigames/merge/MergeFloorInfo.h"
+#include "minigames/merge/MergeGameMgr.h"
+#include "minigames/merge/MergeGameWindow.h"
 
 namespace {
 
@@ -154,6 +161,43 @@ TEST_F(FlyRewardTest, AnOfferOnShowIsNeverReplaced) {
     EXPECT_EQ(Text(Window().txtBoostTime), "10m");
 }
 
+// Inside the merge event the bonus is drawn from the event's income and pays into the event.
+TEST_F(FlyRewardTest, InTheMergeEventTheBonusPaysFromAndIntoTheEvent) {
+    OpenMainScreen(10);
+    FactoryMgr::Instance().SetCurFactoryID(2);
+    FactoryMgr::Instance().GetInfo(2)->floorList[0]->Upgrade(true, true, false);  // starts the event
+    FactoryMgr::Instance().SetCurFactoryID(1);
+    MergeGameMgr& merge = MergeGameMgr::Instance();
+    ASSERT_TRUE(merge.curFactoryInfo);
+    merge.curFactoryInfo->floorDic.begin()->second->secondIncome = 2;
+    BattleMgr::Instance().state = BattleState::MergeGame;
+    std::map<FlyRewardType, int> kinds, withBoost;
+    for (int i = 0; i < 600; ++i) {
+        Proxy().Show();
+        ++kinds[Proxy().curRewardType];
+        if (Proxy().curRewardType == FlyRewardType::Coin) EXPECT_DOUBLE_EQ(Proxy().reward, 2 * 300);
+    }
+    EXPECT_EQ(kinds[FlyRewardType::AutoCollect], 0);
+    EXPECT_NEAR(kinds[FlyRewardType::Boost], 300, 60);
+    merge.boostOpen = true;
+    for (int i = 0; i < 100; ++i) {
+        Proxy().Show();
+        ++withBoost[Proxy().curRewardType];
+    }
+    EXPECT_EQ(withBoost[FlyRewardType::Coin], 100);
+    merge.boostOpen = false;
+
+    double gold = CurrencyMgr::Instance().m_gold, coin = merge.Coin();
+    FlyRewardWindow::OpenWindow(FlyRewardType::Coin, 600, true);
+    Window().btnCollect->Press();
+    EXPECT_DOUBLE_EQ(merge.Coin(), coin + 600);
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().m_gold, gold);
+    FlyRewardWindow::OpenWindow(FlyRewardType::Boost, 0, true);
+    Window().btnBoost->Press();
+    EXPECT_TRUE(merge.boostOpen);
+    EXPECT_FALSE(FactoryMgr::Instance().boostOpen);
+}
+
 class TimePanelTest : public PopupFixture {
 protected:
     TimeProgressPanel& Panel() { return *Main().timePanel; }
@@ -191,6 +235,38 @@ TEST_F(TimePanelTest, RowsFollowTheirMessagesOnly) {
     FactoryMgr::Instance().GetInfo(1)->goldMachine = false;
     Send::SendMsg(SendType::FactoryChange);
     EXPECT_FALSE(Panel().GetTimerView(FlyRewardType::GoldMachine)->isShow);
+}
+
+// Inside the merge event its window carries the same panel, whose boost row counts down the
+// event's own boost and whose factory rows read 00:00.
+TEST_F(TimePanelTest, TheMergeEventWindowCountsDownTheEventsBoost) {
+    OpenMainScreen(10);
+    RegisterMergeEventWindows();
+    BattleMgr::Instance().state = BattleState::MergeGame;
+    WindowMgr::Instance().OpenWindow("MergeGameWindow");
+    Frames(1);
+    TimeProgressPanel* panel = MergeGame::MergeGameWindow::Instance()->timePanel;
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->viewList.size(), 3u);
+    EXPECT_FLOAT_EQ(panel->Height(), 0);
+    Send::SendMsg(SendType::AutoCollectOpen, {true});
+    MergeGameMgr::Instance().OpenBoost();
+    float row = panel->gridLayout->cellSize.y + panel->gridLayout->spacing.y;
+    EXPECT_FLOAT_EQ(panel->Height(), 2 * row);
+    TimeProgressView* boost = panel->GetTimerView(FlyRewardType::Boost);
+    EXPECT_EQ(boost->txtTime->text(), "05:00");
+    EXPECT_EQ(panel->GetTimerView(FlyRewardType::AutoCollect)->txtTime->text(), "00:00");
+    MergeGameMgr::Instance().boostTime = 65;
+    Seconds(1.1);
+    EXPECT_EQ(boost->txtTime->text(), "03:55");
+    Send::SendMsg(SendType::MGBoostOpen, {false});
+    EXPECT_FALSE(boost->go->activeSelf());
+    EXPECT_FLOAT_EQ(panel->Height(), row);
+    // Closed, the window's panel no longer listens.
+    WindowMgr::Instance().CloseWindow("MergeGameWindow");
+    Frames(30);
+    Send::SendMsg(SendType::MGBoostOpen, {true});
+    EXPECT_FALSE(boost->isShow);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "live/tip/TipMgr.h"
 #include "mainui/MainScreenFixture.h"
 
 namespace {
@@ -56,11 +57,13 @@ TEST_F(TopDataWindowTest, FarmSwitchShowsTheCloseButtonAndHidesTheHud) {
     Frames(2);
     EXPECT_FALSE(Top().IsMaskActive());
 
+    EXPECT_FALSE(TipMgr::Instance().CanShowTip());
     Top().btnClose->Press();
     Frames(4);
     EXPECT_FALSE(Top().isFarm);
     EXPECT_TRUE(Main().rootPanel->activeSelf());
     EXPECT_TRUE(SettingShown());
+    EXPECT_TRUE(TipMgr::Instance().CanShowTip());  // leaving the farm lets the tips run
 }
 
 }  // namespace

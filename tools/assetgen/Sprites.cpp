@@ -1,5 +1,6 @@
 #include "tools/assetgen/Sprites.h"
 #include "tools/assetgen/WheelSprites.h"
+#include "tools/assetgen/MainIcons.h"
 
 #include "tools/assetgen/ShopIcons.h"
 #include "tools/assetgen/Match3Sprites.h"
@@ -385,6 +386,7 @@ const std::vector<SpriteDef>& Sprites() {
         list.insert(list.end(), farm.begin(), farm.end());
         const auto& wheel = WheelSprites();
         list.insert(list.end(), wheel.begin(), wheel.end());
+        list.insert(list.end(), MainIcons().begin(), MainIcons().end());
         return list;
     }();
     return all;

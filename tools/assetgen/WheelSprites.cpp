@@ -8,6 +8,7 @@ namespace assetgen {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+const char* const kSliceColours[] = {"#FFE38A", "#FF8E6B", "#9FE07A", "#7FC8FF"};
 
 // A pie slice about the centre between two angles (radians, 0 = up, clockwise).
 Shape Wedge(vec2 centre, float radius, float a0, float a1) {
@@ -23,7 +24,7 @@ Shape Wedge(vec2 centre, float radius, float a0, float a1) {
 // anticlockwise as the wheel's slice views do. Gold rim with bulbs, hub in the middle.
 void Wheel(Canvas& c, Theme& t, int n) {
     vec2 m(0.5f, 0.5f);
-    const char* colours[] = {"#FFE38A", "#FF8E6B", "#9FE07A", "#7FC8FF"};
+    const char* const* colours = kSliceColours;
     Rgba brown = t.Colour("brown");
     c.FillOutlined(Circle(m, 0.485f), VerticalGradient(t.Colour("yellow"), t.Colour("yellowDark"), 0.0f, 1.0f), brown,
                    0.012f);
@@ -55,6 +56,33 @@ void Pointer(Canvas& c, Theme& t) {
     c.FillOutlined(drop, VerticalGradient(t.Colour("red"), t.Colour("redDark"), 8, 118), brown, 4);
     c.FillOutlined(Circle({48, 38}, 14), VerticalGradient(t.Colour("#FFF3B0"), t.Colour("yellowDark"), 24, 52), brown, 3);
     c.Fill(Intersect(Ellipse({38, 24}, {10, 5}), drop), t.Colour("white").WithAlpha(0.45f));
+}
+
+// The wheel as a button icon: six slices on a wooden stand, a red pointer on top, drawn with
+// outlines thick enough for its small size.
+void WheelIcon(Canvas& c, Theme& t) {
+    vec2 m(0.5f, 0.46f);
+    Rgba brown = t.Colour("brown");
+    c.FillOutlined(Polygon({{0.42f, 0.6f}, {0.58f, 0.6f}, {0.7f, 0.9f}, {0.3f, 0.9f}}),
+                   VerticalGradient(t.Colour("brownLight").Shade(-0.2f), t.Colour("brownLight"), 0.6f, 0.9f), brown, 0.028f);
+    c.FillOutlined(Circle(m, 0.4f), VerticalGradient(t.Colour("yellow"), t.Colour("yellowDark"), 0.06f, 0.86f), brown, 0.028f);
+    float step = 2 * kPi / 6;
+    for (int i = 0; i < 6; ++i) {
+        float mid = step * static_cast<float>(i);
+        c.Fill(Wedge(m, 0.32f, mid - step / 2, mid + step / 2), t.Colour(kSliceColours[i % 3 == 0 ? 0 : i % 3 == 1 ? 1 : 3]));
+        c.Fill(Capsule(m, m + 0.32f * vec2(std::sin(mid - step / 2), -std::cos(mid - step / 2)), 0.012f),
+               t.Colour("white").WithAlpha(0.9f));
+    }
+    c.Fill(Ring(Circle(m, 0.325f), 0.02f), brown.WithAlpha(0.6f));
+    for (int k = 0; k < 6; ++k) {
+        float a = step * (static_cast<float>(k) + 0.5f);
+        c.Fill(Circle(m + 0.362f * vec2(std::sin(a), -std::cos(a)), 0.022f), t.Colour("white"));
+    }
+    c.FillOutlined(Circle(m, 0.075f), VerticalGradient(t.Colour("#FFF3B0"), t.Colour("yellowDark"), 0.39f, 0.53f), brown,
+                   0.02f);
+    Shape drop = Union(Circle({0.5f, 0.1f}, 0.075f), Polygon({{0.435f, 0.135f}, {0.565f, 0.135f}, {0.5f, 0.25f}}));
+    c.FillOutlined(drop, VerticalGradient(t.Colour("red"), t.Colour("redDark"), 0.03f, 0.25f), brown, 0.022f);
+    c.Fill(Intersect(Ellipse({0.47f, 0.07f}, {0.03f, 0.015f}), drop), t.Colour("white").WithAlpha(0.5f));
 }
 
 // Soft rays from the centre, for prizes and reveals.
@@ -103,6 +131,7 @@ const std::vector<SpriteDef>& WheelSprites() {
         {"UI", "spin_wheel_8", 512, 512, 512, [](Canvas& c, Theme& t) { Wheel(c, t, 8); }},
         {"UI", "spin_wheel_6", 512, 512, 512, [](Canvas& c, Theme& t) { Wheel(c, t, 6); }},
         {"UI", "spin_pointer", 96, 128, 1, Pointer},
+        {"UI", "icon_spin", 128, 128, 128, WheelIcon},
         {"UI", "spin_shine", 256, 256, 256, Shine},
         {"UI", "rainbowEgg", 256, 256, 256, RainbowEgg},
         {"UI", "Grade_01@2x", 96, 96, 1, [](Canvas& c, Theme& t) { Grade(c, t, "orange", 3); }},

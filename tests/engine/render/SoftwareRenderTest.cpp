@@ -130,6 +130,51 @@ TEST_F(SoftwareRenderTest, AScreenRendersOffscreenToAPngWithItsShapesInPlace) {
     SDL_FreeSurface(shot);
 }
 
+// Radial fills of a sprite, each checked on the quarter its sweep covers and the one it leaves.
+TEST_F(SoftwareRenderTest, RadialFillsOfASpriteSweepFromTheirOriginInTheirDirection) {
+    struct Case {
+        int origin;  // 0 bottom, 1 right, 2 top, 3 left
+        bool clockwise;
+        float amount;
+        vec2 filled, empty;  // quarter centres as signs on screen (x right, y down)
+    };
+    const Case cases[] = {
+        {0, true, 0.25f, {-1, 1}, {1, -1}},   {0, false, 0.25f, {1, 1}, {-1, -1}},
+        {2, true, 0.25f, {1, -1}, {-1, 1}},   {1, true, 0.5f, {1, 1}, {1, -1}},
+        {3, true, 0.75f, {1, -1}, {-1, 1}},   {3, false, 0.5f, {-1, 1}, {-1, -1}},
+    };
+    auto sprite = ui->sprites().Load("Atlas/UI/green");
+    std::vector<glm::ivec2> centres;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        vec2 at{-225.0f + 150 * static_cast<float>(i % 4), 450.0f - 250 * static_cast<float>(i / 4)};
+        auto* image = Panel({120, 120}, at, eng::Color::White());
+        image->SetSprite(sprite);
+        image->type = eng::Image::Type::Filled;
+        image->fillMethod = eng::Image::FillMethod::Radial360;
+        image->fillOrigin = cases[i].origin;
+        image->fillClockwise = cases[i].clockwise;
+        image->SetFillAmount(cases[i].amount);
+        centres.push_back({375 + static_cast<int>(at.x), 667 - static_cast<int>(at.y)});
+    }
+    Frames(1);
+    fs::path file = dir / "radial.png";
+    ASSERT_TRUE(platform->renderer()->Screenshot(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    auto quarter = [&](glm::ivec2 c, vec2 sign) {
+        int x = c.x + (sign.x > 0 ? 5 : -55), y = c.y + (sign.y > 0 ? 5 : -55);
+        return Count(shot, x, y, x + 50, y + 50, Green);
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        EXPECT_EQ(quarter(centres[i], cases[i].filled), 2500);
+        EXPECT_EQ(quarter(centres[i], cases[i].empty), 0);
+    }
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
     auto* view = Panel({200, 200}, {0, 0}, {0, 0, 1, 1});
     view->gameObject()->AddComponent<eng::RectMask2D>();
@@ -159,6 +204,43 @@ TEST_F(SoftwareRenderTest, MasksClipAndRenderTargetsShowThroughRawImages) {
     EXPECT_EQ(Count(shot, 0, 600, 270, 730, Red), 0);        // cut off outside it
     EXPECT_EQ(Count(shot, 480, 600, 750, 730, Red), 0);
     EXPECT_GT(Count(shot, 330, 220, 420, 310, Green), 7000);  // the render target's content
+    SDL_FreeSurface(shot);
+}
+
+// A stretched copy of a one-colour image is drawn as a fill: it must cover the same pixels
+// with the same tinted colour as the copy would, and nothing where the copy draws nothing.
+TEST_F(SoftwareRenderTest, OneColourImagesCopyAsTheirTintedColour) {
+    auto& renderer = *platform->renderer();
+    auto green = renderer.LoadTexture((dir / "Atlas" / "UI" / "green.png").string());
+    ASSERT_TRUE(green);
+    struct Case {
+        eng::PixelRect dst;
+        eng::Color tint;
+        Rgb expected;
+        int covered;  // pixels of the expected colour
+    } cases[] = {
+        {{10.7f, 20.3f, 30.9f, 12.8f}, eng::Color::White(), {0, 255, 0}, 30 * 12},
+        {{100, 100, 50, 40}, eng::Color::Rgba8(128, 64, 255), {0, 64, 0}, 50 * 40},
+        {{200, 200, 40.f, 0.6f}, eng::Color::White(), {0, 255, 0}, 0},  // thinner than a pixel
+        {{300, 300, 20, 20}, eng::Color::White().WithAlpha(128 / 255.f), {0, 128, 0}, 20 * 20},  // blended over black
+    };
+    renderer.BeginFrame(eng::Color::Black());
+    for (auto& c : cases) renderer.DrawTexture(green.get(), {0, 0, 8, 8}, c.dst, c.tint);
+    fs::path file = dir / "fill.png";
+    ASSERT_TRUE(renderer.Screenshot(file.string()));
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    for (auto& c : cases) {
+        int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y), covered = 0;
+        for (int y = y0 - 2; y < y0 + static_cast<int>(c.dst.h) + 3; ++y)
+            for (int x = x0 - 2; x < x0 + static_cast<int>(c.dst.w) + 3; ++x) {
+                Rgb p = At(shot, x, y);
+                covered += p.r == c.expected.r && p.g == c.expected.g && p.b == c.expected.b;
+            }
+        EXPECT_EQ(covered, c.covered) << c.dst.x << "," << c.dst.y;
+    }
     SDL_FreeSurface(shot);
 }
 
