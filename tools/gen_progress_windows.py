@@ -148,7 +148,8 @@ def research_tree():
     upgrade_panel = node("bgResearchUpgrade", rect((540, 420), pivot=(0.5, 0)), [image("panel", True, ray=True)], [
         node("bgLv", rect((120, 50), (20, -20), (0, 1), pivot=(0, 1)), [image("btn_blue", True)],
              [label("Text", "0/0", 28, box=(120, 50), color=WHITE)]),
-        label("title", "Research", 36, (0, -46), (300, 50), anchor=(0.5, 1)),
+        # Centred in the width right of the level badge, on one line.
+        label("title", "Research", 30, (65, -46), (370, 50), anchor=(0.5, 1)),
         label("txtDesc", "", 28, (0, -150), (480, 130), BROWN_LIGHT, anchor=(0.5, 1)),
         label("txtMax", "Max", 40, (0, 110), (300, 60), GREEN_DARK, anchor=(0.5, 0), lang=True),
         up, ad_block], active=False)
@@ -203,7 +204,8 @@ def achievements():
         node("BG", stretch(), [image("panel", True)], [
             node("Top", rect((0, 50), (0, -8), (0, 1), (1, 1), pivot=(0.5, 1)), [image("panel_inner", True)], [
                 node("txtReward", stretch((20, 20, 0, 0)), text("", 26, BROWN, "MiddleLeft"))]),
-            node("txtDesc", rect((400, 60), (24, 16), (0, 0.5), pivot=(0, 0.5)), text("", 28, BROWN, "MiddleLeft")),
+            # Two lines fit between the reward bar and the progress bar.
+            node("txtDesc", rect((410, 72), (24, 1), (0, 0.5), pivot=(0, 0.5)), text("", 24, BROWN, "MiddleLeft")),
             progress("fillBg", (400, 34), (24, -52), anchor=(0, 0.5)),
             node("imgComplete", rect((100, 100), (-90, -20), (1, 0.5)), [image("check")], active=False),
             button("btnGet", "green", (150, 80), (-100, -20), [

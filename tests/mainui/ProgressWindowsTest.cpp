@@ -1,3 +1,5 @@
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -5,11 +7,17 @@
 #include "economy/FloorCardMgr.h"
 #include "economy/ManagerCardMgr.h"
 #include "economy/UpgradeMgr.h"
+#include <SDL_ttf.h>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/flags/JsonMgr.h"
 #include "framework/refdata/EnumText.h"
 #include "framework/refdata/RefLanguage.h"
+#include "framework/sound/SettingsMgr.h"
+#include "framework/util/Util.h"
 #include "framework/views/TavoUIObject3D.h"
 #include "framework/views/TavoUILoopList.h"
 #include "mainui/AchievementWindow.h"
@@ -136,6 +144,105 @@ TEST_F(ProgressWindowsTest, AchievementRowsShowTheirProgressLabels) {
     EXPECT_TRUE(window.completePanel->activeSelf());
     EXPECT_EQ(AchievementWindow::RewardText(AnimalType::Chicken, 1.0f), "Reward: Chicken profit X1");
     EXPECT_TRUE(row->imgComplete->activeSelf());
+}
+
+// The text of a file of the shipped tables.
+std::string ShippedTable(const char* file) {
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/refdata/" + file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A label's current text laid out with the shipped fonts, wrapped at the given width.
+eng::TextRasterizer::Result LayOut(eng::TextRasterizer& layout, const eng::Text& label, float width) {
+    eng::TextRequest request;
+    request.runs = {{label.text(), eng::Color::White()}};
+    request.pixelSize = label.fontSize;
+    request.maxWidth = static_cast<int>(width);
+    return layout.Rasterize(request);
+}
+
+// Every goal text, in every offered language and with the largest figures, fits its row's label
+// when laid out with the shipped fonts.
+TEST_F(ProgressWindowsTest, AchievementDescriptionsFitTheirRowInEveryLanguage) {
+    if (eng::FontLibrary().faceCount() < 4) GTEST_SKIP() << "the shipped fonts are needed";
+    ASSERT_EQ(TTF_Init(), 0);
+    RefDataMgr::Instance().LoadTableText<RefLanguage>(ShippedTable("language.txt"));
+    WindowMgr::Instance().OpenWindow("AchievementWindow");
+    Frames(30);
+    AchievementWindow& window = *AchievementWindow::Instance();
+    ASSERT_FALSE(window.circularScroll->cellList.empty());
+    eng::Text* desc = window.circularScroll->cellList[0]->child->GetComponent<AchievementView>()->txtDesc;
+    ASSERT_NE(desc, nullptr);
+    eng::Rect box = desc->gameObject()->GetComponent<eng::RectTransform>()->rect();
+    {
+        eng::FontLibrary fonts;
+        eng::TextRasterizer layout(fonts);
+        // The goal table's texts with its largest figures.
+        std::pair<const char*, LangArgs> goals[] = {{"Make {1} products on line {0}", {10, 600}},
+                                                    {"Make {1} products on line {0} at upgrade level {2}", {10, 5000, 6}},
+                                                    {"Make {0} products in total", {100000}}};
+        for (auto& [lang, name] : SettingsMgr::Instance().languageDic) {
+            SettingsMgr::SetCurLang(lang);
+            for (auto& [key, figures] : goals) {
+                Util::SetText(desc, key, figures);
+                SCOPED_TRACE(name + ": " + desc->text());
+                auto laid = LayOut(layout, *desc, box.w);
+                ASSERT_TRUE(laid.surface);
+                EXPECT_LE(laid.lineCount * laid.lineHeight, box.h) << laid.lineCount << " lines";
+            }
+        }
+    }
+    TTF_Quit();
+}
+
+// Every research name, in every offered language, stays on one line of the panel's title and
+// clear of the level badge beside it.
+TEST_F(ProgressWindowsTest, ResearchNamesFitBesideTheLevelBadgeInEveryLanguage) {
+    if (eng::FontLibrary().faceCount() < 4) GTEST_SKIP() << "the shipped fonts are needed";
+    ASSERT_EQ(TTF_Init(), 0);
+    RefDataMgr::Instance().LoadTableText<RefLanguage>(ShippedTable("language.txt"));
+    std::vector<std::string> names;
+    std::stringstream rows(ShippedTable("upgrade.txt"));
+    std::string line;
+    for (int i = 0; std::getline(rows, line); ++i) {
+        if (i < 2) continue;
+        std::stringstream cells(line);
+        std::string cell;
+        for (int c = 0; c < 4 && std::getline(cells, cell, '\t'); ++c) {}
+        names.push_back(cell);
+    }
+    ASSERT_GT(names.size(), 10u);
+    WindowMgr::Instance().OpenWindow("UpgradeTreeWindow");
+    Frames(30);
+    ResearchUpgradePanel& panel = *UpgradeTreeWindow::Instance()->upgradePanel;
+    eng::Text* title = panel.txtTitle;
+    // Both rectangles in the panel's space.
+    auto placed = [](eng::GameObject* go) {
+        eng::Rect r = go->GetComponent<eng::RectTransform>()->rect();
+        r.x += go->transform().localPosition.x;
+        return r;
+    };
+    eng::Rect titleRect = placed(title->gameObject());
+    float badgeRight = placed(title->gameObject()->transform().parent()->gameObject()->Find("bgLv")).max().x;
+    {
+        eng::FontLibrary fonts;
+        eng::TextRasterizer layout(fonts);
+        for (auto& [lang, language] : SettingsMgr::Instance().languageDic) {
+            SettingsMgr::SetCurLang(lang);
+            for (const std::string& name : names) {
+                Util::SetText(title, name);
+                SCOPED_TRACE(language + ": " + title->text());
+                auto laid = LayOut(layout, *title, titleRect.w);
+                ASSERT_TRUE(laid.surface);
+                EXPECT_EQ(laid.lineCount, 1);
+                float left = titleRect.x + (titleRect.w - static_cast<float>(laid.surface->w)) / 2;
+                EXPECT_GE(left, badgeRight + 4);
+            }
+        }
+    }
+    TTF_Quit();
 }
 
 TEST_F(ProgressWindowsTest, CardListOwnedFirstThenById) {
