@@ -30,10 +30,7 @@ class FarmBookPanelTest : public FarmSceneFixture {
 protected:
     void SetUp() override {
         FarmSceneFixture::SetUp();
-        eng::Resources::Of(*runtime).SetRoot(GAME_DATA_DIR);
-        eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
-        RegisterFarmWindows();
-        WindowMgr::RegisterWindow<MsgTipWindow>();
+        UseFarmWindows();
         if (Book().groupDic.empty()) Book().Init();
         StartFarm();
         for (int id : {1, 3, 5}) Book().CheckCanUnlock(AnimalType::Chicken, id);

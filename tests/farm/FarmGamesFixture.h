@@ -23,10 +23,7 @@ class FarmGamesTest : public FarmSceneFixture {
 protected:
     void SetUp() override {
         FarmSceneFixture::SetUp();
-        eng::Resources::Of(*runtime).SetRoot(GAME_DATA_DIR);
-        eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
-        RegisterFarmWindows();
-        WindowMgr::RegisterWindow<MsgTipWindow>();
+        UseFarmWindows();
         WindowMgr::RegisterWindow<TopDataWindow>();
         StartFarm();
         BuildChickens(1);

@@ -1,10 +1,15 @@
 #pragma once
 #include "economy/CEOMgr.h"
+#include "engine/resources/Resources.h"
 #include "farm/FarmMgr.h"
 #include "farm/scene/FarmAICtrl.h"
 #include "farm/scene/FarmCharAIProxy.h"
 #include "farm/scene/FarmCtrl.h"
 #include "farm/scene/FarmView.h"
+#include "farm/windows/FarmWindows.h"
+#include "framework/window/UIRootTwoD.h"
+#include "framework/window/WindowMgr.h"
+#include "mainui/MsgTipWindow.h"
 #include "tests/economy/scene/SceneFixture.h"
 #include "tests/farm/FarmTables.h"
 
@@ -19,6 +24,13 @@ protected:
         FarmMgr::Instance().Init();
     }
     void StartFarm() { FarmCtrl::Instance().Init(); }
+    // The shipped data and the interface root with the farm windows and the toast registered.
+    void UseFarmWindows() {
+        eng::Resources::Of(*runtime).SetRoot(GAME_DATA_DIR);
+        eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
+        RegisterFarmWindows();
+        WindowMgr::RegisterWindow<MsgTipWindow>();
+    }
 
     static FarmView& View() { return *FarmCtrl::Instance().m_farm; }
     static FarmInfo& Farm() { return *FarmMgr::Instance().GetFramInfo(1); }

@@ -24,10 +24,7 @@ class FarmWindowsTest : public FarmSceneFixture {
 protected:
     void SetUp() override {
         FarmSceneFixture::SetUp();
-        eng::Resources::Of(*runtime).SetRoot(GAME_DATA_DIR);
-        eng::GameObject::Create("UIRootTwoD")->AddComponent<UIRootTwoD>();
-        RegisterFarmWindows();
-        WindowMgr::RegisterWindow<MsgTipWindow>();
+        UseFarmWindows();
         StartFarm();
     }
     static void Open(const std::string& name) {
