@@ -71,13 +71,21 @@ void FarmWindow::RefreshEggShotBtn() {
     if (eggShootHint) eggShootHint->SetActive(first);
     if (!first) return;
     // The first visit shows the intro; closing it opens the ladder at level 1.
-    TimeDelayCtrl::Instance().AddDelay(1.5f, [] {
-        FarmEggShotTipWindow::ShowWindow([] {
-            EggShotMgr::Instance().SetLv(0);
-            FarmWindow* window = FarmWindow::Instance();
-            if (window && window->eggShootHint) window->eggShootHint->SetActive(true);
-            TavoAdMgr::Instance().TrackEvent("EggShotLvComplete:" + std::to_string(EggShotMgr::Instance().Lv()));
-        });
+    TimeDelayCtrl::Instance().AddDelay(1.5f, [] { ShowEggShotIntro(); });
+}
+
+void FarmWindow::ShowEggShotIntro() {
+    if (EggShotMgr::Instance().Lv() >= 0) return;
+    // A pop-up already showing, such as a new animal's reveal, keeps the intro waiting.
+    if (WindowMgr::Instance().IsPopUpOpen()) {
+        TimeDelayCtrl::Instance().AddDelay(0.5f, [] { ShowEggShotIntro(); });
+        return;
+    }
+    FarmEggShotTipWindow::ShowWindow([] {
+        EggShotMgr::Instance().SetLv(0);
+        FarmWindow* window = FarmWindow::Instance();
+        if (window && window->eggShootHint) window->eggShootHint->SetActive(true);
+        TavoAdMgr::Instance().TrackEvent("EggShotLvComplete:" + std::to_string(EggShotMgr::Instance().Lv()));
     });
 }
 

@@ -62,4 +62,5 @@ private:
     }
     void OnGoldEggClick();
     void OnEggShotClick();
+    static void ShowEggShotIntro();
 };

@@ -1,11 +1,21 @@
 #include "framework/refdata/RefLanguage.h"
+
+#include <algorithm>
+
 #include "framework/sound/SettingsMgr.h"
 
 namespace {
 
 using eng::SystemLanguage;
 
-const std::string& Column(const RefLanguage& row, SystemLanguage language) {
+// The English text is the key, with an underscore that joins the key's words shown as a space.
+std::string EnglishText(const std::string& key) {
+    std::string text = key;
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return text;
+}
+
+std::string Column(const RefLanguage& row, SystemLanguage language) {
     switch (language) {
         case SystemLanguage::Chinese:
         case SystemLanguage::ChineseSimplified: return row.CN;
@@ -22,7 +32,7 @@ const std::string& Column(const RefLanguage& row, SystemLanguage language) {
         case SystemLanguage::Thai: return row.TH;
         case SystemLanguage::Turkish: return row.TR;
         case SystemLanguage::Vietnamese: return row.VI;
-        default: return row.Key;
+        default: return EnglishText(row.Key);
     }
 }
 
@@ -48,7 +58,7 @@ std::string RefLanguage::GetValue(const std::string& key) {
     auto it = rows.find(key);
     if (it == rows.end()) return key;
     std::string text = WithLineBreaks(Column(*it->second, SettingsMgr::CurLang()));
-    return text.empty() ? key : text;
+    return text.empty() ? EnglishText(key) : text;
 }
 
 std::string RefLanguage::GetValueParam(const std::string& key, const LangArgs& args) {

@@ -240,6 +240,13 @@ bool WindowMgr::IsOpen(const std::string& name) const {
     return std::find(openList.begin(), openList.end(), name) != openList.end();
 }
 
+bool WindowMgr::IsPopUpOpen() const {
+    return std::any_of(openList.begin(), openList.end(), [this](const std::string& name) {
+        auto it = allList.find(name);
+        return it != allList.end() && it->second && it->second->windowInfo().mask;
+    });
+}
+
 void WindowMgr::AddMask(BaseWindow& window) {
     MaskItemView* mask = FreeMask();
     if (!mask) return;

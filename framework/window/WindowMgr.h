@@ -56,6 +56,8 @@ public:
         return window;
     }
     bool IsOpen(const std::string& name) const;
+    // True while a pop-up is open: a window that dims the screen behind it with its mask.
+    bool IsPopUpOpen() const;
 
     std::map<std::string, BaseWindow*> allList;
     std::vector<std::string> openList;

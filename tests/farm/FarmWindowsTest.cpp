@@ -16,6 +16,8 @@
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
 #include "mainui/MsgTipWindow.h"
+#include "minigames/eggshot/EggShotMgr.h"
+#include "minigames/eggshot/FarmEggShotTipWindow.h"
 #include "tests/farm/FarmSceneFixture.h"
 
 namespace {
@@ -71,6 +73,25 @@ TEST_F(FarmWindowsTest, TheFarmWindowShowsTheWorkerBadgeAndTheOfferedTask) {
     Frames(2);
     CurrencyMgr::Instance().SetDiamond(0);
     EXPECT_FALSE(w.farmerTip->activeSelf());
+}
+
+// The farm's first egg-shot intro waits behind a pop-up already open and shows once it closed.
+TEST_F(FarmWindowsTest, TheEggShotIntroWaitsForAnOpenPopUp) {
+    WindowMgr::RegisterWindow<FarmEggShotTipWindow>();
+    EggShotMgr::Instance().canShowBtn = true;
+    ASSERT_LT(EggShotMgr::Instance().Lv(), 0);
+    Open("FarmWindow");
+    Open("FarmTaskWindow");
+    Seconds(3);
+    EXPECT_FALSE(IsOpen("FarmEggShotTipWindow"));
+    WindowMgr::Instance().CloseWindow("FarmTaskWindow");
+    Seconds(1);
+    EXPECT_TRUE(IsOpen("FarmEggShotTipWindow"));
+    // Closing the intro starts the ladder; no waiting copy opens it again.
+    FarmEggShotTipWindow::Instance()->btnOK->onClick.Invoke();
+    Seconds(2);
+    EXPECT_EQ(EggShotMgr::Instance().Lv(), 0);
+    EXPECT_FALSE(IsOpen("FarmEggShotTipWindow"));
 }
 
 TEST_F(FarmWindowsTest, TheRewardWindowPaysOnceTwoOrTenAfterAVideo) {

@@ -22,6 +22,7 @@ protected:
         Row("Level {0} of {1}", "第{0}级，共{1}级", "");
         Row("Line 1\\nLine 2", "", "");
         Row("Not much cash", "", "Zu wenig Geld");
+        Row("Farmer_{0}", "", "Bauer {0}");
     }
     static void Row(const std::string& key, const std::string& cn, const std::string& de) {
         auto row = std::make_unique<RefLanguage>();
@@ -46,6 +47,18 @@ TEST_F(LocalisationTest, TextsFallBackToTheKey) {
     EXPECT_EQ(RefLanguage::GetValue("Line 1\\nLine 2"), "Line 1\nLine 2");
     SettingsMgr::SetCurLang(SystemLanguage::Swedish);  // not offered: the Key column
     EXPECT_EQ(RefLanguage::GetValue("Collect"), "Collect");
+}
+
+// A key's underscore joins its words: the English text, and the fallback for an empty
+// translation, show a space; a key missing from the table stays as it is.
+TEST_F(LocalisationTest, AKeysUnderscoreShowsAsASpaceInItsEnglishText) {
+    SettingsMgr::SetCurLang(SystemLanguage::English);
+    EXPECT_EQ(RefLanguage::GetValueParam("Farmer_{0}", {1}), "Farmer 1");
+    SettingsMgr::SetCurLang(SystemLanguage::German);
+    EXPECT_EQ(RefLanguage::GetValueParam("Farmer_{0}", {2}), "Bauer 2");
+    SettingsMgr::SetCurLang(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(RefLanguage::GetValueParam("Farmer_{0}", {3}), "Farmer 3");
+    EXPECT_EQ(RefLanguage::GetValue("Missing_key"), "Missing_key");
 }
 
 TEST_F(LocalisationTest, PlaceholdersAreFilledByPositionAndNeverInterpreted) {

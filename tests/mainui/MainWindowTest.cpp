@@ -192,7 +192,9 @@ TEST_F(MainWindowTest, CaptionsFitTheirButtonsInEveryLanguage) {
     Send::SendMsg(SendType::FeaturesRefresh);
     eng::GameObject* root = Main().gameObject();
     const char* buttons[] = {"Root/BG/Buttons/btnShop", "Root/BG/Buttons/BtnTask", "Root/BG/Buttons/btnUpgrade",
-                             "Root/BG/Buttons/btnAchievement", "Root/Top/Left/btnFarmBuild", "Root/Top/Right/btnSpin"};
+                             "Root/BG/Buttons/btnAchievement", "Root/Top/Left/btnFarmBuild", "Root/Top/Left/btnSeason",
+                             "Root/Top/Right/btnSpin"};
+    root->Find("Root/Top/Left/btnSeason")->SetActive(true);  // shown while a season runs
     auto languages = SettingsMgr::Instance().languageDic;
     ASSERT_EQ(languages.size(), 15u);
     for (auto& [lang, name] : languages) {
@@ -202,6 +204,7 @@ TEST_F(MainWindowTest, CaptionsFitTheirButtonsInEveryLanguage) {
             SCOPED_TRACE(name + " " + path);
             eng::GameObject* button = root->Find(path);
             ASSERT_TRUE(button && button->activeInHierarchy());
+            ASSERT_TRUE(button->Find("caption"));
             auto* caption = button->Find("caption")->GetComponent<eng::Text>();
             eng::TextRequest request;
             request.runs = {{caption->text(), eng::Color::White()}};
