@@ -165,6 +165,7 @@ void GameApp::Finish() {
 
 int GameApp::RunHeadless() {
     while (!Quitting() && !BoundReached()) {
+        if (platform_) platform_->PumpEvents();  // SIGTERM/SIGINT quit as the script's quit does
         RunDueActions();
         if (Quitting()) break;
         // While unfocused the game's frames stand still, but script time goes on.

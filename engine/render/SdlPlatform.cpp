@@ -48,8 +48,8 @@ glm::vec2 SdlPlatform::ToScreen(int x, int y) const {
 }
 
 void SdlPlatform::PumpEvents() {
-    if (headless_) return;
-    Runtime* runtime = Runtime::TryCurrent();
+    // Headless, the script gives the input; only the quit request SDL makes of SIGTERM/SIGINT comes in.
+    Runtime* runtime = headless_ ? nullptr : Runtime::TryCurrent();
     Input* input = runtime ? runtime->Get<Input>() : nullptr;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event, input);

@@ -22,7 +22,7 @@ class Input;
 //   while (!quit) { platform->PumpEvents(); runtime.Frame(dt); }
 //
 // Headless needs no display: it draws with SDL's software renderer into memory at the
-// reference size, and PumpEvents has nothing to read.
+// reference size, and PumpEvents reads only the quit request SDL makes of SIGTERM/SIGINT.
 class SdlPlatform {
 public:
     static std::unique_ptr<SdlPlatform> Create(bool headless, glm::ivec2 reference = {750, 1334},

@@ -175,11 +175,13 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const
 
 TextImage SdlRenderer::RenderText(const TextRequest& request) {
     if (!renderer_) return {};
+    if (auto shown = texts_.Find(request)) return *shown;
     TextRasterizer::Result r = text_->Rasterize(request);
     TextImage image;
     image.lineCount = r.lineCount;
     image.lineHeight = r.lineHeight;
     if (r.surface) image.texture = Wrap(SDL_CreateTextureFromSurface(renderer_, r.surface.get()));
+    texts_.Keep(request, image);
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/OpaqueMap.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace eng {
@@ -49,6 +50,7 @@ private:
     std::string pendingShot_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRasterizer> text_;
+    TextCache texts_;
     std::vector<SDL_Vertex> scratch_;
 };
 
