@@ -183,6 +183,7 @@ int FieldBoard::CountSquaresByType(SSSquareTypes type) const {
 
 std::vector<Item*> FieldBoard::GetItems(bool onlySimple, const std::vector<Item*>* except, bool nonDestroying) const {
     std::vector<Item*> out;
+    out.reserve(squaresArray.size());
     for (Square* sq : squaresArray) {
         Item* p = sq ? sq->item() : nullptr;
         if (!p) continue;

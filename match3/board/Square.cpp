@@ -70,14 +70,19 @@ std::string Square::GetSprite() const {
 
 void Square::SetItem(Item* piece) { item_ = piece; }
 
-Square* Square::Neighbor(int dc, int dr, FloatPair dir, bool considerRestrictions, bool safe) const {
-    if (considerRestrictions && IsDirectionRestricted(dir)) return nullptr;
+Square* Square::Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const {
+    if (considerRestrictions && (directionRestriction & dirBit)) return nullptr;
     return field ? field->GetSquare(col + dc, row + dr, safe) : nullptr;
 }
-Square* Square::GetNeighborBottom(bool c, bool s) const { return Neighbor(0, 1, kDown, c, s); }
-Square* Square::GetNeighborTop(bool c, bool s) const { return Neighbor(0, -1, kUp, c, s); }
-Square* Square::GetNeighborLeft(bool c, bool s) const { return Neighbor(-1, 0, kLeft, c, s); }
-Square* Square::GetNeighborRight(bool c, bool s) const { return Neighbor(1, 0, kRight, c, s); }
+namespace {
+// DirBit of kDown, kUp, kLeft and kRight.
+constexpr uint8_t kBottomBit = 1, kTopBit = 2, kLeftBit = 4, kRightBit = 8;
+}  // namespace
+
+Square* Square::GetNeighborBottom(bool c, bool s) const { return Neighbor(0, 1, kBottomBit, c, s); }
+Square* Square::GetNeighborTop(bool c, bool s) const { return Neighbor(0, -1, kTopBit, c, s); }
+Square* Square::GetNeighborLeft(bool c, bool s) const { return Neighbor(-1, 0, kLeftBit, c, s); }
+Square* Square::GetNeighborRight(bool c, bool s) const { return Neighbor(1, 0, kRightBit, c, s); }
 
 int Square::GetAllNeghborsCross(Square* out[4]) const {
     int n = 0;

@@ -131,7 +131,7 @@ protected:
     void OnActivate() override;
 
 private:
-    Square* Neighbor(int dc, int dr, FloatPair dir, bool considerRestrictions, bool safe) const;
+    Square* Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const;
     void AddLayer(SquareLayer layer);
     void RefreshType();
     void HitNeighbours();

@@ -35,11 +35,12 @@ constexpr LineTry kLines[12] = {
     {-1, 0, 1, 0, 2, 0, 1, 0},   {1, 0, -1, 0, -2, 0, -1, 0}, {0, -1, 0, 1, 0, 2, 0, -1}, {0, 1, 0, -1, 0, -2, 0, 1},
 };
 
-FloatPair GridDir(int dc, int dr) {
-    if (dc > 0) return Square::kRight;
-    if (dc < 0) return Square::kLeft;
-    if (dr > 0) return Square::kDown;
-    return Square::kUp;
+// Square::DirBit of a step: kRight, kLeft, kDown toward a higher row, else kUp.
+uint8_t GridDirBit(int dc, int dr) {
+    if (dc > 0) return 8;
+    if (dc < 0) return 4;
+    if (dr > 0) return 1;
+    return 2;
 }
 }  // namespace
 
@@ -58,7 +59,7 @@ Square* AI::LookUp(Ctx& c, int row, int col, Square* from) const {
     int sc = (dc > 0) - (dc < 0), sr = (dr > 0) - (dr < 0);
     // The step between the cell and its neighbour toward `from` must be open.
     Square* near = std::abs(dc) + std::abs(dr) <= 1 ? from : c.board->GetSquare(col - sc, row - sr);
-    if (near && near->IsDirectionRestricted(GridDir(sc, sr))) return nullptr;
+    if (near && (near->directionRestriction & GridDirBit(sc, sr))) return nullptr;
     return sq;
 }
 

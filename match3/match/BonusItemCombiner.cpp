@@ -57,6 +57,7 @@ std::vector<ItemTemplate> LongestRun(const CellGrid& g, bool horizontal) {
         }
     }
     std::vector<ItemTemplate> run;
+    run.reserve(bestLength);
     for (int a = bestStart; a < bestStart + bestLength; ++a)
         run.push_back(horizontal ? g.Cell(a, bestLine) : g.Cell(bestLine, a));
     return run;

@@ -1,6 +1,8 @@
 #include "match3/match/Combine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "match3/board/Square.h"
@@ -30,38 +32,58 @@ void Combine::AddingItem(Item* piece) {
 }
 
 Combine& Combine::ConvertToCombine(const std::vector<Item*>& list) {
+    items.reserve(items.size() + list.size());
     for (Item* p : list) AddingItem(p);
     CorrectCombine();
     return *this;
 }
 
+namespace {
+
+// The distinct values among a group's columns or rows, lowest first.
+struct Lines {
+    uint64_t small = 0;        // values 0..63
+    std::vector<int> large;    // the rest, sorted and unique
+    void Add(int v) {
+        if (v >= 0 && v < 64)
+            small |= uint64_t{1} << v;
+        else if (std::find(large.begin(), large.end(), v) == large.end())
+            large.insert(std::upper_bound(large.begin(), large.end(), v), v);
+    }
+    int Count() const { return std::popcount(small) + static_cast<int>(large.size()); }
+    template <class F>
+    void ForEach(F&& f) const {
+        for (int v : large)
+            if (v < 0) f(v);
+        for (uint64_t m = small; m; m &= m - 1) f(std::countr_zero(m));
+        for (int v : large)
+            if (v >= 64) f(v);
+    }
+};
+
+}  // namespace
+
 void Combine::CorrectCombine() {
-    std::vector<int> cols, rows;
-    cols.reserve(items.size());
-    rows.reserve(items.size());
+    Lines cols, rows;
     for (Item* p : items)
         if (p->square) {
-            cols.push_back(p->square->col);
-            rows.push_back(p->square->row);
+            cols.Add(p->square->col);
+            rows.Add(p->square->row);
         }
-    auto distinct = [](std::vector<int>& v) {
-        std::sort(v.begin(), v.end());
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-    };
-    distinct(cols);
-    distinct(rows);
-    hCount = static_cast<int>(cols.size());
-    vCount = static_cast<int>(rows.size());
+    hCount = cols.Count();
+    vCount = rows.Count();
     if (hCount == vCount && hCount >= 1) {
         int bestRow = 0, bestCol = 0;
-        for (int r : rows)
+        rows.ForEach([&](int r) {
             bestRow = std::max(bestRow, static_cast<int>(std::count_if(items.begin(), items.end(), [r](Item* p) {
                                    return p->square && p->square->row == r;
                                })));
-        for (int c : cols)
+        });
+        cols.ForEach([&](int c) {
             bestCol = std::max(bestCol, static_cast<int>(std::count_if(items.begin(), items.end(), [c](Item* p) {
                                    return p->square && p->square->col == c;
                                })));
+        });
         hCount = bestRow;
         vCount = bestCol;
     }

@@ -29,7 +29,7 @@ std::string ObjectPooler::HolderOf(const std::string& path) const {
 PoolObject* ObjectPooler::Get(const std::string& path, const std::string& templateName, bool) {
     // The last templates asked for keep their key and factory at hand.
     for (auto& r : recent_)
-        if (r.name == templateName && r.path == path) return GetGO(r.cached->first, path, &r.cached->second);
+        if (r.name == templateName && r.path == path) return GetGO(r.cached->first, *r.list, r.holder, &r.cached->second);
     std::string key = PoolKey(path, templateName);
     auto cached = GODic_.find(key);
     if (cached == GODic_.end()) {
@@ -38,8 +38,8 @@ PoolObject* ObjectPooler::Get(const std::string& path, const std::string& templa
         cached = GODic_.emplace(key, res == resources_.end() ? Factory{} : res->second).first;
     }
     if (recent_.size() >= kRecent) recent_.erase(recent_.begin());
-    recent_.push_back({path, templateName, cached});
-    return GetGO(key, path, &cached->second);
+    recent_.push_back({path, templateName, cached, &poolDic_[key], HolderOf(path)});
+    return GetGO(key, *recent_.back().list, recent_.back().holder, &cached->second);
 }
 
 PoolObject* ObjectPooler::GetNew(const std::string& templateName, bool) {
@@ -47,12 +47,12 @@ PoolObject* ObjectPooler::GetNew(const std::string& templateName, bool) {
     auto cached = GODic_.find(key);
     if (cached == GODic_.end())
         cached = GODic_.emplace(key, [] { return std::make_unique<EmptyObject>(); }).first;
-    return GetGO(key, newPath, &cached->second);
+    return GetGO(key, poolDic_[key], HolderOf(newPath), &cached->second);
 }
 
-PoolObject* ObjectPooler::GetGO(const std::string& key, const std::string& path, const Factory* factory) {
+PoolObject* ObjectPooler::GetGO(const std::string& key, std::deque<PoolObject*>& list, const std::string& holder,
+                                const Factory* factory) {
     PoolObject* o = nullptr;
-    auto& list = poolDic_[key];
     if (!list.empty()) {
         o = list.front();
         list.pop_front();
@@ -64,7 +64,7 @@ PoolObject* ObjectPooler::GetGO(const std::string& key, const std::string& path,
     o->name_ = key;
     o->pooler_ = this;
     o->poolList_ = &list;
-    o->holder_ = HolderOf(path);
+    o->holder_ = holder;
     o->active_ = true;
     AddInUse(o);
     o->OnActivate();

@@ -52,7 +52,8 @@ protected:
     }
 
 private:
-    PoolObject* GetGO(const std::string& key, const std::string& path, const Factory* factory);
+    PoolObject* GetGO(const std::string& key, std::deque<PoolObject*>& list, const std::string& holder,
+                      const Factory* factory);
     eng::Routine DelayedRecycle(PoolObject* object, float delay, bool resetParent);
     void AddInUse(PoolObject* o);
     void RemoveInUse(PoolObject* o);
@@ -64,6 +65,8 @@ private:
     struct Recent {
         std::string path, name;
         std::map<std::string, Factory>::iterator cached;  // in GODic_, whose entries stay
+        std::deque<PoolObject*>* list;                     // in poolDic_, likewise
+        std::string holder;
     };
     static constexpr size_t kRecent = 8;
     std::vector<Recent> recent_;
