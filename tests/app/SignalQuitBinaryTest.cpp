@@ -56,7 +56,7 @@ int WaitFor(pid_t pid, std::chrono::seconds limit) {
 }
 
 // A terminal's Ctrl+C or a service manager's stop ends a headless run through the normal quit:
-// exit code 0 and the leave time of the focus-loss save, far past the one written at start-up.
+// exit code 0 and the leave time of the focus-loss save, past the one written at start-up.
 TEST(SignalQuitBinaryTest, TermAndIntQuitAHeadlessRunWithItsSave) {
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
@@ -66,7 +66,7 @@ TEST(SignalQuitBinaryTest, TermAndIntQuitAHeadlessRunWithItsSave) {
         pid_t pid = StartLongRun(dir.path(), log);
         ASSERT_GT(pid, 0);
         bool loaded = WaitForLog(log, "LoadingComplete", std::chrono::seconds(60));
-        if (loaded) std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (loaded) std::this_thread::sleep_for(std::chrono::seconds(3));
         kill(pid, signal);
         int status = WaitFor(pid, std::chrono::seconds(5));
         ASSERT_TRUE(loaded) << "no LoadingComplete";
@@ -75,7 +75,9 @@ TEST(SignalQuitBinaryTest, TermAndIntQuitAHeadlessRunWithItsSave) {
         EXPECT_EQ(WEXITSTATUS(status), 0);
         auto prefs = ReadPrefs(dir.path() / "prefs.db");
         ASSERT_TRUE(prefs.count("OfflineDate"));
-        EXPECT_GT(std::stoll(prefs["OfflineDate"]), kNow + 60);
+        // Start-up writes about kNow + 3; three wall seconds run far more game time even in a
+        // sanitizer build.
+        EXPECT_GT(std::stoll(prefs["OfflineDate"]), kNow + 10);
     }
 }
 
