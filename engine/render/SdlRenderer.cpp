@@ -90,10 +90,6 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
         Fill(d, color.R8(), color.G8(), color.B8(), color.A8());
         return;
     }
-    SDL_Texture* native = Native(texture);
-    SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(native, color.A8());
-    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
     const auto* sdlTexture = static_cast<const SdlTexture*>(texture);
     uint32_t texel = 0;
     if (sdlTexture->SingleColour(texel) && static_cast<int>(d.w) >= 1 && static_cast<int>(d.h) >= 1) {
@@ -103,6 +99,10 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
         Fill(d, tint(0, color.R8()), tint(8, color.G8()), tint(16, color.B8()), tint(24, color.A8()));
         return;
     }
+    SDL_Texture* native = sdlTexture->get();
+    SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(native, color.A8());
+    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
     bool opaque = color.A8() == 255 && sdlTexture->Opaque(s);
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, native, &s, &d);
