@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <fstream>
-
 #include "tools/assetgen/FileWriters.h"
 #include "tools/assetgen/Sounds.h"
 #include "tools/assetgen/Sprites.h"
