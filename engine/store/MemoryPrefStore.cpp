@@ -1,5 +1,7 @@
 #include "engine/store/MemoryPrefStore.h"
 
+#include <cstring>
+
 namespace eng {
 
 const MemoryPrefStore::Value* MemoryPrefStore::Find(std::string_view key) const {
@@ -33,15 +35,30 @@ std::optional<std::string> MemoryPrefStore::GetString(std::string_view key) cons
     return std::get<std::string>(*v);
 }
 
-void MemoryPrefStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+namespace {
 
-void MemoryPrefStore::SetFloat(std::string_view key, float value) {
-    values_.insert_or_assign(std::string(key), value);
+bool SameValue(const MemoryPrefStore::Value& a, const MemoryPrefStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* f = std::get_if<float>(&a)) return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+    return a == b;
 }
 
-void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
+}  // namespace
+
+bool MemoryPrefStore::Assign(std::string_view key, Value value) {
+    auto it = values_.lower_bound(key);
+    if (it == values_.end() || it->first != key) {
+        values_.emplace_hint(it, std::string(key), std::move(value));
+        return true;
+    }
+    if (SameValue(it->second, value)) return false;
+    it->second = std::move(value);
+    return true;
 }
+
+void MemoryPrefStore::SetInt(std::string_view key, int value) { Assign(key, value); }
+void MemoryPrefStore::SetFloat(std::string_view key, float value) { Assign(key, value); }
+void MemoryPrefStore::SetString(std::string_view key, std::string_view value) { Assign(key, std::string(value)); }
 
 void MemoryPrefStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);

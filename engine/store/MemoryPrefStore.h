@@ -25,9 +25,11 @@ public:
     size_t Size() const override { return values_.size(); }
 
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+    const Value* Find(std::string_view key) const;
+    // Sets the key; false when it already held this very value (same kind, same bits).
+    bool Assign(std::string_view key, Value value);
 
 private:
-    const Value* Find(std::string_view key) const;
     std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -168,7 +168,10 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
     bool empty = false;
     OpenResult result = CheckSchema(empty, reason);
     if (result != OpenResult::Ok) return result;
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || (empty && !Exec(kCreateTable))) {
+    // A new file gets 1 KiB pages: a frame's few changed rows then write a few small pages to
+    // the log rather than 4 KiB ones. An existing file keeps its page size.
+    if ((empty && !Exec("PRAGMA page_size=1024")) || !Exec("PRAGMA journal_mode=WAL") ||
+        !Exec("PRAGMA synchronous=NORMAL") || (empty && !Exec(kCreateTable))) {
         reason = LastError();
         return IsUnreadable(sqlite3_errcode(raw)) ? OpenResult::Unreadable : OpenResult::Failed;
     }
@@ -280,19 +283,18 @@ void SqlitePrefStore::Record(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
+// A set that leaves the value as it was writes nothing: an unrecorded key's cached value is
+// the one on disk, and a recorded one is written anyway.
 void SqlitePrefStore::SetInt(std::string_view key, int value) {
-    cache_.SetInt(key, value);
-    Record(key);
+    if (cache_.Assign(key, value)) Record(key);
 }
 
 void SqlitePrefStore::SetFloat(std::string_view key, float value) {
-    cache_.SetFloat(key, value);
-    Record(key);
+    if (cache_.Assign(key, value)) Record(key);
 }
 
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
-    cache_.SetString(key, value);
-    Record(key);
+    if (cache_.Assign(key, std::string(value))) Record(key);
 }
 
 void SqlitePrefStore::DeleteKey(std::string_view key) {
@@ -332,34 +334,29 @@ bool SqlitePrefStore::WritePending() {
 }
 
 bool SqlitePrefStore::WriteKey(const std::string& key) {
-    auto kind = cache_.KindOf(key);
-    if (!kind) {
+    const MemoryPrefStore::Value* value = cache_.Find(key);
+    if (!value) {
         sqlite3_bind_text(stmts_.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         return Run(stmts_.remove.get());
     }
     // Most writes keep the key's kind: updating the value alone skips the kind check.
-    if (!WriteValue(stmts_.update.get(), key, *kind)) return false;
-    return sqlite3_changes(db_.get()) > 0 || WriteValue(stmts_.upsert.get(), key, *kind);
+    if (!WriteValue(stmts_.update.get(), key, *value)) return false;
+    return sqlite3_changes(db_.get()) > 0 || WriteValue(stmts_.upsert.get(), key, *value);
 }
 
 // Runs a statement with the parameters key, kind and value.
-bool SqlitePrefStore::WriteValue(sqlite3_stmt* stmt, const std::string& key, Kind kind) {
+bool SqlitePrefStore::WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value) {
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    std::string text;
-    switch (kind) {
-        case Kind::Int:
-            sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC);
-            sqlite3_bind_int(stmt, 3, *cache_.GetInt(key));
-            break;
-        case Kind::Float:
-            sqlite3_bind_text(stmt, 2, "float", -1, SQLITE_STATIC);
-            sqlite3_bind_double(stmt, 3, *cache_.GetFloat(key));
-            break;
-        case Kind::String:
-            sqlite3_bind_text(stmt, 2, "string", -1, SQLITE_STATIC);
-            text = *cache_.GetString(key);
-            sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-            break;
+    if (auto* i = std::get_if<int>(&value)) {
+        sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int(stmt, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_text(stmt, 2, "float", -1, SQLITE_STATIC);
+        sqlite3_bind_double(stmt, 3, *f);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(stmt, 2, "string", -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     return Run(stmt);
 }

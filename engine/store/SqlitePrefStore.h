@@ -66,7 +66,7 @@ private:
     bool Exec(const char* sql);
     bool Run(sqlite3_stmt* stmt);
     bool WriteKey(const std::string& key);
-    bool WriteValue(sqlite3_stmt* stmt, const std::string& key, Kind kind);
+    bool WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value);
     bool WritePending();
     std::string LastError() const;
 

@@ -141,6 +141,29 @@ TEST_F(SqlitePrefStoreTest, SetsReachTheFileOnlyWithTheFrameCommit) {
     EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'a'"), "2");
 }
 
+TEST_F(SqlitePrefStoreTest, OnlySetsThatChangeAValueReachTheFile) {
+    auto store = Open();
+    RawDb raw(File());
+    auto setAll = [&](float f) {
+        store->SetInt("a", 1);
+        store->SetFloat("f", f);
+        store->SetString("s", "x");
+        store->Commit();
+    };
+    setAll(0.0f);
+    const std::string written = raw.One("PRAGMA data_version");
+
+    setAll(0.0f);
+    EXPECT_EQ(raw.One("PRAGMA data_version"), written);  // no transaction at all
+
+    setAll(-0.0f);  // equal as floats, not as bits
+    EXPECT_NE(raw.One("PRAGMA data_version"), written);
+
+    store->DeleteAll();
+    setAll(-0.0f);  // the same values again, after the table was cleared
+    EXPECT_EQ(raw.One("SELECT group_concat(key) FROM (SELECT key FROM prefs ORDER BY key)"), "a,f,s");
+}
+
 TEST_F(SqlitePrefStoreTest, TheRuntimeCommitsAtFrameEndAndSaveDataAtOnce) {
     eng::Runtime runtime;
     runtime.SetStore(Open());
