@@ -28,7 +28,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, glm::ivec2 refer
     if (!headless) SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     p->window_ = headless ? SdlWindow::Offscreen(reference) : SdlWindow::Open(title, reference);
     if (!p->window_) return nullptr;
-    p->renderer_ = std::make_shared<SdlRenderer>(p->window_->renderer(), headless);
+    p->renderer_ = std::make_shared<SdlRenderer>(p->window_->renderer(), headless, p->window_->surface());
     return p;
 }
 

@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/OpaqueMap.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 namespace eng {
 
@@ -33,12 +36,15 @@ SDL_Texture* Native(const Texture* texture) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist, SDL_Surface* offscreen)
     : renderer_(renderer),
       pixelsPersist_(pixelsPersist),
+      offscreen_(offscreen),
       fonts_(std::make_unique<FontLibrary>()),
       text_(std::make_unique<TextRasterizer>(*fonts_)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() { Release(); }
@@ -61,12 +67,26 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clear.R8(), clear.G8(), clear.B8(), clear.A8());
+    clipped_ = false;
+    pendingClear_ = SDL_Color{clear.R8(), clear.G8(), clear.B8(), clear.A8()};
+}
+
+void SdlRenderer::ApplyClear() {
+    if (!pendingClear_) return;
+    SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
     SDL_RenderClear(renderer_);
+    pendingClear_.reset();
+}
+
+bool SdlRenderer::CoversScreen(const SDL_FRect& rect) const {
+    glm::ivec2 size = OutputSize();
+    return !clipped_ && rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= static_cast<float>(size.x) &&
+           rect.y + rect.h >= static_cast<float>(size.y);
 }
 
 void SdlRenderer::Present() {
     if (!renderer_) return;
+    ApplyClear();
     if (!pendingShot_.empty()) {
         SavePixels(pendingShot_);
         pendingShot_.clear();
@@ -75,6 +95,11 @@ void SdlRenderer::Present() {
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (pendingClear_ && a == 255 && CoversScreen(rect)) {
+        pendingClear_ = SDL_Color{r, g, b, a};  // it hides the frame's clear, so it clears instead
+        return;
+    }
+    ApplyClear();
     // An opaque fill needs no blending, which the software renderer does far faster.
     bool opaque = a == 255;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -99,6 +124,7 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
         Fill(d, tint(0, color.R8()), tint(8, color.G8()), tint(16, color.B8()), tint(24, color.A8()));
         return;
     }
+    ApplyClear();
     SDL_Texture* native = sdlTexture->get();
     SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(native, color.A8());
@@ -109,13 +135,46 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
 }
 
+SDL_Surface* SdlRenderer::SoftwareScreen() const {
+    if (!software_) return nullptr;
+    if (offscreen_) return offscreen_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;  // the surface SDL's software renderer draws to
+}
+
+// SDL tests every pixel of each triangle's bounding box; the rasteriser fills row spans. It
+// draws after SDL's queued drawing, on the screen only (a target texture's pixels are SDL's own).
+bool SdlRenderer::FillOnScreen(std::span<const Vertex> vertices, bool blend) {
+    SDL_Surface* screen = SoftwareScreen();
+    if (!screen || SDL_GetRenderTarget(renderer_) || !SoftwareRasterizer::Supports(*screen)) return false;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0) return false;
+    SDL_Rect clip = view;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set{};
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&view, &set, &clip)) return true;
+    }
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    SoftwareRasterizer raster(*screen, clip);
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) raster.Fill(vertices[i], vertices[i + 1], vertices[i + 2], blend);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
+
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (!renderer_) return;
+    ApplyClear();
+    bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.A8() == 255; });
+    // Indexed triangles stay with SDL, which draws two sharing an edge of a rectangle as the rectangle.
+    if (!texture && indices.empty() && FillOnScreen(vertices, !opaque)) return;
     scratch_.clear();
-    bool opaque = true;
     for (const auto& v : vertices) {
         scratch_.push_back({{v.pos.x, v.pos.y}, {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()}, {v.uv.x, v.uv.y}});
-        opaque = opaque && v.color.A8() == 255;
     }
     SDL_Texture* native = Native(texture);
     if (native) {
@@ -132,6 +191,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
 
 void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
     if (!renderer_) return;
+    clipped_ = clip.has_value();
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -191,11 +251,14 @@ std::shared_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
 }
 
 void SdlRenderer::SetTarget(Texture* target) {
-    if (renderer_) SDL_SetRenderTarget(renderer_, Native(target));
+    if (!renderer_) return;
+    ApplyClear();
+    SDL_SetRenderTarget(renderer_, Native(target));
 }
 
 void SdlRenderer::ClearTarget(Color color) {
     if (!renderer_) return;
+    ApplyClear();
     SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
     SDL_RenderClear(renderer_);
 }
@@ -208,6 +271,7 @@ bool SdlRenderer::Screenshot(const std::string& file) {
 
 bool SdlRenderer::SavePixels(const std::string& file) {
     if (!renderer_) return false;
+    ApplyClear();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
     glm::ivec2 size = OutputSize();

@@ -17,9 +17,13 @@ namespace eng {
 // screenshot can be read at any time; otherwise it is taken at the next Present.
 // Release (called by the owner before the SDL renderer goes) turns every call into a no-op,
 // so services and textures that outlive the window stay harmless.
+// On SDL's software renderer, untextured triangles drawn to the screen are filled by a
+// SoftwareRasterizer straight into the screen's pixels (offscreen: the given surface).
+// A frame's clear waits for the first drawing, and an opaque fill of the whole screen
+// (a camera's background) takes its place.
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist);
+    SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist, SDL_Surface* offscreen = nullptr);
     ~SdlRenderer() override;
     void Release();
 
@@ -42,12 +46,20 @@ public:
 private:
     bool SavePixels(const std::string& file);
     void Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void ApplyClear();
+    bool CoversScreen(const SDL_FRect& rect) const;
+    SDL_Surface* SoftwareScreen() const;
+    bool FillOnScreen(std::span<const Vertex> vertices, bool blend);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
 
     SDL_Renderer* renderer_;
     bool pixelsPersist_;
+    SDL_Surface* offscreen_;
+    bool software_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string pendingShot_;
+    std::optional<SDL_Color> pendingClear_;
+    bool clipped_ = false;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRasterizer> text_;
     TextCache texts_;

@@ -23,6 +23,8 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     bool offscreen() const { return surface_ != nullptr; }
+    // The offscreen renderer's surface; nullptr for a window.
+    SDL_Surface* surface() const { return surface_; }
     // Window coordinates to output pixels (they differ on high-density screens).
     glm::vec2 PixelScale() const;
 
