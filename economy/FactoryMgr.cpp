@@ -185,7 +185,7 @@ void FactoryMgr::m_Update() {
     float speedMul = boostOpen ? static_cast<float>(boostMul) : 1.0f;
     bool all = JsonMgr::Instance().jsonInfo.new_balance;
     for (FactoryInfo* factory : factoryList) {
-        if (all || WorldMgr::IsThisWorld(factory->factoryID)) factory->m_Update(speedMul);
+        if (all || WorldMgr::IsThisWorld(factory->factoryID)) factory->m_Update(speedMul, dt);
     }
     AutoCollectTick(dt);
     BoostTick(dt);

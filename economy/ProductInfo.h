@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/Money.h"
 
 class FloorInfo;
 
@@ -9,7 +10,13 @@ public:
 
     void Use(bool big);
     void Reset();
-    void m_Update(float rate);
+    // Moves the product by step, the belt's distance this frame.
+    void m_Update(float step) {
+        if (!inUse) return;
+        curTime += step;
+        if (HasListener(SendType::ProductProgress)) ReportProgress();
+        if (curTime >= productMoveTime) Arrive();
+    }
     // Keeps the ride's fraction when the floor's ride time changes.
     void RefreshProgress(float newMoveTime);
 
@@ -19,4 +26,8 @@ public:
     bool isBigProduct = false;
     float curTime = 0;
     float productMoveTime;
+
+private:
+    void ReportProgress();
+    void Arrive();
 };
