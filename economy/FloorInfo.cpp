@@ -235,7 +235,8 @@ void FloorInfo::m_Update(float speedMul, float dt) {
         }
     }
     float step = dt * (conveyorSpeedMul * speedMul);
-    for (size_t i = 0; i < productList.size(); ++i) productList[i].m_Update(step);
+    bool listened = HasListener(SendType::ProductProgress);
+    for (size_t i = 0; i < productList.size(); ++i) productList[i].m_Update(step, listened);
     // accStep counts the tokens in use.
     if (accStep > 0) {
         for (auto& acc : accList) acc.m_Update(dt);

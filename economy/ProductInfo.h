@@ -10,12 +10,20 @@ public:
 
     void Use(bool big);
     void Reset();
-    // Moves the product by step, the belt's distance this frame.
-    void m_Update(float step) {
+    // Moves the product by step, the belt's distance this frame. listened says whether the
+    // progress message has handlers; it is asked again after each message sent, since only a
+    // handler can change it.
+    void m_Update(float step, bool& listened) {
         if (!inUse) return;
         curTime += step;
-        if (HasListener(SendType::ProductProgress)) ReportProgress();
-        if (curTime >= productMoveTime) Arrive();
+        if (listened) {
+            ReportProgress();
+            listened = HasListener(SendType::ProductProgress);
+        }
+        if (curTime >= productMoveTime) {
+            Arrive();
+            listened = HasListener(SendType::ProductProgress);
+        }
     }
     // Keeps the ride's fraction when the floor's ride time changes.
     void RefreshProgress(float newMoveTime);
