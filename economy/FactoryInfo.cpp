@@ -190,8 +190,7 @@ int FactoryInfo::GetGoldMachineTime() const {
     return static_cast<int>(std::trunc(FactoryMgr::maxGoldMachineTime - curGoldMachineTime));
 }
 
-void FactoryInfo::GoldMachineTick() {
-    float dt = eng::Runtime::Current().clock().deltaTime();
+void FactoryInfo::GoldMachineTick(float dt) {
     curGoldMachineIncomeTime += dt;
     if (curGoldMachineIncomeTime >= 1) {
         curGoldMachineIncomeTime = 0;
@@ -211,9 +210,9 @@ void FactoryInfo::GoldMachineTick() {
 
 // ---- tick, refreshes, resets ----
 
-void FactoryInfo::m_Update(float speedMul) {
-    for (FloorInfo* floor : floorList) floor->m_Update(speedMul);
-    if (goldMachine) GoldMachineTick();
+void FactoryInfo::m_Update(float speedMul, float dt) {
+    for (FloorInfo* floor : floorList) floor->m_Update(speedMul, dt);
+    if (goldMachine) GoldMachineTick(dt);
 }
 
 void FactoryInfo::RefreshData() {

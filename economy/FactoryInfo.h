@@ -57,7 +57,7 @@ public:
     void OpenGoldMachine(int floorID);
     int GetGoldMachineTime() const;
 
-    void m_Update(float speedMul);
+    void m_Update(float speedMul, float dt);
     void RefreshData();
     void RefreshProfit();
     void RefreshMgrCard();
@@ -85,5 +85,5 @@ public:
 
 private:
     std::string Key(const char* format) const;
-    void GoldMachineTick();
+    void GoldMachineTick(float dt);
 };

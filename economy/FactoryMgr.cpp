@@ -80,6 +80,7 @@ void FactoryMgr::InitDic() {
         }
         it->second->InitFloor(row);
     }
+    IndexFloors();
     CheckSecondIncome();
     CheckUnlockFloorCount();
 }
@@ -185,7 +186,7 @@ void FactoryMgr::m_Update() {
     float speedMul = boostOpen ? static_cast<float>(boostMul) : 1.0f;
     bool all = JsonMgr::Instance().jsonInfo.new_balance;
     for (FactoryInfo* factory : factoryList) {
-        if (all || WorldMgr::IsThisWorld(factory->factoryID)) factory->m_Update(speedMul);
+        if (all || WorldMgr::IsThisWorld(factory->factoryID)) factory->m_Update(speedMul, dt);
     }
     AutoCollectTick(dt);
     BoostTick(dt);
@@ -238,9 +239,24 @@ FactoryInfo* FactoryMgr::GetInfo(int _factoryID) {
 }
 
 FloorInfo* FactoryMgr::GetFloorInfo(int _floorID) {
-    const RefFloor* row = RefFloor::GetRef(_floorID);
+    if (_floorID >= 0 && static_cast<size_t>(_floorID) < floorIndex.size()) return floorIndex[_floorID];
+    return FindFloorInfo(_floorID);
+}
+
+FloorInfo* FactoryMgr::FindFloorInfo(int floorID) {
+    const RefFloor* row = RefFloor::GetRef(floorID);
     FactoryInfo* factory = row ? GetInfo(row->Factory) : nullptr;
-    return factory ? factory->GetFloorInfo(_floorID) : nullptr;
+    return factory ? factory->GetFloorInfo(floorID) : nullptr;
+}
+
+void FactoryMgr::IndexFloors() {
+    constexpr int kMaxIndexedID = 4096;
+    floorIndex.clear();
+    for (const RefFloor* row : RefFloor::GetList()) {
+        if (row->FloorID < 0 || row->FloorID >= kMaxIndexedID) continue;
+        if (static_cast<size_t>(row->FloorID) >= floorIndex.size()) floorIndex.resize(row->FloorID + 1, nullptr);
+    }
+    for (size_t id = 0; id < floorIndex.size(); ++id) floorIndex[id] = FindFloorInfo(static_cast<int>(id));
 }
 
 int FactoryMgr::GetNextID(int cur, bool right) {

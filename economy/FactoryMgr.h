@@ -126,10 +126,17 @@ public:
     float extraAutoTime = 0;
     float extraBoostTime = 0;
 
+    // Floors by ID up to the table's highest: answers GetFloorInfo without a lookup.
+    std::vector<FloorInfo*> floorIndex;
+
     int incomeBatchDepth = 0;
     bool incomeDirty = false;
 
 private:
+    // The floor of an ID as the floor table places it, found through the table and both maps.
+    FloorInfo* FindFloorInfo(int floorID);
+    // Fills floorIndex once the floors are made.
+    void IndexFloors();
     void OnOfflineTimeGain(const Payload& payload);
     void OnCEOUpgrade(const Payload& payload);
     void OnRefreshProfit(const Payload& payload);

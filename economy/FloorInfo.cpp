@@ -30,7 +30,6 @@
 namespace {
 const JsonInfo& Flags() { return JsonMgr::Instance().jsonInfo; }
 int64_t Now() { return eng::Runtime::Current().wallClock().NowUnixSeconds(); }
-float DeltaTime() { return eng::Runtime::Current().clock().deltaTime(); }
 float CEO(CEOSkillType type) { return CEOMgr::Instance().GetTypeAddition(type); }
 
 // Floor 1 at level 15 asks for a rating.
@@ -221,12 +220,11 @@ void FloorInfo::SkipUnlockTime(bool isAD) {
 
 // ---- production ----
 
-void FloorInfo::m_Update(float speedMul) {
+void FloorInfo::m_Update(float speedMul, float dt) {
     if (m_lv <= 0) {
-        if (m_startUnlockTime > 0) CheckPermit();
+        if (m_startUnlockTime > 0) CheckPermit(dt);
         return;
     }
-    float dt = DeltaTime();
     if (stopTime > 0) {
         stopTime -= dt;
     } else {
@@ -236,13 +234,17 @@ void FloorInfo::m_Update(float speedMul) {
             Produce();
         }
     }
-    float rate = conveyorSpeedMul * speedMul;
-    for (size_t i = 0; i < productList.size(); ++i) productList[i]->m_Update(rate);
-    for (auto& acc : accList) acc.m_Update(dt);
+    float step = dt * (conveyorSpeedMul * speedMul);
+    bool listened = HasListener(SendType::ProductProgress);
+    for (size_t i = 0; i < productList.size(); ++i) productList[i].m_Update(step, listened);
+    // accStep counts the tokens in use.
+    if (accStep > 0) {
+        for (auto& acc : accList) acc.m_Update(dt);
+    }
 }
 
-void FloorInfo::CheckPermit() {
-    curTime += DeltaTime();
+void FloorInfo::CheckPermit(float dt) {
+    curTime += dt;
     if (curTime < refreshTime) return;
     curTime = 0;
     if (GetUnlockTimeProgress() < 1) return;
@@ -257,18 +259,15 @@ void FloorInfo::Produce() {
     float r = eng::Runtime::Current().random().Value();
     ProductInfo* slot = nullptr;
     for (auto& p : productList) {
-        if (!p->inUse) {
-            slot = p.get();
+        if (!p.inUse) {
+            slot = &p;
             break;
         }
     }
-    if (!slot) {
-        productList.push_back(std::make_unique<ProductInfo>(this, static_cast<int>(productList.size()), productMoveTime));
-        slot = productList.back().get();
-    }
+    if (!slot) slot = &productList.emplace_back(this, static_cast<int>(productList.size()), productMoveTime);
     slot->Use(r < mgrBigProductProb);
     if (IsCurrentFactory() && HasListener(SendType::ProductProgress)) {
-        Send::SendMsg(SendType::ProductProgress, {FloorID(), slot->index, 0.0f, slot->isBigProduct});
+        Send::SendMsg(SendType::ProductProgress, ProgressPayload(slot->index, 0.0f, slot->isBigProduct));
     }
     if (HasListener(SendType::AddAchievement)) CountAchievement();
     if (HasListener(SendType::AddSeasonChallengeValue)) {
@@ -291,15 +290,23 @@ void FloorInfo::AddCoin(bool big) {
     if (IsCurrentFactory() && HasListener(SendType::FloorEarn)) Send::SendMsg(SendType::FloorEarn, {FloorID(), amount});
 }
 
+const Payload& FloorInfo::ProgressPayload(int slot, float progress, bool big) {
+    if (progressPayload.empty()) progressPayload = {FloorID(), slot, progress, big};
+    progressPayload[1] = slot;
+    progressPayload[2] = progress;
+    progressPayload[3] = big;
+    return progressPayload;
+}
+
 int FloorInfo::ProductsInFlight() const {
     int n = 0;
-    for (const auto& p : productList) n += p->inUse ? 1 : 0;
+    for (const auto& p : productList) n += p.inUse ? 1 : 0;
     return n;
 }
 
 ProductInfo* FloorInfo::GetProductWithID(int index) {
     if (index < 0 || index >= static_cast<int>(productList.size())) return nullptr;
-    return productList[index].get();
+    return &productList[index];
 }
 
 void FloorInfo::Acc() {
@@ -330,7 +337,7 @@ bool FloorInfo::IsPrestigeMax() const {
 void FloorInfo::PrestigeUpgrade() {
     SetPrestigeLv(m_prestigeLv + 1);
     SetLv(1);
-    for (auto& p : productList) p->Reset();
+    for (auto& p : productList) p.Reset();
     RefreshData();
     FactoryMgr::Instance().CheckSecondIncome();
     Send::SendMsg(SendType::FloorPrestigeUpgrade, {refFloor->Factory, FloorID()});

@@ -48,7 +48,7 @@ public:
     bool CanSkipUnlockTime() const;
     void SkipUnlockTime(bool isAD);
 
-    void m_Update(float speedMul);
+    void m_Update(float speedMul, float dt);
     void Acc();
     void AccStepChange(int delta);
     void AddCoin(bool big);
@@ -61,6 +61,8 @@ public:
     float GetConveyorSpeed() const { return conveyorSpeedMul; }
     void StopProduct(float seconds) { stopTime = seconds; }
     int ProductsInFlight() const;
+    // The progress message of one of this floor's products, refilled in place.
+    const Payload& ProgressPayload(int slot, float progress, bool big);
 
     void RefreshProfit();
     void RefreshMgrCard();
@@ -88,7 +90,7 @@ public:
     double gain = 0;
     float productMoveTime = 3;
     float distance = 1;
-    std::vector<std::unique_ptr<ProductInfo>> productList;
+    std::vector<ProductInfo> productList;  // slot order; a slot is found again by its index
     int accStep = 0;
     float accSpeed = 1;
     float accMaxSpeed = 1;
@@ -118,10 +120,11 @@ private:
     void Produce();
     void CountAchievement();
     void FirstUnlock();
-    void CheckPermit();
+    void CheckPermit(float dt);
     bool IsCurrentFactory() const;
 
-    // The achievement message of this floor's product, kept so a product allocates nothing.
+    // The messages a product sends, kept so a product allocates nothing.
+    Payload progressPayload;
     Payload achievementPayload;
     int achievementProductID = -1;
 };

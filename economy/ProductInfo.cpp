@@ -2,8 +2,6 @@
 
 #include "economy/FactoryInfo.h"
 #include "economy/FloorInfo.h"
-#include "economy/Money.h"
-#include "engine/runtime/Runtime.h"
 
 void ProductInfo::Use(bool big) {
     inUse = true;
@@ -16,17 +14,15 @@ void ProductInfo::Reset() {
     curTime = 0;
 }
 
-void ProductInfo::m_Update(float rate) {
-    if (!inUse) return;
-    curTime += eng::Runtime::Current().clock().deltaTime() * rate;
-    if (floorInfo->factoryInfo->IsCurFactor() && HasListener(SendType::ProductProgress)) {
-        Send::SendMsg(SendType::ProductProgress,
-                      {floorInfo->FloorID(), index, curTime / floorInfo->productMoveTime, isBigProduct});
-    }
-    if (curTime >= productMoveTime) {
-        Reset();
-        floorInfo->AddCoin(isBigProduct);
-    }
+void ProductInfo::ReportProgress() {
+    if (!floorInfo->factoryInfo->IsCurFactor()) return;
+    Send::SendMsg(SendType::ProductProgress,
+                  floorInfo->ProgressPayload(index, curTime / floorInfo->productMoveTime, isBigProduct));
+}
+
+void ProductInfo::Arrive() {
+    Reset();
+    floorInfo->AddCoin(isBigProduct);
 }
 
 void ProductInfo::RefreshProgress(float newMoveTime) {

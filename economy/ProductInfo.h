@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/Money.h"
 
 class FloorInfo;
 
@@ -9,7 +10,21 @@ public:
 
     void Use(bool big);
     void Reset();
-    void m_Update(float rate);
+    // Moves the product by step, the belt's distance this frame. listened says whether the
+    // progress message has handlers; it is asked again after each message sent, since only a
+    // handler can change it.
+    void m_Update(float step, bool& listened) {
+        if (!inUse) return;
+        curTime += step;
+        if (listened) {
+            ReportProgress();
+            listened = HasListener(SendType::ProductProgress);
+        }
+        if (curTime >= productMoveTime) {
+            Arrive();
+            listened = HasListener(SendType::ProductProgress);
+        }
+    }
     // Keeps the ride's fraction when the floor's ride time changes.
     void RefreshProgress(float newMoveTime);
 
@@ -19,4 +34,8 @@ public:
     bool isBigProduct = false;
     float curTime = 0;
     float productMoveTime;
+
+private:
+    void ReportProgress();
+    void Arrive();
 };

@@ -20,6 +20,9 @@ public:
     std::mt19937_64& engine() { return engine_; }
 
 private:
+    // Double in [0, 1).
+    double Unit();
+
     std::mt19937_64 engine_;
 };
 

@@ -1,48 +1,69 @@
 #pragma once
-#include <map>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "framework/bus/BroadcastCallBack.h"
 #include "framework/core/Singleton.h"
 
 // The generic bus: handlers per message key, called synchronously in subscription order.
+// Keys are small non-negative enum values; each key's list sits at its value's index.
 template <typename T, typename K>
 class BaseSend : public Singleton<K> {
+    static_assert(std::is_enum_v<T>, "bus keys are enum values");
+    using Handlers = std::vector<BroadcastCallBack>;
+
 public:
     void BaseRegisterMsg(T type, const BroadcastCallBack& handler) {
-        auto& list = broadcastTable[type];
-        for (auto& existing : list) {
-            if (existing == handler) return;
+        size_t i = Index(type);
+        if (i >= broadcastTable.size()) broadcastTable.resize(i + 1);
+        const auto& list = broadcastTable[i];
+        if (list) {
+            for (const auto& existing : *list) {
+                if (existing == handler) return;
+            }
         }
-        list.push_back(handler);
+        auto changed = list ? std::make_shared<Handlers>(*list) : std::make_shared<Handlers>();
+        changed->push_back(handler);
+        broadcastTable[i] = std::move(changed);
     }
 
     void BaseUnregisterMsg(T type, const BroadcastCallBack& handler) {
-        auto it = broadcastTable.find(type);
-        if (it == broadcastTable.end()) return;
-        auto& list = it->second;
-        for (auto h = list.begin(); h != list.end(); ++h) {
-            if (*h == handler) {
-                list.erase(h);
+        const auto* list = Find(type);
+        if (!list || !*list) return;
+        for (size_t h = 0; h < (*list)->size(); ++h) {
+            if ((**list)[h] == handler) {
+                auto changed = std::make_shared<Handlers>(**list);
+                changed->erase(changed->begin() + static_cast<std::ptrdiff_t>(h));
+                broadcastTable[Index(type)] = std::move(changed);
                 return;
             }
         }
     }
 
-    // Calls every handler of a copy of the list, so changes made by a handler take
-    // effect from the next message on. Nothing is caught: a throwing handler ends the send.
+    // Calls every handler of the list as it stood when the send began: a handler that
+    // subscribes or leaves replaces the list, so the change takes effect from the next
+    // message on. Nothing is caught: a throwing handler ends the send.
     void BaseSendMsg(T type, const Payload& payload) {
-        auto it = broadcastTable.find(type);
-        if (it == broadcastTable.end()) return;
-        std::vector<BroadcastCallBack> copy = it->second;
-        for (auto& handler : copy) handler(payload);
+        const auto* list = Find(type);
+        if (!list || !*list) return;
+        std::shared_ptr<const Handlers> held = *list;
+        for (const auto& handler : *held) handler(payload);
     }
 
     size_t HandlerCount(T type) const {
-        auto it = broadcastTable.find(type);
-        return it == broadcastTable.end() ? 0 : it->second.size();
+        const auto* list = Find(type);
+        return list && *list ? (*list)->size() : 0;
     }
 
 protected:
-    std::map<T, std::vector<BroadcastCallBack>> broadcastTable;
+    // Lists are never changed in place (copy on write), so a send in progress keeps its own.
+    std::vector<std::shared_ptr<const Handlers>> broadcastTable;
+
+private:
+    static size_t Index(T type) { return static_cast<size_t>(static_cast<std::underlying_type_t<T>>(type)); }
+    const std::shared_ptr<const Handlers>* Find(T type) const {
+        size_t i = Index(type);
+        return i < broadcastTable.size() ? &broadcastTable[i] : nullptr;
+    }
 };

@@ -20,13 +20,7 @@ template <typename T>
 class Singleton : public ISingleton {
 public:
     static T& Instance() {
-        if (!_instance) {
-            _instance = new T();
-            SingletonRegistry::Register([] {
-                delete _instance;
-                _instance = nullptr;
-            });
-        }
+        if (!_instance) [[unlikely]] Create();
         return *_instance;
     }
     static bool HasInstance() { return _instance != nullptr; }
@@ -36,5 +30,13 @@ protected:
     virtual ~Singleton() = default;
 
 private:
+    [[gnu::noinline]] static void Create() {
+        _instance = new T();
+        SingletonRegistry::Register([] {
+            delete _instance;
+            _instance = nullptr;
+        });
+    }
+
     static inline T* _instance = nullptr;
 };
