@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -136,6 +137,14 @@ void Physics::Step(float dt) {
     FindTriggers();
 }
 
+namespace {
+
+bool Within(const Bounds& inner, const Bounds& outer) {
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+}  // namespace
+
 void Physics::Prepare(float seconds) {
     colliders_ = registry().colliders();
     const size_t n = colliders_.size();
@@ -175,35 +184,63 @@ void Physics::Prepare(float seconds) {
         first += m.count;
         m.count = 0;
     }
+    const bool sameShapes = shapeCount_ == owned_.size();
     shapeCount_ = owned_.size();
     if (shapes_.size() < shapeCount_) shapes_.resize(shapeCount_);
     sweep_.Build(solidBounds_);
+    const bool keepNear = KeepNear() && sameShapes;
     for (const auto& [moverIndex, collider] : owned_) {
         Mover& m = movers_[static_cast<size_t>(moverIndex)];
         Shape& shape = shapes_[m.first + m.count++];
+        const bool same = keepNear && shape.owner == colliders_[collider];
         shape.collider = collider;
+        shape.owner = colliders_[collider];
         const Bounds& b = bounds_[collider];
         shape.offset = {b.min - m.position, b.max - m.position};
-        // Room for the frame's motion: what the velocity and gravity can carry it, and some.
-        const glm::vec3 reach = glm::abs(m.body->velocity) * seconds +
-                                glm::abs(m.body->useGravity ? gravity : glm::vec3(0.0f)) * seconds * seconds +
-                                glm::vec3(0.05f);
-        Reach(shape, b, reach);
+        if (same && Within(b, shape.reach) && !NearMoved(shape.reach)) continue;
+        // Room for a few frames' motion: what the velocity and gravity can carry it, and some.
+        constexpr float ahead = 0.1f;
+        const glm::vec3 fall = m.body->useGravity ? glm::abs(gravity) : glm::vec3(0.0f);
+        const float t = std::max(seconds, ahead);
+        Reach(shape, b, glm::abs(m.body->velocity) * t + fall * t * t + glm::vec3(0.05f));
     }
+    lastSolids_.clear();
+    for (size_t i : solids_) lastSolids_.push_back(colliders_[i]);
+    lastSolidBounds_ = solidBounds_;
+}
+
+bool Physics::KeepNear() {
+    moved_.clear();
+    if (lastSolids_.size() != solids_.size()) return false;
+    for (size_t j = 0; j < solids_.size(); ++j) {
+        if (lastSolids_[j] != colliders_[solids_[j]]) return false;
+    }
+    // The solids that moved since, as the boxes they swept; only those near some shape count.
+    Bounds all{glm::vec3(1e30f), glm::vec3(-1e30f)};
+    for (size_t s = 0; s < shapeCount_; ++s) {
+        all.min = glm::min(all.min, shapes_[s].reach.min);
+        all.max = glm::max(all.max, shapes_[s].reach.max);
+    }
+    for (size_t j = 0; j < solids_.size(); ++j) {
+        const Bounds &was = lastSolidBounds_[j], &now = solidBounds_[j];
+        if (std::memcmp(&was, &now, sizeof(Bounds)) == 0) continue;
+        Bounds swept{glm::min(was.min, now.min), glm::max(was.max, now.max)};
+        if (swept.Overlaps(all)) moved_.push_back(swept);
+    }
+    return true;
+}
+
+bool Physics::NearMoved(const Bounds& reach) const {
+    for (const Bounds& b : moved_) {
+        if (b.Overlaps(reach)) return true;
+    }
+    return false;
 }
 
 void Physics::Reach(Shape& shape, const Bounds& now, const glm::vec3& margin) {
     shape.reach = {now.min - margin, now.max + margin};
     sweep_.Query(shape.reach, shape.near);
 }
-
-namespace {
-
-bool Within(const Bounds& inner, const Bounds& outer) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
-}  // namespace
 
 void Physics::MoveBodies(float dt) {
     for (Mover& m : movers_) {

@@ -63,8 +63,11 @@ private:
     };
     // A solid collider of a moving body: its bounds less the body's position (it only moves
     // with the body), and the solids that overlap reach, where the collider can go this frame.
+    // The solids near stay picked while the solids stand as they were, bar those that moved
+    // far from the reach, and the shape stays within it.
     struct Shape {
         size_t collider;  // index into the frame's colliders
+        const Collider* owner = nullptr;
         Bounds offset;
         Bounds reach;
         std::vector<int> near;  // ascending solid indices
@@ -73,6 +76,9 @@ private:
     PhysicsRegistry& registry() const;
     // The frame's solids, their sweep and the moving bodies with their shapes.
     void Prepare(float seconds);
+    // Whether the solids are those of the last frame; the boxes swept by those that moved go to moved_.
+    bool KeepNear();
+    bool NearMoved(const Bounds& reach) const;
     void MoveBodies(float dt);
     void Resolve(Mover& mover);
     // Picks the solids near where the shape is now.
@@ -102,6 +108,9 @@ private:
     std::vector<std::pair<int, size_t>> owned_;  // (mover, collider) in collider order
     std::vector<int> candidates_;
     BroadPhase sweep_;
+    // The last frame's solids and their bounds, and the boxes swept since by those that moved.
+    std::vector<const Collider*> lastSolids_;
+    std::vector<Bounds> lastSolidBounds_, moved_;
 };
 
 }  // namespace eng
