@@ -129,11 +129,11 @@ void Physics::Step(float dt) {
         for (; pending_ >= fixedStep - slack; pending_ -= fixedStep) ++steps;
     }
     {
-        Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here
+        Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here, by setters
         Prepare(static_cast<float>(steps * fixedStep));
         for (int i = 0; i < steps; ++i) MoveBodies(static_cast<float>(fixedStep));
+        WriteBack();
     }
-    WriteBack();
     FindTriggers();
 }
 
