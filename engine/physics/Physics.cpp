@@ -187,7 +187,7 @@ void Physics::Prepare(float seconds) {
     const bool sameShapes = shapeCount_ == owned_.size();
     shapeCount_ = owned_.size();
     if (shapes_.size() < shapeCount_) shapes_.resize(shapeCount_);
-    sweep_.Build(solidBounds_);
+    sweepBuilt_ = false;  // built when some shape first picks its solids
     const bool keepNear = KeepNear() && sameShapes;
     for (const auto& [moverIndex, collider] : owned_) {
         Mover& m = movers_[static_cast<size_t>(moverIndex)];
@@ -239,6 +239,8 @@ bool Physics::NearMoved(const Bounds& reach) const {
 
 void Physics::Reach(Shape& shape, const Bounds& now, const glm::vec3& margin) {
     shape.reach = {now.min - margin, now.max + margin};
+    if (!sweepBuilt_) sweep_.Build(solidBounds_);
+    sweepBuilt_ = true;
     sweep_.Query(shape.reach, shape.near);
 }
 
@@ -322,6 +324,7 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries() {
     // A few triggers test every box straight; a sweep pays off only for many.
     const bool sweep = triggers_.size() > kStraightTriggers;
     if (sweep) sweep_.Build(bounds_);
+    sweepBuilt_ = false;
     for (size_t t : triggers_) {
         Collider* trigger = colliders[t];
         Rigidbody* body = bodies_[t];

@@ -108,6 +108,7 @@ private:
     std::vector<std::pair<int, size_t>> owned_;  // (mover, collider) in collider order
     std::vector<int> candidates_;
     BroadPhase sweep_;
+    bool sweepBuilt_ = false;  // over this frame's solids
     // The last frame's solids and their bounds, and the boxes swept since by those that moved.
     std::vector<const Collider*> lastSolids_;
     std::vector<Bounds> lastSolidBounds_, moved_;
