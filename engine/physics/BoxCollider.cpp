@@ -30,8 +30,9 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
 Bounds BoxCollider::WorldBounds() const {
     Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
     const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
-    if (CachedBounds(key, b)) return b;
-    const glm::mat4& toWorld = transform().LocalToWorld();
+    const Transform::World world = transform().world();
+    if (CachedBounds(world.stamp, key, b)) return b;
+    const glm::mat4& toWorld = world.matrix;
     // The eight corners through the matrix, from its columns scaled once per side and summed
     // in the order a matrix-vector product sums them, so each corner comes out the same.
     const glm::vec3 half = size * 0.5f;
@@ -49,7 +50,7 @@ Bounds BoxCollider::WorldBounds() const {
         b.min = glm::min(b.min, w);
         b.max = glm::max(b.max, w);
     }
-    KeepBounds(key, b);
+    KeepBounds(world.stamp, key, b);
     return b;
 }
 

@@ -19,10 +19,11 @@ void BroadPhase::Build(const std::vector<Bounds>& bounds) {
     }
     glm::vec3 spread = hi - lo;
     axis_ = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-    std::vector<float> lengths;
-    lengths.reserve(bounds.size());
+    std::vector<float>& lengths = lengths_;
+    lengths.clear();
     for (const Bounds& b : bounds) lengths.push_back(b.max[axis_] - b.min[axis_]);
-    std::vector<float> order = lengths;
+    std::vector<float>& order = order_;
+    order = lengths;
     std::nth_element(order.begin(), order.begin() + static_cast<long>(order.size() / 2), order.end());
     const float wide = 4.0f * order[order.size() / 2];
     for (size_t i = 0; i < bounds.size(); ++i) {

@@ -24,6 +24,7 @@ private:
     float longest_ = 0;  // the longest extent of a sorted box along the axis
     std::vector<Entry> sorted_;
     std::vector<int> wide_;
+    std::vector<float> lengths_, order_;  // scratch of Build
 };
 
 }  // namespace eng

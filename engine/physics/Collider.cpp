@@ -9,30 +9,43 @@ namespace eng {
 
 const std::string& Collider::tag() const { return gameObject()->tag; }
 
+bool Collider::BodyCurrent() const {
+    if (!registry_) return bodyVersion_ == gameObject()->scene()->structureVersion();
+    if (bodyVersion_ != registry_->bodiesVersion() || (body_ && body_->destroyed())) return false;
+    return (body_ && body_->gameObject() == gameObject()) || bodyStamp_ == transform().worldStamp();
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
-    uint64_t version = gameObject()->scene()->structureVersion();
-    if (version == bodyVersion_) return body_;
+    if (BodyCurrent()) return body_;
     body_ = nullptr;
     for (GameObject* o = gameObject(); o && !body_; o = o->parent()) body_ = o->GetComponent<Rigidbody>();
-    bodyVersion_ = version;
+    bodyVersion_ = registry_ ? registry_->bodiesVersion() : gameObject()->scene()->structureVersion();
+    bodyStamp_ = transform().worldStamp();
     return body_;
 }
 
-void Collider::OnEnable() { PhysicsRegistry::Of(Runtime::Current()).Add(this, slot_); }
+void Collider::OnEnable() {
+    registry_ = &PhysicsRegistry::Of(Runtime::Current());
+    registry_->Add(this, slot_);
+    bodyVersion_ = ~uint64_t{0};
+}
 
-void Collider::OnDisable() { PhysicsRegistry::Of(Runtime::Current()).Remove(this, slot_); }
+void Collider::OnDisable() {
+    PhysicsRegistry::Of(Runtime::Current()).Remove(this, slot_);
+    registry_ = nullptr;
+    bodyVersion_ = ~uint64_t{0};
+}
 
-bool Collider::CachedBounds(const ShapeKey& key, Bounds& out) const {
-    uint64_t stamp = transform().worldStamp();
+bool Collider::CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const {
     if (stamp != boundsStamp_ || key != boundsKey_) return false;
     out = bounds_;
     return true;
 }
 
-void Collider::KeepBounds(const ShapeKey& key, const Bounds& bounds) const {
+void Collider::KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const {
     bounds_ = bounds;
     boundsKey_ = key;
-    boundsStamp_ = transform().worldStamp();
+    boundsStamp_ = stamp;
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class PhysicsRegistry;
 class Rigidbody;
 
 // A box in world space, axis-aligned.
@@ -34,8 +35,9 @@ public:
     std::function<void(Collider& other)> onTriggerEnter;
 
     const std::string& tag() const;
-    // The body on its object or the nearest ancestor; nullptr when none. Looked up again only
-    // after the scene's objects or components changed.
+    // The body on its object or the nearest ancestor; nullptr when none. Looked up again after
+    // a body came or went, or (for one not on its own object) after its world matrix changed,
+    // as it does when the object or an ancestor is re-parented.
     Rigidbody* attachedRigidbody() const;
 
     // Distance along the ray to where it enters the shape, within maxDistance; a ray that
@@ -49,13 +51,17 @@ protected:
     void OnDisable() override;
     // Bounds made for the transform's world stamp and the shape values in key; false when stale.
     using ShapeKey = std::array<float, 6>;
-    bool CachedBounds(const ShapeKey& key, Bounds& out) const;
-    void KeepBounds(const ShapeKey& key, const Bounds& bounds) const;
+    bool CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const;
+    void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const;
 
 private:
+    bool BodyCurrent() const;
+
     int slot_ = -1;
+    PhysicsRegistry* registry_ = nullptr;  // while in its lists
     mutable Rigidbody* body_ = nullptr;
     mutable uint64_t bodyVersion_ = ~uint64_t{0};
+    mutable uint64_t bodyStamp_ = 0;  // the world stamp of the lookup, for a body not on this object
     mutable Bounds bounds_;
     mutable ShapeKey boundsKey_{};
     mutable uint64_t boundsStamp_ = 0;

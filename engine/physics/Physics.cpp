@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -120,62 +121,148 @@ std::optional<RaycastHit> Physics::Linecast(const glm::vec3& from, const glm::ve
 }
 
 void Physics::Step(float dt) {
-    // A copy: trigger handlers may switch colliders on and off.
-    std::vector<Collider*> colliders = registry().colliders();
+    int steps = 0;
     if (dt > 0) {
-        Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here
         pending_ += dt;
         // Frame times come as floats: a hair short of a step still completes it.
         constexpr double slack = 1e-6;
-        while (pending_ >= fixedStep - slack) {
-            MoveBodies(static_cast<float>(fixedStep), colliders);
-            pending_ -= fixedStep;
-        }
+        for (; pending_ >= fixedStep - slack; pending_ -= fixedStep) ++steps;
     }
-    FindTriggers(colliders);
+    {
+        Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here, by setters
+        Prepare(static_cast<float>(steps * fixedStep));
+        for (int i = 0; i < steps; ++i) MoveBodies(static_cast<float>(fixedStep));
+        WriteBack();
+    }
+    FindTriggers();
 }
 
-void Physics::MoveBodies(float dt, const std::vector<Collider*>& colliders) {
-    // What bodies rest on: solid colliders with no body or a kinematic one. None of them
-    // moves in this step, so one sweep over their bounds serves every body.
+namespace {
+
+bool Within(const Bounds& inner, const Bounds& outer) {
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+}  // namespace
+
+void Physics::Prepare(float seconds) {
+    colliders_ = registry().colliders();
+    const size_t n = colliders_.size();
+    bodies_.resize(n);
+    bounds_.resize(n);
+    triggers_.clear();
     solids_.clear();
-    bounds_.clear();
-    std::vector<std::pair<Rigidbody*, Collider*>>& owned = owned_;
-    owned.clear();
-    for (Collider* c : colliders) {
-        if (c->isTrigger) continue;
+    solidBounds_.clear();
+    movers_.clear();
+    owned_.clear();
+    for (Rigidbody* body : registry().bodies()) {
+        if (body->isKinematic) continue;
+        body->mover_ = static_cast<int>(movers_.size());
+        const glm::vec3 at = body->position();
+        movers_.push_back({body, at, at});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Collider* c = colliders_[i];
         Rigidbody* body = c->attachedRigidbody();
-        if (!body || body->isKinematic) {
-            solids_.push_back(c);
-            bounds_.push_back(c->WorldBounds());
-        } else {
-            owned.emplace_back(body, c);
+        bodies_[i] = body;
+        bounds_[i] = c->WorldBounds();
+        if (c->isTrigger) {
+            triggers_.push_back(i);
+        } else if (!body || body->isKinematic) {
+            // What bodies rest on. None of them moves in the step, so one sweep serves every body.
+            solids_.push_back(i);
+            solidBounds_.push_back(bounds_[i]);
+        } else if (body->mover_ >= 0) {
+            owned_.emplace_back(body->mover_, i);
+            ++movers_[static_cast<size_t>(body->mover_)].count;
         }
     }
-    sweep_.Build(bounds_);
-    // Each body's colliders together, in collider order.
-    std::stable_sort(owned.begin(), owned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Nothing here switches a body on or off, so the live list is walked as it stands.
-    const std::vector<Rigidbody*>& bodies = registry().bodies();
-    std::vector<Collider*>& own = own_;
-    for (Rigidbody* body : bodies) {
-        if (body->isKinematic || !body->enabled()) continue;
-        if (body->useGravity) body->velocity += gravity * dt;
-        body->MovePosition(body->position() + body->velocity * dt);
-        own.clear();
-        auto it = std::lower_bound(owned.begin(), owned.end(), body,
-                                   [](const auto& entry, Rigidbody* b) { return entry.first < b; });
-        for (; it != owned.end() && it->first == body; ++it) own.push_back(it->second);
-        Resolve(*body, own);
+    // Each body's shapes together, in collider order.
+    uint32_t first = 0;
+    for (Mover& m : movers_) {
+        m.first = first;
+        first += m.count;
+        m.count = 0;
+    }
+    const bool sameShapes = shapeCount_ == owned_.size();
+    shapeCount_ = owned_.size();
+    if (shapes_.size() < shapeCount_) shapes_.resize(shapeCount_);
+    sweepBuilt_ = false;  // built when some shape first picks its solids
+    const bool keepNear = KeepNear() && sameShapes;
+    for (const auto& [moverIndex, collider] : owned_) {
+        Mover& m = movers_[static_cast<size_t>(moverIndex)];
+        Shape& shape = shapes_[m.first + m.count++];
+        const bool same = keepNear && shape.owner == colliders_[collider];
+        shape.collider = collider;
+        shape.owner = colliders_[collider];
+        const Bounds& b = bounds_[collider];
+        shape.offset = {b.min - m.position, b.max - m.position};
+        if (same && Within(b, shape.reach) && !NearMoved(shape.reach)) continue;
+        // Room for a few frames' motion: what the velocity and gravity can carry it, and some.
+        constexpr float ahead = 0.1f;
+        const glm::vec3 fall = m.body->useGravity ? glm::abs(gravity) : glm::vec3(0.0f);
+        const float t = std::max(seconds, ahead);
+        Reach(shape, b, glm::abs(m.body->velocity) * t + fall * t * t + glm::vec3(0.05f));
+    }
+    lastSolids_.clear();
+    for (size_t i : solids_) lastSolids_.push_back(colliders_[i]);
+    lastSolidBounds_ = solidBounds_;
+}
+
+bool Physics::KeepNear() {
+    moved_.clear();
+    if (lastSolids_.size() != solids_.size()) return false;
+    for (size_t j = 0; j < solids_.size(); ++j) {
+        if (lastSolids_[j] != colliders_[solids_[j]]) return false;
+    }
+    // The solids that moved since, as the boxes they swept; only those near some shape count.
+    Bounds all{glm::vec3(1e30f), glm::vec3(-1e30f)};
+    for (size_t s = 0; s < shapeCount_; ++s) {
+        all.min = glm::min(all.min, shapes_[s].reach.min);
+        all.max = glm::max(all.max, shapes_[s].reach.max);
+    }
+    for (size_t j = 0; j < solids_.size(); ++j) {
+        const Bounds &was = lastSolidBounds_[j], &now = solidBounds_[j];
+        if (std::memcmp(&was, &now, sizeof(Bounds)) == 0) continue;
+        Bounds swept{glm::min(was.min, now.min), glm::max(was.max, now.max)};
+        if (swept.Overlaps(all)) moved_.push_back(swept);
+    }
+    return true;
+}
+
+bool Physics::NearMoved(const Bounds& reach) const {
+    for (const Bounds& b : moved_) {
+        if (b.Overlaps(reach)) return true;
+    }
+    return false;
+}
+
+void Physics::Reach(Shape& shape, const Bounds& now, const glm::vec3& margin) {
+    shape.reach = {now.min - margin, now.max + margin};
+    if (!sweepBuilt_) sweep_.Build(solidBounds_);
+    sweepBuilt_ = true;
+    sweep_.Query(shape.reach, shape.near);
+}
+
+void Physics::MoveBodies(float dt) {
+    for (Mover& m : movers_) {
+        Rigidbody& body = *m.body;
+        if (body.useGravity) body.velocity += gravity * dt;
+        m.position = m.position + body.velocity * dt;
+        Resolve(m);
     }
 }
 
-void Physics::Resolve(Rigidbody& body, const std::vector<Collider*>& own) {
-    for (Collider* mine : own) {
-        sweep_.Query(mine->WorldBounds(), candidates_);
-        for (size_t k = 0; k < candidates_.size(); ++k) {
-            const int index = candidates_[static_cast<size_t>(k)];
-            Bounds a = mine->WorldBounds(), b = bounds_[static_cast<size_t>(index)];
+void Physics::Resolve(Mover& m) {
+    Rigidbody& body = *m.body;
+    for (uint32_t s = m.first; s < m.first + m.count; ++s) {
+        Shape& shape = shapes_[s];
+        auto bounds = [&] { return Bounds{shape.offset.min + m.position, shape.offset.max + m.position}; };
+        // Carried out of the room it was given: the solids are picked again around it.
+        if (!Within(bounds(), shape.reach)) Reach(shape, bounds(), glm::vec3(0.05f));
+        for (size_t k = 0; k < shape.near.size(); ++k) {
+            const int index = shape.near[k];
+            const Bounds a = bounds(), &b = solidBounds_[static_cast<size_t>(index)];
             if (!a.Overlaps(b)) continue;
             // Out along the axis of least sinking; the velocity into the solid stops.
             glm::vec3 push(0.0f);
@@ -185,22 +272,38 @@ void Physics::Resolve(Rigidbody& body, const std::vector<Collider*>& own) {
                 if (up < least) least = up, push = glm::vec3(0.0f), push[i] = up;
                 if (down < least) least = down, push = glm::vec3(0.0f), push[i] = -down;
             }
-            body.MovePosition(body.position() + push);
+            m.position = m.position + push;
             for (int i = 0; i < 3; ++i) {
                 if (push[i] != 0 && body.velocity[i] * push[i] < 0) body.velocity[i] = 0;
             }
-            // Moved: the solids after this one are picked again from where the body is now.
-            sweep_.Query(mine->WorldBounds(), candidates_, index);
-            k = static_cast<size_t>(-1);
+            // Moved: the solids after this one are tested from where the body is now.
+            if (Within(bounds(), shape.reach)) continue;
+            Reach(shape, bounds(), glm::vec3(0.05f));
+            k = static_cast<size_t>(std::upper_bound(shape.near.begin(), shape.near.end(), index) - shape.near.begin()) - 1;
         }
     }
 }
 
-void Physics::FindTriggers(const std::vector<Collider*>& colliders) {
+void Physics::WriteBack() {
+    for (Mover& m : movers_) {
+        m.body->mover_ = -1;
+        if (m.position == m.start) continue;
+        m.body->MovePosition(m.position);
+        // Triggers test the shapes' bounds where the body went; the last rounding of the
+        // exact bounds is left to the narrow test.
+        for (uint32_t s = m.first; s < m.first + m.count; ++s) {
+            const Shape& shape = shapes_[s];
+            constexpr float slack = 1e-4f;
+            bounds_[shape.collider] = {shape.offset.min + m.position - slack, shape.offset.max + m.position + slack};
+        }
+    }
+}
+
+void Physics::FindTriggers() {
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
     {
         Scene::TrustedTransforms trust(Runtime::Current().scene());  // nothing moves until the handlers
-        entered = NewEntries(colliders);
+        entered = NewEntries();
     }
     for (auto& [a, b] : entered) {
         // An earlier handler may have switched either side off.
@@ -210,23 +313,21 @@ void Physics::FindTriggers(const std::vector<Collider*>& colliders) {
     }
 }
 
-std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries(const std::vector<Collider*>& colliders) {
-    std::vector<Rigidbody*> bodies;
-    std::vector<size_t> triggers;
-    bounds_.clear();
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        bodies.push_back(colliders[i]->attachedRigidbody());
-        bounds_.push_back(colliders[i]->WorldBounds());
-        if (colliders[i]->isTrigger) triggers.push_back(i);
+std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries() {
+    const std::vector<Collider*>& colliders = colliders_;
+    // A trigger on a moving body went with it.
+    for (size_t t : triggers_) {
+        if (Rigidbody* body = bodies_[t]; body && !body->isKinematic) bounds_[t] = colliders[t]->WorldBounds();
     }
-    std::set<Pair> now;
+    now_.clear();
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
     // A few triggers test every box straight; a sweep pays off only for many.
-    const bool sweep = triggers.size() > kStraightTriggers;
+    const bool sweep = triggers_.size() > kStraightTriggers;
     if (sweep) sweep_.Build(bounds_);
-    for (size_t t : triggers) {
+    sweepBuilt_ = false;
+    for (size_t t : triggers_) {
         Collider* trigger = colliders[t];
-        Rigidbody* body = bodies[t];
+        Rigidbody* body = bodies_[t];
         if (sweep) {
             sweep_.Query(bounds_[t], candidates_);
         } else {
@@ -237,17 +338,18 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries(const s
         }
         for (int index : candidates_) {
             Collider* other = colliders[static_cast<size_t>(index)];
-            Rigidbody* otherBody = bodies[static_cast<size_t>(index)];
+            Rigidbody* otherBody = bodies_[static_cast<size_t>(index)];
             if (other == trigger || (!body && !otherBody) || (body && body == otherBody)) continue;
             // Two triggers meet once, from the first in the list.
             if (other->isTrigger && other < trigger) continue;
             if (!Overlap(*trigger, *other)) continue;
             Pair key{trigger, other};
-            now.insert(key);
-            if (!inside_.count(key)) entered.push_back({trigger, other});
+            now_.push_back(key);
+            if (!std::binary_search(inside_.begin(), inside_.end(), key)) entered.push_back({trigger, other});
         }
     }
-    inside_ = std::move(now);
+    std::sort(now_.begin(), now_.end());
+    std::swap(inside_, now_);
     return entered;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -23,6 +24,10 @@ public:
     const std::vector<Collider*>& colliders();
     const std::vector<Rigidbody*>& bodies();
 
+    // Changes whenever a body is attached to an object or destroyed.
+    uint64_t bodiesVersion() const { return bodiesVersion_; }
+    void BodiesChanged() { ++bodiesVersion_; }
+
 private:
     // Items in order, with holes where some left; each item's slot is its index.
     template <typename T>
@@ -41,6 +46,7 @@ private:
 
     List<Collider> colliders_;
     List<Rigidbody> bodies_;
+    uint64_t bodiesVersion_ = 0;
 };
 
 }  // namespace eng

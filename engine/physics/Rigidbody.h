@@ -18,11 +18,15 @@ public:
     void MovePosition(const glm::vec3& world);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    friend class Physics;
     int slot_ = -1;
+    int mover_ = -1;  // the physics step's index of this body while it moves it
 };
 
 }  // namespace eng

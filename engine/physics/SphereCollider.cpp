@@ -30,11 +30,12 @@ std::optional<float> SphereCollider::Raycast(const Ray& ray, float maxDistance) 
 Bounds SphereCollider::WorldBounds() const {
     Bounds b;
     const ShapeKey key{center.x, center.y, center.z, radius, 0.0f, 0.0f};
-    if (CachedBounds(key, b)) return b;
-    glm::vec3 c = worldCenter();
+    const Transform::World world = transform().world();
+    if (CachedBounds(world.stamp, key, b)) return b;
+    glm::vec3 c(world.matrix * glm::vec4(center, 1.0f));
     float r = worldRadius();
     b = {c - glm::vec3(r), c + glm::vec3(r)};
-    KeepBounds(key, b);
+    KeepBounds(world.stamp, key, b);
     return b;
 }
 

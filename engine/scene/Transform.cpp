@@ -39,10 +39,9 @@ Mat4 Transform::LocalMatrix() const {
     return m;
 }
 
-bool Transform::WorldCurrent(const Transform* p) const {
+bool Transform::OnlyMoved(const Transform* p) const {
     // Bitwise: the same bits make the same matrix, and this is far cheaper than float compares.
     return stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_) &&
-           std::memcmp(&madePosition_, &localPosition, sizeof(Vec3)) == 0 &&
            std::memcmp(&madeRotation_, &localRotation, sizeof(Quat)) == 0 &&
            std::memcmp(&madeScale_, &localScale, sizeof(Vec3)) == 0;
 }
@@ -53,11 +52,21 @@ const Mat4& Transform::LocalToWorld() const {
     trustedAt_ = epoch;
     Transform* p = parent();
     const Mat4* parentWorld = p ? &p->LocalToWorld() : nullptr;
-    if (WorldCurrent(p)) return world_;
-    world_ = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
+    const bool onlyMoved = OnlyMoved(p);
+    if (onlyMoved && std::memcmp(&madePosition_, &localPosition, sizeof(Vec3)) == 0) return world_;
+    if (onlyMoved) {
+        // The rotation and scale columns stand; the translation column is the one the full
+        // product makes, summed in the same order.
+        const Vec4 l(localPosition, 1.0f);
+        world_[3] = parentWorld ? (*parentWorld)[0] * l.x + (*parentWorld)[1] * l.y + (*parentWorld)[2] * l.z +
+                                      (*parentWorld)[3] * l.w
+                                : l;
+    } else {
+        world_ = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
+        madeRotation_ = localRotation;
+        madeScale_ = localScale;
+    }
     madePosition_ = localPosition;
-    madeRotation_ = localRotation;
-    madeScale_ = localScale;
     madeParent_ = p;
     madeParentStamp_ = p ? p->stamp_ : 0;
     stamp_ = owner_->scene()->NextTransformStamp();

@@ -34,11 +34,17 @@ public:
     Mat4 LocalMatrix() const;
     const Mat4& LocalToWorld() const;
     const Mat4& WorldToLocal() const;
-    // Changes whenever the world matrix does; a cache of anything derived from it keys on this.
-    uint64_t worldStamp() const {
-        LocalToWorld();
-        return stamp_;
+    // The stamp changes whenever the world matrix does; a cache of anything derived from it
+    // keys on this. Both from one check of the matrix.
+    struct World {
+        const Mat4& matrix;
+        uint64_t stamp;
+    };
+    World world() const {
+        const Mat4& m = LocalToWorld();
+        return {m, stamp_};
     }
+    uint64_t worldStamp() const { return world().stamp; }
 
     Vec3 position() const;
     void SetPosition(const Vec3& world);
@@ -56,7 +62,8 @@ public:
     Vec3 right() const;
 
 private:
-    bool WorldCurrent(const Transform* parent) const;
+    // Made from the same parent matrix, rotation and scale: only the position may differ.
+    bool OnlyMoved(const Transform* parent) const;
     // After a setter: this world matrix and those below are checked again on their next read.
     void Untrust();
 
