@@ -83,6 +83,8 @@ public:
 
 private:
     Square* CreateSquare(int col, int row);
+    // Gives every cell its four grid neighbours; run whenever the cells are laid out anew.
+    void LinkNeighbours();
     Square* GetEnterPoint(Square* cell) const;
     void BuildSequences();
     void ComputeUpdateOrder();

@@ -48,6 +48,7 @@ void Square::OnActivate() {
     orderInSequence = 0;
     sequenceBeforeThisSquare.clear();
     destroyIteration = 0;
+    grid_ = {};
 }
 
 
@@ -68,21 +69,10 @@ std::string Square::GetSprite() const {
     return type == SSSquareTypes::NONE ? std::string() : std::string("Square");
 }
 
-void Square::SetItem(Item* piece) { item_ = piece; }
-
-Square* Square::Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const {
-    if (considerRestrictions && (directionRestriction & dirBit)) return nullptr;
-    return field ? field->GetSquare(col + dc, row + dr, safe) : nullptr;
+Square* Square::ClampedNeighbor(GridSide side) const {
+    static constexpr int kDc[4] = {0, 0, -1, 1}, kDr[4] = {1, -1, 0, 0};
+    return field ? field->GetSquare(col + kDc[side], row + kDr[side], true) : nullptr;
 }
-namespace {
-// DirBit of kDown, kUp, kLeft and kRight.
-constexpr uint8_t kBottomBit = 1, kTopBit = 2, kLeftBit = 4, kRightBit = 8;
-}  // namespace
-
-Square* Square::GetNeighborBottom(bool c, bool s) const { return Neighbor(0, 1, kBottomBit, c, s); }
-Square* Square::GetNeighborTop(bool c, bool s) const { return Neighbor(0, -1, kTopBit, c, s); }
-Square* Square::GetNeighborLeft(bool c, bool s) const { return Neighbor(-1, 0, kLeftBit, c, s); }
-Square* Square::GetNeighborRight(bool c, bool s) const { return Neighbor(1, 0, kRightBit, c, s); }
 
 int Square::GetAllNeghborsCross(Square* out[4]) const {
     int n = 0;
@@ -461,6 +451,7 @@ void Square::Recycle() {
     sequence = -1;
     sequenceBeforeThisSquare.clear();
     borderCount = 0;
-    directionRestriction = 0;  // restrictions and border lines belong to the board they were made for
+    directionRestriction = 0;  // restrictions, border lines and grid neighbours belong to the board they were made for
+    grid_ = {};
     if (pool) pool->Recycle(this, true);
 }

@@ -56,7 +56,7 @@ public:
     int thrivingMove = -1;  // spreading block: the last move it handled
 
     Item* item() const { return item_; }
-    void SetItem(Item* piece);
+    void SetItem(Item* piece) { item_ = piece; }
 
     // Layer queries.
     const BlockFlags& Top() const {
@@ -78,15 +78,28 @@ public:
     std::string GetSprite() const;
 
     // Neighbours (restrictions considered unless told otherwise).
-    Square* GetNeighborBottom(bool considerRestrictions = true, bool safe = false) const;
-    Square* GetNeighborTop(bool considerRestrictions = true, bool safe = false) const;
-    Square* GetNeighborLeft(bool considerRestrictions = true, bool safe = false) const;
-    Square* GetNeighborRight(bool considerRestrictions = true, bool safe = false) const;
+    Square* GetNeighborBottom(bool considerRestrictions = true, bool safe = false) const {
+        return Neighbor(kBottomSide, considerRestrictions, safe);
+    }
+    Square* GetNeighborTop(bool considerRestrictions = true, bool safe = false) const {
+        return Neighbor(kTopSide, considerRestrictions, safe);
+    }
+    Square* GetNeighborLeft(bool considerRestrictions = true, bool safe = false) const {
+        return Neighbor(kLeftSide, considerRestrictions, safe);
+    }
+    Square* GetNeighborRight(bool considerRestrictions = true, bool safe = false) const {
+        return Neighbor(kRightSide, considerRestrictions, safe);
+    }
     bool IsDirectionRestricted(FloatPair dir) const { return (directionRestriction & DirBit(dir)) != 0; }
     // Bottom, top, left, right; missing ones left out.
     int GetAllNeghborsCross(Square* out[4]) const;
     FloatPair GetReverseDirection() const;
     Square* GetPreviousSquare(bool safe = false) const;
+    // The cells below, above, left and right on the grid (none off the board); the board sets them
+    // whenever it lays its cells out, and a cell returned to the pool forgets them.
+    void SetGridNeighbours(Square* bottom, Square* top, Square* left, Square* right) {
+        grid_ = {bottom, top, left, right};
+    }
 
     // Stack building and hits.
     void SetType(const SquareBlocks& record);
@@ -131,11 +144,19 @@ protected:
     void OnActivate() override;
 
 private:
-    Square* Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const;
+    // Sides in the order of the direction bits: kDown (bottom), kUp (top), kLeft, kRight.
+    enum GridSide { kBottomSide, kTopSide, kLeftSide, kRightSide };
+    Square* Neighbor(GridSide side, bool considerRestrictions, bool safe) const {
+        if (considerRestrictions && (directionRestriction & (1u << side))) return nullptr;
+        return safe ? ClampedNeighbor(side) : grid_[side];
+    }
+    // The side's cell with the position clamped to the board.
+    Square* ClampedNeighbor(GridSide side) const;
     void AddLayer(SquareLayer layer);
     void RefreshType();
     void HitNeighbours();
     Item* item_ = nullptr;
+    std::array<Square*, 4> grid_{};  // by GridSide
     mutable FloatPair slideDirection_{0, 0};
     mutable bool slideKnown_ = false;
     mutable glm::vec2 slideOffsets_[2];
