@@ -50,6 +50,23 @@ struct AI::Ctx {
     bool tutorial;
     int color;
     std::vector<Item*> pre;
+    // The colour each cell's piece can match with (row by row); -1 for none. Lets a try that
+    // cannot fit be dropped before its cells are looked up.
+    std::vector<int> colours;
+
+    void ReadColours() {
+        colours.assign(static_cast<size_t>(maxRow * maxCol), -1);
+        for (int row = 0; row < maxRow; ++row)
+            for (int col = 0; col < maxCol; ++col) {
+                Square* sq = board->GetSquare(col, row);
+                Item* p = sq ? sq->item() : nullptr;
+                if (p && p->Combinable && (!tutorial || p->tutorialItem)) colours[row * maxCol + col] = p->color();
+            }
+    }
+    // Whether the cell may hold a piece of the searched colour.
+    bool MayFit(int col, int row) const {
+        return col >= 0 && row >= 0 && col < maxCol && row < maxRow && colours[row * maxCol + col] == color;
+    }
 };
 
 Square* AI::LookUp(Ctx& c, int row, int col, Square* from) const {
@@ -82,6 +99,9 @@ bool AI::LineTries(Ctx& c, Square* t, Move& out) const {
     for (int i = 0; i < 12; ++i) {
         if (!bounds[i]) continue;
         const LineTry& l = kLines[i];
+        if (!c.MayFit(col + l.mc, row + l.mr) || !c.MayFit(col + l.x1c, row + l.x1r) ||
+            !c.MayFit(col + l.x2c, row + l.x2r))
+            continue;
         c.pre.clear();
         if (CheckSquare(c, LookUp(c, row + l.mr, col + l.mc, t), true) &&
             CheckSquare(c, LookUp(c, row + l.x1r, col + l.x1c, t), false) &&
@@ -105,6 +125,9 @@ bool AI::CheckMatrix(Ctx& c, Square* t, const int grid[9], int findIndex) const 
         if ((cc < 0 && dc < 0) || (cc > c.maxCol - 1 && dc > 0) || (rr < 0 && dr < 0) || (rr > c.maxRow - 1 && dr > 0))
             return false;
     }
+    for (int i = 0; i < 9; ++i)
+        if (grid[i] && !(grid[i] == 2 ? c.MayFit(t->col + dc, t->row + dr) : c.MayFit(t->col + kDc[i], t->row + kDr[i])))
+            return false;
     Square* moving = c.board->GetSquare(t->col + dc, t->row + dr);
     int count = 0;
     for (int i = 0; i < 9; ++i) {
@@ -187,8 +210,9 @@ bool AI::BonusSwap(Ctx& c, Square* t, Move& out) const {
 }
 
 AI::Move AI::FindMove(FieldBoard& board, int colors, bool tutorial, bool skipColours) {
-    Ctx c{&board, board.maxRows(), board.maxCols(), tutorial, 0, {}};
+    Ctx c{&board, board.maxRows(), board.maxCols(), tutorial, 0, {}, {}};
     c.pre.reserve(8);
+    c.ReadColours();
     Move out;
     auto& random = eng::Runtime::Current().random();
     for (int color = 0; color < colors; ++color) {
@@ -223,7 +247,7 @@ AI::Move AI::FindMove(FieldBoard& board, int colors, bool tutorial, bool skipCol
 }
 
 std::vector<Item*> AI::GetMarmaladeCombines(FieldBoard& board) {
-    Ctx c{&board, board.maxRows(), board.maxCols(), false, 0, {}};
+    Ctx c{&board, board.maxRows(), board.maxCols(), false, 0, {}, {}};
     for (int color = 0; color < 6; ++color) {
         c.color = color;
         for (int col = 0; col < c.maxCol; ++col)
