@@ -119,15 +119,15 @@ bool AI::LineTries(Ctx& c, Square* t, Move& out) const {
 bool AI::CheckMatrix(Ctx& c, Square* t, const int grid[9], int findIndex) const {
     if (!t) return false;
     int dc = kDc[findIndex], dr = kDr[findIndex];
+    for (int i = 0; i < 9; ++i)
+        if (grid[i] && !(grid[i] == 2 ? c.MayFit(t->col + dc, t->row + dr) : c.MayFit(t->col + kDc[i], t->row + kDr[i])))
+            return false;
     for (int i = 0; i < 9; ++i) {
         if (!grid[i]) continue;
         int cc = t->col + kDc[i], rr = t->row + kDr[i];
         if ((cc < 0 && dc < 0) || (cc > c.maxCol - 1 && dc > 0) || (rr < 0 && dr < 0) || (rr > c.maxRow - 1 && dr > 0))
             return false;
     }
-    for (int i = 0; i < 9; ++i)
-        if (grid[i] && !(grid[i] == 2 ? c.MayFit(t->col + dc, t->row + dr) : c.MayFit(t->col + kDc[i], t->row + kDr[i])))
-            return false;
     Square* moving = c.board->GetSquare(t->col + dc, t->row + dr);
     int count = 0;
     for (int i = 0; i < 9; ++i) {

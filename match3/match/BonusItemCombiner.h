@@ -72,6 +72,8 @@ public:
     static SSItemsTypes GetCombineType(SSItemsTypes prioritiseItem, const std::vector<SSItemsTypes>& types);
     // Priority of a kind's patterns; 100 when none.
     int PriorityOf(SSItemsTypes kind) const;
+    // Pieces of the smallest pattern: a group with fewer earns no bonus.
+    int FewestRequired() const { return fewestRequired_; }
 
     const std::vector<TypeMatrix>& patterns() const { return bonusCombinesPatterns_; }
 

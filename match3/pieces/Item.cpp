@@ -19,6 +19,22 @@ constexpr int kSpriteColors = 6;  // colour sprites of a piece's set
 LevelManager* LM() { return LevelManager::Instance(); }
 
 bool IsBonus(const Item* p) { return IsSpecialType(p->currentType); }
+
+// Whether three of the pieces share a row or a column.
+bool HasThreeInALine(const std::vector<Item*>& pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Square* a = pieces[i]->square;
+        if (!a) continue;
+        int sameRow = 1, sameCol = 1;
+        for (size_t k = i + 1; k < pieces.size(); ++k)
+            if (const Square* b = pieces[k]->square) {
+                sameRow += b->row == a->row;
+                sameCol += b->col == a->col;
+            }
+        if (sameRow >= 3 || sameCol >= 3) return true;
+    }
+    return false;
+}
 }  // namespace
 
 Item::Item(SSItemsTypes kind) {
@@ -156,14 +172,18 @@ std::vector<CombinePtr> Item::GetMatchesAround() {
     auto* lm = LM();
     if (!lm || !square) return {};
     auto region = square->FindMatchesAround(SSFindSeparating::NONE, 3);
-    if (region.empty()) {
-        lm->combineManager().prioritiseItem = SSItemsTypes::NONE;  // as a search of nothing leaves it
+    CombineManager& combines = lm->combineManager();
+    // Too few pieces for a bonus and no three in a line: the group makes no match.
+    bool noMatch = static_cast<int>(region.size()) < combines.bonusItemCombiner.FewestRequired() &&
+                   !HasThreeInALine(region);
+    if (region.empty() || noMatch) {
+        combines.prioritiseItem = SSItemsTypes::NONE;  // as a search of nothing leaves it
         return {};
     }
     auto combine = std::make_shared<Combine>();
     combine->ConvertToCombine(region);
     CombineManager::Map none;  // a single group has nothing to merge with
-    auto result = lm->combineManager().CheckCombines(none, {combine});
+    auto result = combines.CheckCombines(none, {combine});
     lm->combo += static_cast<int>(result.size());
     return result;
 }
