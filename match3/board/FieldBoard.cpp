@@ -87,8 +87,8 @@ void FieldBoard::CreateField() {
 void FieldBoard::LinkNeighbours() {
     for (Square* sq : squaresArray)
         if (sq)
-            sq->SetGridNeighbours(GetSquare(sq->col, sq->row + 1), GetSquare(sq->col, sq->row - 1),
-                                  GetSquare(sq->col - 1, sq->row), GetSquare(sq->col + 1, sq->row));
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) sq->SetNear(dc, dr, GetSquare(sq->col + dc, sq->row + dr));
 }
 
 Square* FieldBoard::GetEnterPoint(Square* cell) const {

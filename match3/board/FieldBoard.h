@@ -83,7 +83,7 @@ public:
 
 private:
     Square* CreateSquare(int col, int row);
-    // Gives every cell its four grid neighbours; run whenever the cells are laid out anew.
+    // Links every cell to the cells of its 3 x 3 block; run whenever the cells are laid out anew.
     void LinkNeighbours();
     Square* GetEnterPoint(Square* cell) const;
     void BuildSequences();

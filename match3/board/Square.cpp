@@ -48,7 +48,7 @@ void Square::OnActivate() {
     orderInSequence = 0;
     sequenceBeforeThisSquare.clear();
     destroyIteration = 0;
-    grid_ = {};
+    near_ = {};
 }
 
 
@@ -69,9 +69,8 @@ std::string Square::GetSprite() const {
     return type == SSSquareTypes::NONE ? std::string() : std::string("Square");
 }
 
-Square* Square::ClampedNeighbor(GridSide side) const {
-    static constexpr int kDc[4] = {0, 0, -1, 1}, kDr[4] = {1, -1, 0, 0};
-    return field ? field->GetSquare(col + kDc[side], row + kDr[side], true) : nullptr;
+Square* Square::ClampedNeighbor(int dc, int dr) const {
+    return field ? field->GetSquare(col + dc, row + dr, true) : nullptr;
 }
 
 int Square::GetAllNeghborsCross(Square* out[4]) const {
@@ -267,13 +266,26 @@ const glm::vec2* Square::SlideOffsets() const {
         theta = std::acos(cosA) * 180.f / 3.14159265f;
         if (d.y - d.x < 0) theta = std::fmod(360.f - theta, 360.f);
     }
+    slideWhole_ = true;
     for (int k = 0; k < 2; ++k) {
         float r = (theta + (k == 0 ? 0.f : 90.f)) * 3.14159265f / 180.f;
-        slideOffsets_[k] = {std::cos(r) - std::sin(r), std::sin(r) + std::cos(r)};
+        glm::vec2 off{std::cos(r) - std::sin(r), std::sin(r) + std::cos(r)};
+        slideOffsets_[k] = off;
+        slideSteps_[k] = {static_cast<int>(std::nearbyint(off.x)), static_cast<int>(std::nearbyint(off.y))};
+        // Near a step to a cell of the 3 x 3 block, a cell position plus the offset rounds to that cell.
+        slideWhole_ = slideWhole_ && std::abs(slideSteps_[k].x) <= 1 && std::abs(slideSteps_[k].y) <= 1 &&
+                      std::fabs(off.x - static_cast<float>(slideSteps_[k].x)) < 1e-3f &&
+                      std::fabs(off.y - static_cast<float>(slideSteps_[k].y)) < 1e-3f;
     }
     slideDirection_ = direction;
     slideKnown_ = true;
     return slideOffsets_;
+}
+
+Square* Square::SlideTarget(int k) const {
+    const glm::vec2* offsets = SlideOffsets();
+    if (slideWhole_) return Near(slideSteps_[k].x, slideSteps_[k].y);
+    return field ? field->GetSquare(GetPosition() + offsets[k]) : nullptr;
 }
 
 bool Square::IsItemAbove() const {
@@ -452,6 +464,6 @@ void Square::Recycle() {
     sequenceBeforeThisSquare.clear();
     borderCount = 0;
     directionRestriction = 0;  // restrictions, border lines and grid neighbours belong to the board they were made for
-    grid_ = {};
+    near_ = {};
     if (pool) pool->Recycle(this, true);
 }

@@ -79,27 +79,26 @@ public:
 
     // Neighbours (restrictions considered unless told otherwise).
     Square* GetNeighborBottom(bool considerRestrictions = true, bool safe = false) const {
-        return Neighbor(kBottomSide, considerRestrictions, safe);
+        return Neighbor(0, 1, 1, considerRestrictions, safe);
     }
     Square* GetNeighborTop(bool considerRestrictions = true, bool safe = false) const {
-        return Neighbor(kTopSide, considerRestrictions, safe);
+        return Neighbor(0, -1, 2, considerRestrictions, safe);
     }
     Square* GetNeighborLeft(bool considerRestrictions = true, bool safe = false) const {
-        return Neighbor(kLeftSide, considerRestrictions, safe);
+        return Neighbor(-1, 0, 4, considerRestrictions, safe);
     }
     Square* GetNeighborRight(bool considerRestrictions = true, bool safe = false) const {
-        return Neighbor(kRightSide, considerRestrictions, safe);
+        return Neighbor(1, 0, 8, considerRestrictions, safe);
     }
     bool IsDirectionRestricted(FloatPair dir) const { return (directionRestriction & DirBit(dir)) != 0; }
     // Bottom, top, left, right; missing ones left out.
     int GetAllNeghborsCross(Square* out[4]) const;
     FloatPair GetReverseDirection() const;
     Square* GetPreviousSquare(bool safe = false) const;
-    // The cells below, above, left and right on the grid (none off the board); the board sets them
-    // whenever it lays its cells out, and a cell returned to the pool forgets them.
-    void SetGridNeighbours(Square* bottom, Square* top, Square* left, Square* right) {
-        grid_ = {bottom, top, left, right};
-    }
+    // The cell dc columns and dr rows away (each -1, 0 or 1; none off the board), restrictions not
+    // considered. The board links the cells whenever it lays them out; a pooled cell forgets them.
+    Square* Near(int dc, int dr) const { return near_[NearIndex(dc, dr)]; }
+    void SetNear(int dc, int dr, Square* cell) { near_[NearIndex(dc, dr)] = cell; }
 
     // Stack building and hits.
     void SetType(const SquareBlocks& record);
@@ -121,6 +120,8 @@ public:
     Square* GetNextSquareRecursively(const Square* origin);
     // The two diagonal cells a piece here may slide to, as offsets (worked out once per direction).
     const glm::vec2* SlideOffsets() const;
+    // The cell at the k-th (0 or 1) of those offsets; none off the board.
+    Square* SlideTarget(int k) const;
 
     // Matching.
     int GetMatchColorAround(int color) const;
@@ -144,20 +145,22 @@ protected:
     void OnActivate() override;
 
 private:
-    // Sides in the order of the direction bits: kDown (bottom), kUp (top), kLeft, kRight.
-    enum GridSide { kBottomSide, kTopSide, kLeftSide, kRightSide };
-    Square* Neighbor(GridSide side, bool considerRestrictions, bool safe) const {
-        if (considerRestrictions && (directionRestriction & (1u << side))) return nullptr;
-        return safe ? ClampedNeighbor(side) : grid_[side];
+    static int NearIndex(int dc, int dr) { return (dr + 1) * 3 + dc + 1; }
+    // The cell one step away; dirBit is the step's direction bit.
+    Square* Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const {
+        if (considerRestrictions && (directionRestriction & dirBit)) return nullptr;
+        return safe ? ClampedNeighbor(dc, dr) : Near(dc, dr);
     }
-    // The side's cell with the position clamped to the board.
-    Square* ClampedNeighbor(GridSide side) const;
+    // The same with the position clamped to the board.
+    Square* ClampedNeighbor(int dc, int dr) const;
     void AddLayer(SquareLayer layer);
     void RefreshType();
     void HitNeighbours();
     Item* item_ = nullptr;
-    std::array<Square*, 4> grid_{};  // by GridSide
+    std::array<Square*, 9> near_{};  // the 3 x 3 block by NearIndex
     mutable FloatPair slideDirection_{0, 0};
     mutable bool slideKnown_ = false;
     mutable glm::vec2 slideOffsets_[2];
+    mutable glm::ivec2 slideSteps_[2];
+    mutable bool slideWhole_ = false;
 };

@@ -435,10 +435,8 @@ bool Item::GetBarrierBefore(const Square* c) const {
 
 bool Item::CheckNearEmptySquares() {
     if (!square || !field || !square->CanGoOut() || falling || needFall || destroying) return false;
-    const glm::vec2* offsets = square->SlideOffsets();
     for (int k = 0; k < 2; ++k) {
-        glm::vec2 off = offsets[k];
-        Square* c = field->GetSquare(square->GetPosition() + off);
+        Square* c = square->SlideTarget(k);
         if (!c || c->item() || c->IsNone() || !c->CanGoInto()) continue;
         if (c->IsItemAbove() || !GetBarrierBefore(c) || c->GetItemAbove()) continue;
         Square* old = square;
