@@ -313,13 +313,19 @@ Item* Item::ChangeType(bool protect, bool destroyBlock) {
 void Item::CountForTargets(LevelManager& lm) {
     // A piece that a target counts flies to that target's icon.
     auto& counters = lm.levelData->TargetCounters;
-    std::vector<int> before;
-    for (auto& c : counters) before.push_back(c->count);
-    lm.levelData->targetObject->CheckItems({this});
+    // The counts before, on the stack for the usual few targets.
+    constexpr size_t kFew = 8;
+    size_t known = counters.size();
+    int few[kFew];
+    std::vector<int> many(known > kFew ? known : 0);
+    int* before = known > kFew ? many.data() : few;
+    for (size_t i = 0; i < known; ++i) before[i] = counters[i]->count;
+    Item* self = this;
+    lm.levelData->targetObject->CheckItems({&self, 1});
     int slot = 0;
     for (size_t i = 0; i < counters.size(); ++i) {
         if (counters[i]->IsTargetStars()) continue;
-        if (i < before.size() && counters[i]->count != before[i]) {
+        if (i < known && counters[i]->count != before[i]) {
             lm.ShowEffect("collect", position, 0.7f, color_);
             lm.effects.back().sprite = GetSprite();
             lm.effects.back().slot = slot;
