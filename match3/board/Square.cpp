@@ -73,13 +73,6 @@ Square* Square::ClampedNeighbor(int dc, int dr) const {
     return field ? field->GetSquare(col + dc, row + dr, true) : nullptr;
 }
 
-int Square::GetAllNeghborsCross(Square* out[4]) const {
-    int n = 0;
-    for (Square* s : {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()})
-        if (s) out[n++] = s;
-    return n;
-}
-
 FloatPair Square::GetReverseDirection() const {
     for (FloatPair d : {kDown, kUp, kLeft, kRight})
         if (SameDir(direction, d)) return {-d.x, -d.y};
@@ -256,8 +249,7 @@ Item* Square::GetItemAbove() const {
     return prev ? prev->item() : nullptr;
 }
 
-const glm::vec2* Square::SlideOffsets() const {
-    if (slideKnown_ && slideDirection_.x == direction.x && slideDirection_.y == direction.y) return slideOffsets_;
+const glm::vec2* Square::WorkOutSlides() const {
     FloatPair d = direction;
     float len = std::sqrt(d.x * d.x + d.y * d.y);
     float theta = 0;
@@ -282,11 +274,7 @@ const glm::vec2* Square::SlideOffsets() const {
     return slideOffsets_;
 }
 
-Square* Square::SlideTarget(int k) const {
-    const glm::vec2* offsets = SlideOffsets();
-    if (slideWhole_) return Near(slideSteps_[k].x, slideSteps_[k].y);
-    return field ? field->GetSquare(GetPosition() + offsets[k]) : nullptr;
-}
+Square* Square::SquareAt(glm::vec2 gridPos) const { return field ? field->GetSquare(gridPos) : nullptr; }
 
 bool Square::IsItemAbove() const {
     if (isEnterPoint) return false;

@@ -92,7 +92,12 @@ public:
     }
     bool IsDirectionRestricted(FloatPair dir) const { return (directionRestriction & DirBit(dir)) != 0; }
     // Bottom, top, left, right; missing ones left out.
-    int GetAllNeghborsCross(Square* out[4]) const;
+    int GetAllNeghborsCross(Square* out[4]) const {
+        int n = 0;
+        for (Square* s : {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()})
+            if (s) out[n++] = s;
+        return n;
+    }
     FloatPair GetReverseDirection() const;
     Square* GetPreviousSquare(bool safe = false) const;
     // The cell dc columns and dr rows away (each -1, 0 or 1; none off the board), restrictions not
@@ -119,9 +124,15 @@ public:
     bool IsHaveSolidAbove() const;
     Square* GetNextSquareRecursively(const Square* origin);
     // The two diagonal cells a piece here may slide to, as offsets (worked out once per direction).
-    const glm::vec2* SlideOffsets() const;
+    const glm::vec2* SlideOffsets() const {
+        if (slideKnown_ && slideDirection_.x == direction.x && slideDirection_.y == direction.y) return slideOffsets_;
+        return WorkOutSlides();
+    }
     // The cell at the k-th (0 or 1) of those offsets; none off the board.
-    Square* SlideTarget(int k) const;
+    Square* SlideTarget(int k) const {
+        const glm::vec2* offsets = SlideOffsets();
+        return slideWhole_ ? Near(slideSteps_[k].x, slideSteps_[k].y) : SquareAt(GetPosition() + offsets[k]);
+    }
 
     // Matching.
     int GetMatchColorAround(int color) const;
@@ -153,6 +164,9 @@ private:
     }
     // The same with the position clamped to the board.
     Square* ClampedNeighbor(int dc, int dr) const;
+    const glm::vec2* WorkOutSlides() const;
+    // The board's cell at a grid position.
+    Square* SquareAt(glm::vec2 gridPos) const;
     void AddLayer(SquareLayer layer);
     void RefreshType();
     void HitNeighbours();
