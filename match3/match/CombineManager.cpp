@@ -65,10 +65,7 @@ size_t CombineManager::FreshCombine() {
     while (nextSpare_ < pool_.size()) {
         CombinePtr& c = pool_[nextSpare_++];
         if (c.use_count() > 1) continue;
-        std::vector<Item*> items = std::move(c->items);
-        items.clear();
-        *c = Combine();
-        c->items = std::move(items);
+        c->Reset();
         return nextSpare_ - 1;
     }
     pool_.push_back(std::make_shared<Combine>());
