@@ -79,16 +79,16 @@ public:
 
     // Neighbours (restrictions considered unless told otherwise).
     Square* GetNeighborBottom(bool considerRestrictions = true, bool safe = false) const {
-        return Neighbor(0, 1, 1, considerRestrictions, safe);
+        return Neighbor(0, 1, kBottomBit, considerRestrictions, safe);
     }
     Square* GetNeighborTop(bool considerRestrictions = true, bool safe = false) const {
-        return Neighbor(0, -1, 2, considerRestrictions, safe);
+        return Neighbor(0, -1, kTopBit, considerRestrictions, safe);
     }
     Square* GetNeighborLeft(bool considerRestrictions = true, bool safe = false) const {
-        return Neighbor(-1, 0, 4, considerRestrictions, safe);
+        return Neighbor(-1, 0, kLeftBit, considerRestrictions, safe);
     }
     Square* GetNeighborRight(bool considerRestrictions = true, bool safe = false) const {
-        return Neighbor(1, 0, 8, considerRestrictions, safe);
+        return Neighbor(1, 0, kRightBit, considerRestrictions, safe);
     }
     bool IsDirectionRestricted(FloatPair dir) const { return (directionRestriction & DirBit(dir)) != 0; }
     // Bottom, top, left, right; missing ones left out.
@@ -156,6 +156,8 @@ protected:
     void OnActivate() override;
 
 private:
+    // DirBit of kDown, kUp, kLeft and kRight.
+    static constexpr uint8_t kBottomBit = 1, kTopBit = 2, kLeftBit = 4, kRightBit = 8;
     static int NearIndex(int dc, int dr) { return (dr + 1) * 3 + dc + 1; }
     // The cell one step away; dirBit is the step's direction bit.
     Square* Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const {
