@@ -1,6 +1,8 @@
 #include "match3/match/AI.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/runtime/Runtime.h"
 #include "match3/board/FieldBoard.h"
@@ -23,6 +25,20 @@ constexpr SquarePattern kSquarePatterns[8] = {
     {{0, 2, 0, 1, 0, 0, 1, 1, 0}, 1}, {{0, 0, 0, 1, 0, 2, 1, 1, 0}, 5},
 };
 constexpr int kBlockPattern[9] = {1, 1, 0, 1, 1, 0, 0, 0, 0};
+
+// Each square pattern's cells as bits of the 3 x 3 block (the moving cell included).
+constexpr std::array<uint32_t, 8> kPatternCells = [] {
+    std::array<uint32_t, 8> cells{};
+    for (int k = 0; k < 8; ++k)
+        for (int i = 0; i < 9; ++i)
+            if (kSquarePatterns[k].grid[i]) cells[k] |= 1u << i;
+    return cells;
+}();
+static_assert([] {
+    for (auto& p : kSquarePatterns)
+        if (p.grid[p.moving] != 2) return false;
+    return true;
+}(), "a square pattern's moving cell is its cell marked 2");
 
 // A line try: M at (mc, mr), X at (x1), (x2) relative to the target; the move's world direction.
 struct LineTry {
@@ -142,7 +158,13 @@ bool AI::CheckMatrix(Ctx& c, Square* t, const int grid[9], int findIndex) const 
 }
 
 bool AI::SquarePatterns(Ctx& c, Square* t, Move& out) const {
-    for (auto& p : kSquarePatterns) {
+    // The block's cells that may hold the colour: a pattern needing any other cannot fit.
+    uint32_t open = 0;
+    for (int i = 0; i < 9; ++i)
+        if (c.MayFit(t->col + kDc[i], t->row + kDr[i])) open |= 1u << i;
+    for (int k = 0; k < 8; ++k) {
+        if (kPatternCells[k] & ~open) continue;
+        const SquarePattern& p = kSquarePatterns[k];
         c.pre.clear();
         if (CheckMatrix(c, t, p.grid, p.moving)) {
             Square* moving = c.board->GetSquare(t->col + kDc[p.moving], t->row + kDr[p.moving]);
@@ -159,6 +181,9 @@ bool AI::SquarePatterns(Ctx& c, Square* t, Move& out) const {
 bool AI::CrossTest(Ctx& c, Square* t, Move& out) const {
     c.pre.clear();
     int col = t->col, row = t->row;
+    // Fewer than three sides that may hold the colour: no move, and fewer than three pieces kept.
+    if (c.MayFit(col, row + 1) + c.MayFit(col, row - 1) + c.MayFit(col - 1, row) + c.MayFit(col + 1, row) < 3)
+        return false;
     struct Side {
         int dc, dr;
         bool inBounds;
