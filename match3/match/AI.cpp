@@ -36,9 +36,9 @@ constexpr std::array<uint32_t, 8> kPatternCells = [] {
 }();
 static_assert([] {
     for (auto& p : kSquarePatterns)
-        if (p.grid[p.moving] != 2) return false;
+        if (p.grid[p.moving] != 2 || p.moving % 2 != 1) return false;
     return true;
-}(), "a square pattern's moving cell is its cell marked 2");
+}(), "a square pattern's moving cell is its cell marked 2, at a side of the block");
 
 // A line try: M at (mc, mr), X at (x1), (x2) relative to the target; the move's world direction.
 struct LineTry {
@@ -50,6 +50,11 @@ constexpr LineTry kLines[12] = {
     {1, 0, 0, -1, 0, -2, -1, 0}, {1, 0, 0, 1, 0, 2, -1, 0},   {-1, 0, 0, -1, 0, -2, 1, 0}, {-1, 0, 0, 1, 0, 2, 1, 0},
     {-1, 0, 1, 0, 2, 0, 1, 0},   {1, 0, -1, 0, -2, 0, -1, 0}, {0, -1, 0, 1, 0, 2, 0, -1}, {0, 1, 0, -1, 0, -2, 0, 1},
 };
+static_assert([] {
+    for (auto& l : kLines)
+        if ((l.mc < 0 ? -l.mc : l.mc) + (l.mr < 0 ? -l.mr : l.mr) != 1) return false;
+    return true;
+}(), "a line try moves a piece in from a side");
 
 // Square::DirBit of a step: kRight, kLeft, kDown toward a higher row, else kUp.
 uint8_t GridDirBit(int dc, int dr) {
@@ -247,8 +252,12 @@ AI::Move AI::FindMove(FieldBoard& board, int colors, bool tutorial, bool skipCol
             for (int row = 0; row < c.maxRow; ++row) {
                 Square* t = board.GetSquare(col, row);
                 if (!t || !t->item() || !t->CanGoOut()) continue;
-                if (LineTries(c, t, out) || SquarePatterns(c, t, out) || CrossTest(c, t, out) || BonusSwap(c, t, out))
-                    return out;
+                // Lines, square patterns and crosses all move a piece of the colour in from a side.
+                bool mover = c.MayFit(col, row + 1) || c.MayFit(col, row - 1) || c.MayFit(col - 1, row) ||
+                             c.MayFit(col + 1, row);
+                if (mover && (LineTries(c, t, out) || SquarePatterns(c, t, out) || CrossTest(c, t, out))) return out;
+                if (!mover) c.pre.clear();  // as the cross test leaves it
+                if (BonusSwap(c, t, out)) return out;
             }
     }
     // A movable multicolour piece always has a move.
