@@ -41,6 +41,7 @@ void FieldBoard::CreateField() {
         fieldData->levelSquares.resize(static_cast<size_t>(rows * cols));
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) squaresArray[row * cols + col] = CreateSquare(col, row);
+    LinkNeighbours();
     for (int i = 0; i < rows * cols; ++i) {
         Square* sq = squaresArray[i];
         const SquareBlocks& rec = fieldData->levelSquares[i];
@@ -81,6 +82,13 @@ void FieldBoard::CreateField() {
     GenerateNewItems(false);
     auto* lm = LM();
     if (lm && lm->levelData && lm->levelData->enableMarmalade) CreateMarmalade();
+}
+
+void FieldBoard::LinkNeighbours() {
+    for (Square* sq : squaresArray)
+        if (sq)
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) sq->SetNear(dc, dr, GetSquare(sq->col + dc, sq->row + dr));
 }
 
 Square* FieldBoard::GetEnterPoint(Square* cell) const {

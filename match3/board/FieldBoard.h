@@ -83,6 +83,8 @@ public:
 
 private:
     Square* CreateSquare(int col, int row);
+    // Links every cell to the cells of its 3 x 3 block; run whenever the cells are laid out anew.
+    void LinkNeighbours();
     Square* GetEnterPoint(Square* cell) const;
     void BuildSequences();
     void ComputeUpdateOrder();

@@ -48,6 +48,7 @@ void Square::OnActivate() {
     orderInSequence = 0;
     sequenceBeforeThisSquare.clear();
     destroyIteration = 0;
+    near_ = {};
 }
 
 
@@ -68,27 +69,8 @@ std::string Square::GetSprite() const {
     return type == SSSquareTypes::NONE ? std::string() : std::string("Square");
 }
 
-void Square::SetItem(Item* piece) { item_ = piece; }
-
-Square* Square::Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const {
-    if (considerRestrictions && (directionRestriction & dirBit)) return nullptr;
-    return field ? field->GetSquare(col + dc, row + dr, safe) : nullptr;
-}
-namespace {
-// DirBit of kDown, kUp, kLeft and kRight.
-constexpr uint8_t kBottomBit = 1, kTopBit = 2, kLeftBit = 4, kRightBit = 8;
-}  // namespace
-
-Square* Square::GetNeighborBottom(bool c, bool s) const { return Neighbor(0, 1, kBottomBit, c, s); }
-Square* Square::GetNeighborTop(bool c, bool s) const { return Neighbor(0, -1, kTopBit, c, s); }
-Square* Square::GetNeighborLeft(bool c, bool s) const { return Neighbor(-1, 0, kLeftBit, c, s); }
-Square* Square::GetNeighborRight(bool c, bool s) const { return Neighbor(1, 0, kRightBit, c, s); }
-
-int Square::GetAllNeghborsCross(Square* out[4]) const {
-    int n = 0;
-    for (Square* s : {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()})
-        if (s) out[n++] = s;
-    return n;
+Square* Square::ClampedNeighbor(int dc, int dr) const {
+    return field ? field->GetSquare(col + dc, row + dr, true) : nullptr;
 }
 
 FloatPair Square::GetReverseDirection() const {
@@ -267,8 +249,7 @@ Item* Square::GetItemAbove() const {
     return prev ? prev->item() : nullptr;
 }
 
-const glm::vec2* Square::SlideOffsets() const {
-    if (slideKnown_ && slideDirection_.x == direction.x && slideDirection_.y == direction.y) return slideOffsets_;
+const glm::vec2* Square::WorkOutSlides() const {
     FloatPair d = direction;
     float len = std::sqrt(d.x * d.x + d.y * d.y);
     float theta = 0;
@@ -277,14 +258,23 @@ const glm::vec2* Square::SlideOffsets() const {
         theta = std::acos(cosA) * 180.f / 3.14159265f;
         if (d.y - d.x < 0) theta = std::fmod(360.f - theta, 360.f);
     }
+    slideWhole_ = true;
     for (int k = 0; k < 2; ++k) {
         float r = (theta + (k == 0 ? 0.f : 90.f)) * 3.14159265f / 180.f;
-        slideOffsets_[k] = {std::cos(r) - std::sin(r), std::sin(r) + std::cos(r)};
+        glm::vec2 off{std::cos(r) - std::sin(r), std::sin(r) + std::cos(r)};
+        slideOffsets_[k] = off;
+        slideSteps_[k] = {static_cast<int>(std::nearbyint(off.x)), static_cast<int>(std::nearbyint(off.y))};
+        // Near a step to a cell of the 3 x 3 block, a cell position plus the offset rounds to that cell.
+        slideWhole_ = slideWhole_ && std::abs(slideSteps_[k].x) <= 1 && std::abs(slideSteps_[k].y) <= 1 &&
+                      std::fabs(off.x - static_cast<float>(slideSteps_[k].x)) < 1e-3f &&
+                      std::fabs(off.y - static_cast<float>(slideSteps_[k].y)) < 1e-3f;
     }
     slideDirection_ = direction;
     slideKnown_ = true;
     return slideOffsets_;
 }
+
+Square* Square::SquareAt(glm::vec2 gridPos) const { return field ? field->GetSquare(gridPos) : nullptr; }
 
 bool Square::IsItemAbove() const {
     if (isEnterPoint) return false;
@@ -461,6 +451,7 @@ void Square::Recycle() {
     sequence = -1;
     sequenceBeforeThisSquare.clear();
     borderCount = 0;
-    directionRestriction = 0;  // restrictions and border lines belong to the board they were made for
+    directionRestriction = 0;  // restrictions, border lines and grid neighbours belong to the board they were made for
+    near_ = {};
     if (pool) pool->Recycle(this, true);
 }

@@ -56,7 +56,7 @@ public:
     int thrivingMove = -1;  // spreading block: the last move it handled
 
     Item* item() const { return item_; }
-    void SetItem(Item* piece);
+    void SetItem(Item* piece) { item_ = piece; }
 
     // Layer queries.
     const BlockFlags& Top() const {
@@ -78,15 +78,32 @@ public:
     std::string GetSprite() const;
 
     // Neighbours (restrictions considered unless told otherwise).
-    Square* GetNeighborBottom(bool considerRestrictions = true, bool safe = false) const;
-    Square* GetNeighborTop(bool considerRestrictions = true, bool safe = false) const;
-    Square* GetNeighborLeft(bool considerRestrictions = true, bool safe = false) const;
-    Square* GetNeighborRight(bool considerRestrictions = true, bool safe = false) const;
+    Square* GetNeighborBottom(bool considerRestrictions = true, bool safe = false) const {
+        return Neighbor(0, 1, kBottomBit, considerRestrictions, safe);
+    }
+    Square* GetNeighborTop(bool considerRestrictions = true, bool safe = false) const {
+        return Neighbor(0, -1, kTopBit, considerRestrictions, safe);
+    }
+    Square* GetNeighborLeft(bool considerRestrictions = true, bool safe = false) const {
+        return Neighbor(-1, 0, kLeftBit, considerRestrictions, safe);
+    }
+    Square* GetNeighborRight(bool considerRestrictions = true, bool safe = false) const {
+        return Neighbor(1, 0, kRightBit, considerRestrictions, safe);
+    }
     bool IsDirectionRestricted(FloatPair dir) const { return (directionRestriction & DirBit(dir)) != 0; }
     // Bottom, top, left, right; missing ones left out.
-    int GetAllNeghborsCross(Square* out[4]) const;
+    int GetAllNeghborsCross(Square* out[4]) const {
+        int n = 0;
+        for (Square* s : {GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()})
+            if (s) out[n++] = s;
+        return n;
+    }
     FloatPair GetReverseDirection() const;
     Square* GetPreviousSquare(bool safe = false) const;
+    // The cell dc columns and dr rows away (each -1, 0 or 1; none off the board), restrictions not
+    // considered. The board links the cells whenever it lays them out; a pooled cell forgets them.
+    Square* Near(int dc, int dr) const { return near_[NearIndex(dc, dr)]; }
+    void SetNear(int dc, int dr, Square* cell) { near_[NearIndex(dc, dr)] = cell; }
 
     // Stack building and hits.
     void SetType(const SquareBlocks& record);
@@ -107,7 +124,15 @@ public:
     bool IsHaveSolidAbove() const;
     Square* GetNextSquareRecursively(const Square* origin);
     // The two diagonal cells a piece here may slide to, as offsets (worked out once per direction).
-    const glm::vec2* SlideOffsets() const;
+    const glm::vec2* SlideOffsets() const {
+        if (slideKnown_ && slideDirection_.x == direction.x && slideDirection_.y == direction.y) return slideOffsets_;
+        return WorkOutSlides();
+    }
+    // The cell at the k-th (0 or 1) of those offsets; none off the board.
+    Square* SlideTarget(int k) const {
+        const glm::vec2* offsets = SlideOffsets();
+        return slideWhole_ ? Near(slideSteps_[k].x, slideSteps_[k].y) : SquareAt(GetPosition() + offsets[k]);
+    }
 
     // Matching.
     int GetMatchColorAround(int color) const;
@@ -131,12 +156,27 @@ protected:
     void OnActivate() override;
 
 private:
-    Square* Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const;
+    // DirBit of kDown, kUp, kLeft and kRight.
+    static constexpr uint8_t kBottomBit = 1, kTopBit = 2, kLeftBit = 4, kRightBit = 8;
+    static int NearIndex(int dc, int dr) { return (dr + 1) * 3 + dc + 1; }
+    // The cell one step away; dirBit is the step's direction bit.
+    Square* Neighbor(int dc, int dr, uint8_t dirBit, bool considerRestrictions, bool safe) const {
+        if (considerRestrictions && (directionRestriction & dirBit)) return nullptr;
+        return safe ? ClampedNeighbor(dc, dr) : Near(dc, dr);
+    }
+    // The same with the position clamped to the board.
+    Square* ClampedNeighbor(int dc, int dr) const;
+    const glm::vec2* WorkOutSlides() const;
+    // The board's cell at a grid position.
+    Square* SquareAt(glm::vec2 gridPos) const;
     void AddLayer(SquareLayer layer);
     void RefreshType();
     void HitNeighbours();
     Item* item_ = nullptr;
+    std::array<Square*, 9> near_{};  // the 3 x 3 block by NearIndex
     mutable FloatPair slideDirection_{0, 0};
     mutable bool slideKnown_ = false;
     mutable glm::vec2 slideOffsets_[2];
+    mutable glm::ivec2 slideSteps_[2];
+    mutable bool slideWhole_ = false;
 };

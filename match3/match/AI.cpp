@@ -1,6 +1,8 @@
 #include "match3/match/AI.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/runtime/Runtime.h"
 #include "match3/board/FieldBoard.h"
@@ -24,6 +26,20 @@ constexpr SquarePattern kSquarePatterns[8] = {
 };
 constexpr int kBlockPattern[9] = {1, 1, 0, 1, 1, 0, 0, 0, 0};
 
+// Each square pattern's cells as bits of the 3 x 3 block (the moving cell included).
+constexpr std::array<uint32_t, 8> kPatternCells = [] {
+    std::array<uint32_t, 8> cells{};
+    for (int k = 0; k < 8; ++k)
+        for (int i = 0; i < 9; ++i)
+            if (kSquarePatterns[k].grid[i]) cells[k] |= 1u << i;
+    return cells;
+}();
+static_assert([] {
+    for (auto& p : kSquarePatterns)
+        if (p.grid[p.moving] != 2 || p.moving % 2 != 1) return false;
+    return true;
+}(), "a square pattern's moving cell is its cell marked 2, at a side of the block");
+
 // A line try: M at (mc, mr), X at (x1), (x2) relative to the target; the move's world direction.
 struct LineTry {
     int mc, mr, x1c, x1r, x2c, x2r;
@@ -34,6 +50,11 @@ constexpr LineTry kLines[12] = {
     {1, 0, 0, -1, 0, -2, -1, 0}, {1, 0, 0, 1, 0, 2, -1, 0},   {-1, 0, 0, -1, 0, -2, 1, 0}, {-1, 0, 0, 1, 0, 2, 1, 0},
     {-1, 0, 1, 0, 2, 0, 1, 0},   {1, 0, -1, 0, -2, 0, -1, 0}, {0, -1, 0, 1, 0, 2, 0, -1}, {0, 1, 0, -1, 0, -2, 0, 1},
 };
+static_assert([] {
+    for (auto& l : kLines)
+        if ((l.mc < 0 ? -l.mc : l.mc) + (l.mr < 0 ? -l.mr : l.mr) != 1) return false;
+    return true;
+}(), "a line try moves a piece in from a side");
 
 // Square::DirBit of a step: kRight, kLeft, kDown toward a higher row, else kUp.
 uint8_t GridDirBit(int dc, int dr) {
@@ -50,6 +71,23 @@ struct AI::Ctx {
     bool tutorial;
     int color;
     std::vector<Item*> pre;
+    // The colour each cell's piece can match with (row by row); -1 for none. Lets a try that
+    // cannot fit be dropped before its cells are looked up.
+    std::vector<int> colours;
+
+    void ReadColours() {
+        colours.assign(static_cast<size_t>(maxRow * maxCol), -1);
+        for (int row = 0; row < maxRow; ++row)
+            for (int col = 0; col < maxCol; ++col) {
+                Square* sq = board->GetSquare(col, row);
+                Item* p = sq ? sq->item() : nullptr;
+                if (p && p->Combinable && (!tutorial || p->tutorialItem)) colours[row * maxCol + col] = p->color();
+            }
+    }
+    // Whether the cell may hold a piece of the searched colour.
+    bool MayFit(int col, int row) const {
+        return col >= 0 && row >= 0 && col < maxCol && row < maxRow && colours[row * maxCol + col] == color;
+    }
 };
 
 Square* AI::LookUp(Ctx& c, int row, int col, Square* from) const {
@@ -82,6 +120,9 @@ bool AI::LineTries(Ctx& c, Square* t, Move& out) const {
     for (int i = 0; i < 12; ++i) {
         if (!bounds[i]) continue;
         const LineTry& l = kLines[i];
+        if (!c.MayFit(col + l.mc, row + l.mr) || !c.MayFit(col + l.x1c, row + l.x1r) ||
+            !c.MayFit(col + l.x2c, row + l.x2r))
+            continue;
         c.pre.clear();
         if (CheckSquare(c, LookUp(c, row + l.mr, col + l.mc, t), true) &&
             CheckSquare(c, LookUp(c, row + l.x1r, col + l.x1c, t), false) &&
@@ -99,6 +140,9 @@ bool AI::LineTries(Ctx& c, Square* t, Move& out) const {
 bool AI::CheckMatrix(Ctx& c, Square* t, const int grid[9], int findIndex) const {
     if (!t) return false;
     int dc = kDc[findIndex], dr = kDr[findIndex];
+    for (int i = 0; i < 9; ++i)
+        if (grid[i] && !(grid[i] == 2 ? c.MayFit(t->col + dc, t->row + dr) : c.MayFit(t->col + kDc[i], t->row + kDr[i])))
+            return false;
     for (int i = 0; i < 9; ++i) {
         if (!grid[i]) continue;
         int cc = t->col + kDc[i], rr = t->row + kDr[i];
@@ -119,7 +163,13 @@ bool AI::CheckMatrix(Ctx& c, Square* t, const int grid[9], int findIndex) const 
 }
 
 bool AI::SquarePatterns(Ctx& c, Square* t, Move& out) const {
-    for (auto& p : kSquarePatterns) {
+    // The block's cells that may hold the colour: a pattern needing any other cannot fit.
+    uint32_t open = 0;
+    for (int i = 0; i < 9; ++i)
+        if (c.MayFit(t->col + kDc[i], t->row + kDr[i])) open |= 1u << i;
+    for (int k = 0; k < 8; ++k) {
+        if (kPatternCells[k] & ~open) continue;
+        const SquarePattern& p = kSquarePatterns[k];
         c.pre.clear();
         if (CheckMatrix(c, t, p.grid, p.moving)) {
             Square* moving = c.board->GetSquare(t->col + kDc[p.moving], t->row + kDr[p.moving]);
@@ -136,6 +186,9 @@ bool AI::SquarePatterns(Ctx& c, Square* t, Move& out) const {
 bool AI::CrossTest(Ctx& c, Square* t, Move& out) const {
     c.pre.clear();
     int col = t->col, row = t->row;
+    // Fewer than three sides that may hold the colour: no move, and fewer than three pieces kept.
+    if (c.MayFit(col, row + 1) + c.MayFit(col, row - 1) + c.MayFit(col - 1, row) + c.MayFit(col + 1, row) < 3)
+        return false;
     struct Side {
         int dc, dr;
         bool inBounds;
@@ -187,8 +240,9 @@ bool AI::BonusSwap(Ctx& c, Square* t, Move& out) const {
 }
 
 AI::Move AI::FindMove(FieldBoard& board, int colors, bool tutorial, bool skipColours) {
-    Ctx c{&board, board.maxRows(), board.maxCols(), tutorial, 0, {}};
+    Ctx c{&board, board.maxRows(), board.maxCols(), tutorial, 0, {}, {}};
     c.pre.reserve(8);
+    c.ReadColours();
     Move out;
     auto& random = eng::Runtime::Current().random();
     for (int color = 0; color < colors; ++color) {
@@ -198,8 +252,12 @@ AI::Move AI::FindMove(FieldBoard& board, int colors, bool tutorial, bool skipCol
             for (int row = 0; row < c.maxRow; ++row) {
                 Square* t = board.GetSquare(col, row);
                 if (!t || !t->item() || !t->CanGoOut()) continue;
-                if (LineTries(c, t, out) || SquarePatterns(c, t, out) || CrossTest(c, t, out) || BonusSwap(c, t, out))
-                    return out;
+                // Lines, square patterns and crosses all move a piece of the colour in from a side.
+                bool mover = c.MayFit(col, row + 1) || c.MayFit(col, row - 1) || c.MayFit(col - 1, row) ||
+                             c.MayFit(col + 1, row);
+                if (mover && (LineTries(c, t, out) || SquarePatterns(c, t, out) || CrossTest(c, t, out))) return out;
+                if (!mover) c.pre.clear();  // as the cross test leaves it
+                if (BonusSwap(c, t, out)) return out;
             }
     }
     // A movable multicolour piece always has a move.
@@ -223,7 +281,7 @@ AI::Move AI::FindMove(FieldBoard& board, int colors, bool tutorial, bool skipCol
 }
 
 std::vector<Item*> AI::GetMarmaladeCombines(FieldBoard& board) {
-    Ctx c{&board, board.maxRows(), board.maxCols(), false, 0, {}};
+    Ctx c{&board, board.maxRows(), board.maxCols(), false, 0, {}, {}};
     for (int color = 0; color < 6; ++color) {
         c.color = color;
         for (int col = 0; col < c.maxCol; ++col)

@@ -71,6 +71,19 @@ void CellGrid::Set(int col, int row, Item* ref) {
 
 int CellGrid::Count() const { return std::popcount(mask); }
 
+int CellGrid::WidestRow() const {
+    int most = 0;
+    for (int r = 0; r < kSide; ++r) most = std::max(most, std::popcount(mask >> Bit(0, r) & 0x1Fu));
+    return most;
+}
+
+int CellGrid::TallestColumn() const {
+    constexpr uint32_t kColumn = 1u | 1u << 5 | 1u << 10 | 1u << 15 | 1u << 20;
+    int most = 0;
+    for (int c = 0; c < kSide; ++c) most = std::max(most, std::popcount(mask & kColumn << c));
+    return most;
+}
+
 ItemTemplate CellGrid::Cell(int col, int row) const {
     ItemTemplate t;
     t.position = {static_cast<float>(col), static_cast<float>(row)};
@@ -231,6 +244,8 @@ void BonusItemCombiner::FillPatterns() {
                 pm.grid = PatternGrid(SimplifyArray(RotateMatrix(pattern, a)));
                 pm.nodeItem = BaseNode(pm.grid);
                 pm.required = pm.grid.Count();
+                pm.widestRow = pm.grid.WidestRow();
+                pm.tallestColumn = pm.grid.TallestColumn();
                 pm.twoDimensional = pm.grid.cols > 1 && pm.grid.rows > 1;
                 pm.oneInEachCol = pm.oneInEachRow = true;
                 for (int c = 0; c < pm.grid.cols; ++c)
@@ -342,13 +357,15 @@ SSItemsTypes BonusItemCombiner::GetBonusCombine(const Combine& combine, std::vec
     // A group smaller than every pattern fits none (a plain match of three).
     if (static_cast<int>(combine.items.size()) < fewestRequired_) return SSItemsTypes::NONE;
     CellGrid group = GroupGrid(combine);
-    int occupied = group.Count();
-    glm::ivec2 baseNode = BaseNode(group);
+    int occupied = group.Count(), widest = group.WidestRow(), tallest = group.TallestColumn();
+    std::optional<glm::ivec2> baseNode;
     Runs runs;
     for (auto& tm : bonusCombinesPatterns_) {
         for (auto& pm : tm.matrices) {
-            if (pm.required > occupied) continue;
-            glm::ivec2 placed = pm.twoDimensional ? baseNode - pm.nodeItem : glm::ivec2{0, 0};
+            // Every fit lays the pattern's rows on the group's rows and its columns on its columns.
+            if (pm.required > occupied || pm.widestRow > widest || pm.tallestColumn > tallest) continue;
+            if (pm.twoDimensional && !baseNode) baseNode = BaseNode(group);
+            glm::ivec2 placed = pm.twoDimensional ? *baseNode - pm.nodeItem : glm::ivec2{0, 0};
             if (ComparePlaced(group, pm, placed, runs, foundItems))
                 return GetCombineType(prioritiseItem, {tm.itemType});
         }

@@ -37,6 +37,9 @@ struct CellGrid {
     bool Has(int col, int row) const { return (mask >> Bit(col, row) & 1u) != 0; }
     void Set(int col, int row, Item* ref);
     int Count() const;
+    // Most cells in one row, and in one column.
+    int WidestRow() const;
+    int TallestColumn() const;
     ItemTemplate Cell(int col, int row) const;
 };
 
@@ -44,6 +47,8 @@ struct PatternMatrix {
     CellGrid grid;
     glm::ivec2 nodeItem{0, 0};
     int required = 0;             // occupied cells: a group with fewer never fits
+    int widestRow = 0;            // a group with no row (column) this full never fits either
+    int tallestColumn = 0;
     bool twoDimensional = false;  // spans two rows and two columns
     bool oneInEachCol = false;    // no two cells share a column
     bool oneInEachRow = false;
@@ -72,6 +77,8 @@ public:
     static SSItemsTypes GetCombineType(SSItemsTypes prioritiseItem, const std::vector<SSItemsTypes>& types);
     // Priority of a kind's patterns; 100 when none.
     int PriorityOf(SSItemsTypes kind) const;
+    // Pieces of the smallest pattern: a group with fewer earns no bonus.
+    int FewestRequired() const { return fewestRequired_; }
 
     const std::vector<TypeMatrix>& patterns() const { return bonusCombinesPatterns_; }
 

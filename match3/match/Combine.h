@@ -21,6 +21,15 @@ public:
     SSItemsTypes nextType = SSItemsTypes::NONE;
 
     bool IsMatch() const { return hCount >= 3 || vCount >= 3; }
+    // Back to an empty group, keeping the pieces list's storage.
+    void Reset() {
+        addingItem = nullptr;
+        items.clear();
+        vCount = hCount = 0;
+        latestItemPositionH = latestItemPositionV = {-1, -1};
+        color = 0;
+        nextType = SSItemsTypes::NONE;
+    }
     void AddingItem(Item* piece);
     Combine& ConvertToCombine(const std::vector<Item*>& list);
     void CorrectCombine();

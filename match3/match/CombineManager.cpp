@@ -65,10 +65,7 @@ size_t CombineManager::FreshCombine() {
     while (nextSpare_ < pool_.size()) {
         CombinePtr& c = pool_[nextSpare_++];
         if (c.use_count() > 1) continue;
-        std::vector<Item*> items = std::move(c->items);
-        items.clear();
-        *c = Combine();
-        c->items = std::move(items);
+        c->Reset();
         return nextSpare_ - 1;
     }
     pool_.push_back(std::make_shared<Combine>());
@@ -123,11 +120,8 @@ SSItemsTypes CombineManager::SetNextItemType(Combine& combine, std::vector<ItemT
 
 void CombineManager::TrimToFullestLine(Combine& c) {
     bool byRow = c.hCount >= c.vCount;
-    struct Line {
-        int key, count;
-        size_t first;  // index of its first piece
-    };
-    std::vector<Line> lines;
+    std::vector<Line>& lines = lines_;
+    lines.clear();
     for (size_t i = 0; i < c.items.size(); ++i) {
         const Square* sq = c.items[i]->square;
         if (!sq) continue;
@@ -147,12 +141,13 @@ void CombineManager::TrimToFullestLine(Combine& c) {
             bestCount = l.count;
             bestFirst = l.first;
         }
-    std::vector<Item*> kept;
+    // The best line's pieces, each once, in their order.
+    size_t kept = 0;
     for (Item* p : c.items)
         if (p->square && (byRow ? p->square->row : p->square->col) == best &&
-            std::find(kept.begin(), kept.end(), p) == kept.end())
-            kept.push_back(p);
-    c.items = std::move(kept);
+            std::find(c.items.begin(), c.items.begin() + kept, p) == c.items.begin() + kept)
+            c.items[kept++] = p;
+    c.items.resize(kept);
 }
 
 std::vector<CombinePtr> CombineManager::CheckCombines(Map& d, const std::vector<CombinePtr>& foundCombines) {

@@ -50,7 +50,7 @@ private:
         uint32_t generation_ = 0;
     };
     static bool CheckColor(const Item* piece, const Item* neighbour);
-    static void TrimToFullestLine(Combine& c);
+    void TrimToFullestLine(Combine& c);
 
     std::vector<CombinePtr> match3Combines_;
     Map dic_;
@@ -58,4 +58,9 @@ private:
     size_t nextSpare_ = 0;
     PieceGroups groups_;
     bool vChecking_ = false;
+    struct Line {
+        int key, count;
+        size_t first;  // index of its first piece
+    };
+    std::vector<Line> lines_;  // TrimToFullestLine's, kept between calls
 };

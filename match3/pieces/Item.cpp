@@ -19,6 +19,22 @@ constexpr int kSpriteColors = 6;  // colour sprites of a piece's set
 LevelManager* LM() { return LevelManager::Instance(); }
 
 bool IsBonus(const Item* p) { return IsSpecialType(p->currentType); }
+
+// Whether three of the pieces share a row or a column.
+bool HasThreeInALine(const std::vector<Item*>& pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Square* a = pieces[i]->square;
+        if (!a) continue;
+        int sameRow = 1, sameCol = 1;
+        for (size_t k = i + 1; k < pieces.size(); ++k)
+            if (const Square* b = pieces[k]->square) {
+                sameRow += b->row == a->row;
+                sameCol += b->col == a->col;
+            }
+        if (sameRow >= 3 || sameCol >= 3) return true;
+    }
+    return false;
+}
 }  // namespace
 
 Item::Item(SSItemsTypes kind) {
@@ -156,14 +172,18 @@ std::vector<CombinePtr> Item::GetMatchesAround() {
     auto* lm = LM();
     if (!lm || !square) return {};
     auto region = square->FindMatchesAround(SSFindSeparating::NONE, 3);
-    if (region.empty()) {
-        lm->combineManager().prioritiseItem = SSItemsTypes::NONE;  // as a search of nothing leaves it
+    CombineManager& combines = lm->combineManager();
+    // Too few pieces for a bonus and no three in a line: the group makes no match.
+    bool noMatch = static_cast<int>(region.size()) < combines.bonusItemCombiner.FewestRequired() &&
+                   !HasThreeInALine(region);
+    if (region.empty() || noMatch) {
+        combines.prioritiseItem = SSItemsTypes::NONE;  // as a search of nothing leaves it
         return {};
     }
     auto combine = std::make_shared<Combine>();
     combine->ConvertToCombine(region);
     CombineManager::Map none;  // a single group has nothing to merge with
-    auto result = lm->combineManager().CheckCombines(none, {combine});
+    auto result = combines.CheckCombines(none, {combine});
     lm->combo += static_cast<int>(result.size());
     return result;
 }
@@ -293,13 +313,19 @@ Item* Item::ChangeType(bool protect, bool destroyBlock) {
 void Item::CountForTargets(LevelManager& lm) {
     // A piece that a target counts flies to that target's icon.
     auto& counters = lm.levelData->TargetCounters;
-    std::vector<int> before;
-    for (auto& c : counters) before.push_back(c->count);
-    lm.levelData->targetObject->CheckItems({this});
+    // The counts before, on the stack for the usual few targets.
+    constexpr size_t kFew = 8;
+    size_t known = counters.size();
+    int few[kFew];
+    std::vector<int> many(known > kFew ? known : 0);
+    int* before = known > kFew ? many.data() : few;
+    for (size_t i = 0; i < known; ++i) before[i] = counters[i]->count;
+    Item* self = this;
+    lm.levelData->targetObject->CheckItems({&self, 1});
     int slot = 0;
     for (size_t i = 0; i < counters.size(); ++i) {
         if (counters[i]->IsTargetStars()) continue;
-        if (i < before.size() && counters[i]->count != before[i]) {
+        if (i < known && counters[i]->count != before[i]) {
             lm.ShowEffect("collect", position, 0.7f, color_);
             lm.effects.back().sprite = GetSprite();
             lm.effects.back().slot = slot;
@@ -415,10 +441,8 @@ bool Item::GetBarrierBefore(const Square* c) const {
 
 bool Item::CheckNearEmptySquares() {
     if (!square || !field || !square->CanGoOut() || falling || needFall || destroying) return false;
-    const glm::vec2* offsets = square->SlideOffsets();
     for (int k = 0; k < 2; ++k) {
-        glm::vec2 off = offsets[k];
-        Square* c = field->GetSquare(square->GetPosition() + off);
+        Square* c = square->SlideTarget(k);
         if (!c || c->item() || c->IsNone() || !c->CanGoInto()) continue;
         if (c->IsItemAbove() || !GetBarrierBefore(c) || c->GetItemAbove()) continue;
         Square* old = square;

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
+#include "match3/core/LazyMt19937.h"
 #include "match3/flow/LevelManager.h"
 #include "match3/pieces/Item.h"
 #include "match3/pieces/ItemKind.h"
@@ -112,7 +113,7 @@ void ItemMarmalade::CreateMarmalade(Item& self, SSItemsTypes kind) {
 eng::Routine ItemMarmalade::Fly(MarmaladeFly* fly, unsigned seed) {
     auto* lm = LM();
     float leg = kAnimationTime * lm->AnimScale();
-    std::mt19937 local(seed);
+    LazyMt19937 local(seed);  // std::mt19937's draws; the fly takes only two
     std::uniform_real_distribution<float> unit(0.f, 1.f);
     // Show flight: up and spinning, then a wander over the board.
     glm::vec2 startDirection{0.f, -1.5f};

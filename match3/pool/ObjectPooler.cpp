@@ -16,8 +16,9 @@ std::string ObjectPooler::PoolKey(const std::string& path, const std::string& na
     return (path.empty() ? std::string() : path + "/") + name + "(Clone)";
 }
 
-std::string ObjectPooler::GetItemPath(SSItemsTypes type) {
-    return type == SSItemsTypes::INGREDIENT ? "Items/Ingredients" : "Items";
+const std::string& ObjectPooler::GetItemPath(SSItemsTypes type) {
+    static const std::string kItems = "Items", kIngredients = "Items/Ingredients";
+    return type == SSItemsTypes::INGREDIENT ? kIngredients : kItems;
 }
 
 std::string ObjectPooler::HolderOf(const std::string& path) const {

@@ -33,7 +33,7 @@ public:
     // Returns every handed-out object and cancels pending delayed returns.
     void RecycleAll();
 
-    static std::string GetItemPath(SSItemsTypes type);
+    static const std::string& GetItemPath(SSItemsTypes type);
     static std::string PoolKey(const std::string& path, const std::string& name);
     std::string HolderOf(const std::string& path) const;
 

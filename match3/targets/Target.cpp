@@ -33,7 +33,7 @@ void Target::InitTarget(LevelData& level) {
     }
 }
 
-void Target::CheckItems(const std::vector<Item*>& items) {
+void Target::CheckItems(std::span<Item* const> items) {
     auto* lm = LevelManager::Instance();
     if (!lm || !lm->levelData) return;
     for (auto& c : lm->levelData->TargetCounters) c->CheckTarget(items);

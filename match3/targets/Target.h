@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
 
     static bool IsKnownKind(const std::string& name);
     void InitTarget(LevelData& level);
-    void CheckItems(const std::vector<Item*>& items);
+    void CheckItems(std::span<Item* const> items);
     void CheckSquares(const std::vector<Square*>& squares);
     void CheckSquare(const std::vector<Square*>& squares) { CheckSquares(squares); }
 };

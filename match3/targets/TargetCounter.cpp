@@ -94,7 +94,7 @@ int TargetCounter::GetCount(bool game) {
     return count;
 }
 
-void TargetCounter::CheckTarget(const std::vector<Item*>& items) {
+void TargetCounter::CheckTarget(std::span<Item* const> items) {
     for (Item* p : items) OnCheckTarget(p->GetSprite(), p->square && p->square->IsBottom());
 }
 

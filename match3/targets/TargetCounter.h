@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     int GetSquareTargetCount(bool subLevel) const;
     int GetSquareSpreadCount(bool subLevel);
     int GetCount(bool game);
-    void CheckTarget(const std::vector<Item*>& items);
+    void CheckTarget(std::span<Item* const> items);
     void CheckTarget(const std::vector<Square*>& squares, bool afterDestroy);
     void changeCount(int i);
     void CheckBottom();

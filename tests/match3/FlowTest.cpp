@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match3/core/LazyMt19937.h"
 #include "match3/core/LinqUtils.h"
 #include "match3/flow/Counter_.h"
 #include "match3/level/LoadingManager.h"
@@ -148,6 +149,19 @@ TEST(Match3LinqUtils, NextRandomPicksTheFirstTwoThirdsAndTheSecondOneThird) {
     EXPECT_NEAR(counts['b'] / 3000.0, 1.0 / 3, 0.04);
     EXPECT_EQ(LinqUtils::NextRandom(std::vector<char>{'x', 'y', 'z'}), 'x');
     EXPECT_THROW(LinqUtils::NextRandom(std::vector<char>{}), std::out_of_range);
+}
+
+// Across the first block's seeded and twisted halves, its last word and the later full twists.
+TEST(Match3LazyMt19937, DrawsWhatStdMt19937DrawsForTheSameSeed) {
+    for (unsigned seed : {0u, 1u, 5489u, 31u * 77u + 2u, 0xFFFFFFFFu}) {
+        std::mt19937 reference(seed);
+        LazyMt19937 lazy(seed);
+        for (int i = 0; i < 2000; ++i) ASSERT_EQ(lazy(), reference()) << "seed " << seed << ", draw " << i;
+    }
+    std::mt19937 reference(7);
+    LazyMt19937 lazy(7);
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(unit(lazy), unit(reference));
 }
 
 class Match3Pool : public EngineFixture {};
