@@ -35,6 +35,9 @@ protected:
     // Set by the interface's components: switching them on or off, or moving their object,
     // makes the scene's layout version change.
     bool affectsLayout_ = false;
+    // Set by the interface's canvases: switching one on or off, or moving an object that
+    // holds one, makes the scene's canvas version change.
+    bool marksCanvas_ = false;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -20,6 +20,7 @@ void Component::SetEnabledCalled(bool called) {
     if (!owner_) return;
     owner_->scene()->ListsChanged(this);
     if (affectsLayout_) owner_->scene()->LayoutChanged();
+    if (marksCanvas_) owner_->scene()->CanvasesChanged();
 }
 
 void Component::Update() {
@@ -213,12 +214,23 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 void GameObject::NoteLayoutChange() {
+    if (HoldsCanvas()) scene_->CanvasesChanged();
     for (auto& c : components_) {
         if (c->affectsLayout_ && !c->destroyed_) {
             scene_->LayoutChanged();
             return;
         }
     }
+}
+
+bool GameObject::HoldsCanvas() const {
+    for (auto& c : components_) {
+        if (c->marksCanvas_ && !c->destroyed_) return true;
+    }
+    for (auto& child : children_) {
+        if (child->HoldsCanvas()) return true;
+    }
+    return false;
 }
 
 GameObject* GameObject::GetChild(int index) const {

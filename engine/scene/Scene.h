@@ -60,6 +60,10 @@ public:
     // the object of one is re-parented or re-ordered: the interface lays out again after it.
     uint64_t layoutVersion() const { return layoutVersion_; }
 
+    // Changes when a canvas comes on or goes off, or an object holding one is re-parented or
+    // re-ordered: the interface finds its canvases again after it.
+    uint64_t canvasVersion() const { return canvasVersion_; }
+
     // A stretch of engine code (the physics step) in which transforms change only through
     // their setters: a world matrix checked once is trusted until a setter runs on it or an
     // ancestor, which spares walking the parent chain on every read.
@@ -109,6 +113,7 @@ private:
     void SyncLists();
     void StructureChanged() { ++structureVersion_; }
     void LayoutChanged() { ++layoutVersion_; }
+    void CanvasesChanged() { ++canvasVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
     void ScheduleDestroy(GameObject* object) {
@@ -145,6 +150,7 @@ private:
     uint64_t transformStamp_ = 0;
     uint64_t structureVersion_ = 0;
     uint64_t layoutVersion_ = 0;
+    uint64_t canvasVersion_ = 0;
     uint64_t trustEpoch_ = 0, trustCount_ = 0;
 };
 

@@ -53,6 +53,11 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 
 Rect RectTransform::rect() { return Place(ParentRect()); }
 
+glm::vec2 RectTransform::size() {
+    if (anchorMin == anchorMax) return sizeDelta;
+    return rect().size();
+}
+
 Rect RectTransform::Place(const Rect& parent) {
     ApplyParentRect(parent);
     glm::vec2 size = (anchorMax - anchorMin) * parentSize_ + sizeDelta;

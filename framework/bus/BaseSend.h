@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "framework/bus/BroadcastCallBack.h"
@@ -10,39 +11,45 @@ template <typename T, typename K>
 class BaseSend : public Singleton<K> {
 public:
     void BaseRegisterMsg(T type, const BroadcastCallBack& handler) {
-        auto& list = broadcastTable[type];
-        for (auto& existing : list) {
-            if (existing == handler) return;
+        Handlers& list = broadcastTable[type];
+        if (list) {
+            for (auto& existing : *list) {
+                if (existing == handler) return;
+            }
         }
-        list.push_back(handler);
+        auto changed = list ? std::make_shared<std::vector<BroadcastCallBack>>(*list)
+                            : std::make_shared<std::vector<BroadcastCallBack>>();
+        changed->push_back(handler);
+        list = std::move(changed);
     }
-
     void BaseUnregisterMsg(T type, const BroadcastCallBack& handler) {
         auto it = broadcastTable.find(type);
-        if (it == broadcastTable.end()) return;
-        auto& list = it->second;
+        if (it == broadcastTable.end() || !it->second) return;
+        const auto& list = *it->second;
         for (auto h = list.begin(); h != list.end(); ++h) {
             if (*h == handler) {
-                list.erase(h);
+                auto changed = std::make_shared<std::vector<BroadcastCallBack>>(list);
+                changed->erase(changed->begin() + (h - list.begin()));
+                it->second = std::move(changed);
                 return;
             }
         }
     }
-
-    // Calls every handler of a copy of the list, so changes made by a handler take
-    // effect from the next message on. Nothing is caught: a throwing handler ends the send.
+    // Calls every handler of the list as it stood when the send began (a change made by a
+    // handler takes effect from the next message on: a change replaces the list, which the
+    // send holds on to). Nothing is caught: a throwing handler ends the send.
     void BaseSendMsg(T type, const Payload& payload) {
         auto it = broadcastTable.find(type);
-        if (it == broadcastTable.end()) return;
-        std::vector<BroadcastCallBack> copy = it->second;
-        for (auto& handler : copy) handler(payload);
+        if (it == broadcastTable.end() || !it->second) return;
+        const Handlers held = it->second;
+        for (auto& handler : *held) handler(payload);
     }
-
     size_t HandlerCount(T type) const {
         auto it = broadcastTable.find(type);
-        return it == broadcastTable.end() ? 0 : it->second.size();
+        return it == broadcastTable.end() || !it->second ? 0 : it->second->size();
     }
 
 protected:
-    std::map<T, std::vector<BroadcastCallBack>> broadcastTable;
+    using Handlers = std::shared_ptr<const std::vector<BroadcastCallBack>>;
+    std::map<T, Handlers> broadcastTable;
 };
