@@ -60,16 +60,15 @@ glm::vec3 SceneLabel::ScreenPoint(const eng::Camera& camera) {
 }
 
 void SceneLabel::Place(eng::GameObject& panel, glm::vec2 screen) {
+    glm::vec2 local(panel.transform().localPosition);
+    if (placed_ && screen == placedFor_ && seen_.screenSize == placedScreen_ && local == placedLocal_) return;
     auto* canvas = panel.parent()->GetComponent<eng::Canvas>();
     auto* rect = panel.GetComponent<eng::RectTransform>();
     if (!canvas || !rect) return;
-    glm::vec2 at = canvas->ScreenToCanvas(screen), size = canvas->size();
-    glm::vec2 local(panel.transform().localPosition);
-    if (placed_ && at == placedAt_ && size == placedCanvas_ && local == placedLocal_) return;
-    rect->SetAnchoredPosition(at);
+    rect->SetAnchoredPosition(canvas->ScreenToCanvas(screen));
     placed_ = true;
-    placedAt_ = at;
-    placedCanvas_ = size;
+    placedFor_ = screen;
+    placedScreen_ = seen_.screenSize;
     placedLocal_ = glm::vec2(panel.transform().localPosition);
 }
 

@@ -46,7 +46,7 @@ private:
     };
     Seen seen_;
     glm::vec3 screenPoint_{0.0f};
-    // The canvas point and canvas size the panel was last put at, and the local position written.
-    glm::vec2 placedAt_{0.0f}, placedCanvas_{0.0f}, placedLocal_{0.0f};
+    // The screen point and screen size the panel was last put for, and the local position written.
+    glm::vec2 placedFor_{0.0f}, placedScreen_{0.0f}, placedLocal_{0.0f};
     bool placed_ = false;
 };
