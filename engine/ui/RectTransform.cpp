@@ -43,8 +43,10 @@ glm::vec2 RectTransform::anchoredPosition() {
     return anchored_;
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 position) {
-    ApplyParentRect(ParentRect());
+void RectTransform::SetAnchoredPosition(glm::vec2 position) { SetAnchoredPosition(position, ParentRect()); }
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position, const Rect& parent) {
+    ApplyParentRect(parent);
     anchored_ = position;
     written_ = anchorRef_ + anchored_;
     transform().localPosition.x = written_.x;
