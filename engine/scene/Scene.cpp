@@ -23,15 +23,10 @@ void Scene::Guard(const char* what, const std::function<void()>& hook) {
     }
 }
 
-void Scene::Guard(const Component& component, const char* hook, const std::function<void()>& fn) {
-    // The label is built only on failure: demangling a type name every frame is not free.
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in " + component.TypeLabel() + "." + hook + ": " + e.what());
-    } catch (...) {
-        Log::Error("Exception in " + component.TypeLabel() + "." + hook);
-    }
+void Scene::LogHookFailure(const Component& component, const char* hook, const char* what) {
+    std::string line = "Exception in " + component.TypeLabel() + "." + hook;
+    if (what) line += std::string(": ") + what;
+    Log::Error(line);
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,10 +87,22 @@ public:
 
     // Runs a hook, logging what it throws.
     static void Guard(const char* what, const std::function<void()>& hook);
-    // The same for a component's hook; the log line names "Type.hook".
-    static void Guard(const Component& component, const char* hook, const std::function<void()>& fn);
+    // The same for a component's hook; the log line names "Type.hook". Inline: it runs for
+    // every hook of every frame.
+    template <typename Fn>
+    static void Guard(const Component& component, const char* hook, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogHookFailure(component, hook, e.what());
+        } catch (...) {
+            LogHookFailure(component, hook, nullptr);
+        }
+    }
 
 private:
+    // The label is built only on failure: demangling a type name every frame is not free.
+    static void LogHookFailure(const Component& component, const char* hook, const char* what);
     friend class Component;
     friend class GameObject;
     void Register(const std::shared_ptr<Component>& c) {
