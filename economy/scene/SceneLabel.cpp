@@ -38,7 +38,7 @@ void SceneLabel::Follow() {
     bool visible = camera && camera->isActiveAndEnabled() && gameObject()->activeInHierarchy();
     glm::vec3 screen{0.0f};
     if (visible) {
-        screen = camera->WorldToScreenPoint(transform().position());
+        screen = ScreenPoint(*camera);
         visible = screen.z > camera->nearClipPlane;
     }
     if (visible != shown_) {
@@ -47,10 +47,29 @@ void SceneLabel::Follow() {
         // Panels of hidden factories keep their names: the shown one comes first for a path lookup.
         if (visible) object->SetAsFirstSibling();
     }
-    if (!visible) return;
-    auto* canvas = object->parent()->GetComponent<eng::Canvas>();
-    auto* rect = object->GetComponent<eng::RectTransform>();
-    if (canvas && rect) rect->SetAnchoredPosition(canvas->ScreenToCanvas({screen.x, screen.y}));
+    if (visible) Place(*object, {screen.x, screen.y});
+}
+
+glm::vec3 SceneLabel::ScreenPoint(const eng::Camera& camera) {
+    Seen now{&camera, camera.targetTexture.get(), camera.transform().worldStamp(), transform().worldStamp(),
+             camera.fieldOfView, eng::Canvas::ScreenSize()};
+    if (now == seen_) return screenPoint_;
+    seen_ = now;
+    screenPoint_ = camera.WorldToScreenPoint(transform().position());
+    return screenPoint_;
+}
+
+void SceneLabel::Place(eng::GameObject& panel, glm::vec2 screen) {
+    glm::vec2 local(panel.transform().localPosition);
+    if (placed_ && screen == placedFor_ && seen_.screenSize == placedScreen_ && local == placedLocal_) return;
+    auto* canvas = panel.parent()->GetComponent<eng::Canvas>();
+    auto* rect = panel.GetComponent<eng::RectTransform>();
+    if (!canvas || !rect) return;
+    rect->SetAnchoredPosition(canvas->ScreenToCanvas(screen));
+    placed_ = true;
+    placedFor_ = screen;
+    placedScreen_ = seen_.screenSize;
+    placedLocal_ = glm::vec2(panel.transform().localPosition);
 }
 
 void SceneLabel::OnDisable() {

@@ -7,8 +7,9 @@
 #include "engine/scene/GameObject.h"
 
 // An interface panel that follows a point of the 3D scene: it lives on the overlay canvas
-// "FactoryScene" and is put each frame where the main camera sees its anchor object.
-// Hidden while its anchor is inactive, behind the camera or no camera draws.
+// "FactoryScene" and is put where the main camera sees its anchor object, worked out again
+// only when the anchor, the camera or the screen changed. Hidden while its anchor is
+// inactive, behind the camera or no camera draws.
 class SceneLabel : public eng::Component {
 public:
     // The overlay canvas under the windows, made on first use.
@@ -28,6 +29,24 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where the camera sees the anchor: kept until either moves or the view changes.
+    glm::vec3 ScreenPoint(const eng::Camera& camera);
+    // Puts the panel at a point of its canvas, unless it stands there already.
+    void Place(eng::GameObject& panel, glm::vec2 canvasPoint);
+
     std::weak_ptr<eng::GameObject> panel_;
     bool shown_ = false;
+    struct Seen {
+        const eng::Camera* camera = nullptr;
+        const eng::Texture* target = nullptr;
+        uint64_t cameraStamp = 0, anchorStamp = 0;
+        float fieldOfView = 0;
+        glm::vec2 screenSize{0.0f};
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen_;
+    glm::vec3 screenPoint_{0.0f};
+    // The screen point and screen size the panel was last put for, and the local position written.
+    glm::vec2 placedFor_{0.0f}, placedScreen_{0.0f}, placedLocal_{0.0f};
+    bool placed_ = false;
 };

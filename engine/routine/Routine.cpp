@@ -115,6 +115,7 @@ RoutineHandle RoutineHost::StartRoutine(Routine routine, std::string name) {
     state->handle.promise().state = state.get();
     state->handle.promise().host = this;
     routines_.push_back(state);
+    if (routines_.size() == 1) RoutinesStarted();
     Resume(*state);
     return state;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -109,6 +110,10 @@ public:
 
     // Resumes every routine whose wait is over; called once a frame.
     void StepRoutines(const Clock& clock);
+
+protected:
+    // Called when a routine is started on a host that held none.
+    virtual void RoutinesStarted() {}
 
 private:
     void Resume(RoutineState& state);

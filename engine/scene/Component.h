@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ protected:
     // Set by the interface's components: switching them on or off, or moving their object,
     // makes the scene's layout version change.
     bool affectsLayout_ = false;
+    // Set by the interface's canvases: switching one on or off, or moving an object that
+    // holds one, makes the scene's canvas version change.
+    bool marksCanvas_ = false;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -43,12 +47,19 @@ protected:
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    void RoutinesStarted() override;
 
 private:
     friend class GameObject;
     friend class Scene;
     void SetEnabledCalled(bool called);
     GameObject* owner_ = nullptr;
+    uint64_t order_ = 0;  // creation order in the scene: the order of the hooks
+    // Which of the scene's phase lists hold it, and whether the scene is to look again.
+    bool inUpdates_ = false;
+    bool inLateUpdates_ = false;
+    bool inRoutines_ = false;
+    bool touched_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

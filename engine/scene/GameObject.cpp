@@ -18,19 +18,24 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabledCalled(bool called) {
     enabledCalled_ = called;
     if (!owner_) return;
-    owner_->scene()->ListsChanged();
+    owner_->scene()->ListsChanged(this);
     if (affectsLayout_) owner_->scene()->LayoutChanged();
+    if (marksCanvas_) owner_->scene()->CanvasesChanged();
 }
 
 void Component::Update() {
     // Not overridden: the scene leaves this component out of its update list.
     noUpdate_ = true;
-    if (owner_) owner_->scene()->ListsChanged();
+    if (owner_) owner_->scene()->ListsChanged(this);
 }
 
 void Component::LateUpdate() {
     noLateUpdate_ = true;
-    if (owner_) owner_->scene()->ListsChanged();
+    if (owner_) owner_->scene()->ListsChanged(this);
+}
+
+void Component::RoutinesStarted() {
+    if (owner_) owner_->scene()->Touch(this);
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -97,6 +102,7 @@ void GameObject::RunOnDestroy() {
     for (auto& c : components_) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        scene_->Touch(c.get());
         found_.clear();
         if (c->awoken_) Scene::Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         c->StopAllRoutines();
@@ -166,6 +172,7 @@ void GameObject::DestroyComponent(Component* component) {
     scene_->ScheduleDestroy(component);
     scene_->StructureChanged();
     component->destroyed_ = true;
+    scene_->Touch(component);
     component->owner_->found_.clear();
 }
 
@@ -207,12 +214,23 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 void GameObject::NoteLayoutChange() {
+    if (HoldsCanvas()) scene_->CanvasesChanged();
     for (auto& c : components_) {
         if (c->affectsLayout_ && !c->destroyed_) {
             scene_->LayoutChanged();
             return;
         }
     }
+}
+
+bool GameObject::HoldsCanvas() const {
+    for (auto& c : components_) {
+        if (c->marksCanvas_ && !c->destroyed_) return true;
+    }
+    for (auto& child : children_) {
+        if (child->HoldsCanvas()) return true;
+    }
+    return false;
 }
 
 GameObject* GameObject::GetChild(int index) const {

@@ -113,8 +113,10 @@ private:
     void Activate(bool nowActive);
     void AwakeAndEnable(Component& c);
     void MarkDestroyed();
-    // Tells the scene when this object takes part in the interface's layout.
+    // Tells the scene when this object takes part in the interface's layout, or its subtree
+    // holds a canvas.
     void NoteLayoutChange();
+    bool HoldsCanvas() const;
     void RunOnDestroy();
 
     Scene* scene_;

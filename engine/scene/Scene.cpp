@@ -23,15 +23,10 @@ void Scene::Guard(const char* what, const std::function<void()>& hook) {
     }
 }
 
-void Scene::Guard(const Component& component, const char* hook, const std::function<void()>& fn) {
-    // The label is built only on failure: demangling a type name every frame is not free.
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in " + component.TypeLabel() + "." + hook + ": " + e.what());
-    } catch (...) {
-        Log::Error("Exception in " + component.TypeLabel() + "." + hook);
-    }
+void Scene::LogHookFailure(const Component& component, const char* hook, const char* what) {
+    std::string line = "Exception in " + component.TypeLabel() + "." + hook;
+    if (what) line += std::string(": ") + what;
+    Log::Error(line);
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
@@ -66,33 +61,70 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::RebuildLists() {
-    if (!listsDirty_) return;
-    listsDirty_ = false;
-    live_.clear();
-    updates_.clear();
-    lateUpdates_.clear();
-    for (Component* c : order_) {
-        if (!c->enabledCalled_ || c->destroyed_) continue;
-        live_.push_back(c);
-        if (!c->started_ || !c->noUpdate_) updates_.push_back(c);
-        if (!c->noLateUpdate_) lateUpdates_.push_back(c);
+namespace {
+
+// Brings a phase list in line with the noted components: drops those it no longer wants
+// and merges in the new ones, keeping creation order.
+template <typename Wanted, typename Before>
+void Reconcile(std::vector<Component*>& list, bool Component::*member, const std::vector<Component*>& touched,
+               std::vector<Component*>& added, Wanted wanted, Before before) {
+    added.clear();
+    bool dropped = false;
+    for (Component* c : touched) {
+        bool& in = c->*member;
+        const bool want = wanted(*c);
+        if (want && !in) added.push_back(c);
+        if (!want && in) dropped = true;
+        in = want;
     }
+    if (dropped) std::erase_if(list, [member](const Component* c) { return !(c->*member); });
+    if (added.empty()) return;
+    std::sort(added.begin(), added.end(), before);
+    const auto kept = static_cast<std::ptrdiff_t>(list.size());
+    list.insert(list.end(), added.begin(), added.end());
+    std::inplace_merge(list.begin(), list.begin() + kept, list.end(), before);
+}
+
+}  // namespace
+
+void Scene::SyncLists() {
+    if (touched_.empty() || walkDepth_ > 0) return;
+    auto before = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    auto live = [](const Component& c) { return c.enabledCalled_ && !c.destroyed_; };
+    Reconcile(updates_, &Component::inUpdates_, touched_, added_,
+              [&](const Component& c) { return live(c) && (!c.started_ || !c.noUpdate_); }, before);
+    Reconcile(lateUpdates_, &Component::inLateUpdates_, touched_, added_,
+              [&](const Component& c) { return live(c) && !c.noLateUpdate_; }, before);
+    Reconcile(routineHosts_, &Component::inRoutines_, touched_, added_,
+              [&](const Component& c) { return live(c) && c.HasRoutines(); }, before);
+    for (Component* c : touched_) c->touched_ = false;
+    touched_.clear();
 }
 
 template <typename Fn>
-void Scene::ForEachLive(const std::vector<Component*>& list, Fn&& fn) {
-    // A copy: the lists are rebuilt only between phases, so components added by a hook first
-    // run in the next phase, but a hook may start another walk.
-    const std::vector<Component*> visit = list;
-    for (Component* c : visit) {
+void Scene::Walk(const std::vector<Component*>& list, Fn&& fn) {
+    struct Depth {
+        Scene& scene;
+        explicit Depth(Scene& s) : scene(s) { ++scene.walkDepth_; }
+        ~Depth() { scene.EndWalk(); }
+    } depth(*this);
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
         if (c->enabledCalled_ && !c->destroyed_) fn(*c);
     }
 }
 
+void Scene::EndWalk() {
+    if (--walkDepth_ > 0 || (deadObjects_.empty() && deadComponents_.empty())) return;
+    SyncLists();
+    deadComponents_.clear();
+    deadObjects_.clear();
+}
+
 void Scene::Update() {
-    RebuildLists();
-    ForEachLive(updates_, [](Component& c) {
+    SyncLists();
+    Walk(updates_, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             Guard(c, "Start", [&] { c.Start(); });
@@ -102,22 +134,26 @@ void Scene::Update() {
 }
 
 void Scene::StepRoutines(const Clock& clock) {
-    RebuildLists();
-    ForEachLive(live_, [&](Component& c) {
+    SyncLists();
+    Walk(routineHosts_, [&](Component& c) {
         if (c.HasRoutines()) c.StepRoutines(clock);
+        if (!c.HasRoutines()) Touch(&c);
     });
 }
 
 void Scene::LateUpdate() {
-    RebuildLists();
-    ForEachLive(lateUpdates_, [](Component& c) {
+    SyncLists();
+    Walk(lateUpdates_, [](Component& c) {
         if (c.started_ && !c.noLateUpdate_) Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
 }
 
 void Scene::BroadcastFocus(bool focus) {
-    RebuildLists();
-    ForEachLive(live_, [focus](Component& c) { Guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focus); }); });
+    std::vector<Component*> live;
+    for (Component* c : order_) {
+        if (c->enabledCalled_ && !c->destroyed_) live.push_back(c);
+    }
+    Walk(live, [focus](Component& c) { Guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focus); }); });
 }
 
 namespace {
@@ -135,6 +171,7 @@ void Scene::EndFrame() {
     while (!pendingComponentDestroy_.empty()) {
         auto batch = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
+        deadComponents_.insert(deadComponents_.end(), batch.begin(), batch.end());
         for (auto& c : batch) {
             GameObject* owner = c->gameObject();
             if (owner->destroyed()) continue;  // goes with its object
@@ -147,6 +184,7 @@ void Scene::EndFrame() {
     while (!pendingDestroy_.empty()) {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
+        deadObjects_.insert(deadObjects_.end(), batch.begin(), batch.end());
         for (auto& object : batch) {
             if (AncestorDestroyed(object.get())) continue;  // goes with its ancestor
             object->RunOnDestroy();
@@ -159,6 +197,11 @@ void Scene::EndFrame() {
         }
     }
     if (destroying) StructureChanged();  // what was freed is looked up again
+    if (walkDepth_ == 0) {
+        SyncLists();
+        deadComponents_.clear();
+        deadObjects_.clear();
+    }
     if (!compact_) return;
     compact_ = false;
     size_t kept = 0;
@@ -173,7 +216,6 @@ void Scene::EndFrame() {
     }
     components_.resize(kept);
     order_.resize(kept);
-    listsDirty_ = true;
 }
 
 void Scene::Load(std::string name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@ class Clock;
 
 // The loaded scene: root objects, and every component in creation order, which is the
 // order of their per-frame hooks. A hook that throws is logged and the frame goes on.
-// The phases walk kept lists of the live components (those with an update hook for
-// Update), rebuilt only after something came on, went off or was added.
+// The phases walk kept lists in creation order: the live components with an update hook,
+// with a late update hook, and with routines. A component that comes on, goes off, starts
+// routines or turns out to have no hook is noted, and the lists take in the noted ones
+// before the next phase: components added by a hook first run in the next phase.
 class Scene {
 public:
     Scene() = default;
@@ -58,6 +61,10 @@ public:
     // the object of one is re-parented or re-ordered: the interface lays out again after it.
     uint64_t layoutVersion() const { return layoutVersion_; }
 
+    // Changes when a canvas comes on or goes off, or an object holding one is re-parented or
+    // re-ordered: the interface finds its canvases again after it.
+    uint64_t canvasVersion() const { return canvasVersion_; }
+
     // A stretch of engine code (the physics step) in which transforms change only through
     // their setters: a world matrix checked once is trusted until a setter runs on it or an
     // ancestor, which spares walking the parent chain on every read.
@@ -80,25 +87,46 @@ public:
 
     // Runs a hook, logging what it throws.
     static void Guard(const char* what, const std::function<void()>& hook);
-    // The same for a component's hook; the log line names "Type.hook".
-    static void Guard(const Component& component, const char* hook, const std::function<void()>& fn);
+    // The same for a component's hook; the log line names "Type.hook". Inline: it runs for
+    // every hook of every frame.
+    template <typename Fn>
+    static void Guard(const Component& component, const char* hook, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogHookFailure(component, hook, e.what());
+        } catch (...) {
+            LogHookFailure(component, hook, nullptr);
+        }
+    }
 
 private:
+    // The label is built only on failure: demangling a type name every frame is not free.
+    static void LogHookFailure(const Component& component, const char* hook, const char* what);
     friend class Component;
     friend class GameObject;
     void Register(const std::shared_ptr<Component>& c) {
+        c->order_ = nextOrder_++;
         components_.push_back(c);
         order_.push_back(c.get());
-        listsDirty_ = true;
+        Touch(c.get());
+    }
+    // The component's place in the phase lists is to be looked at again.
+    void Touch(Component* c) {
+        if (c->touched_) return;
+        c->touched_ = true;
+        touched_.push_back(c);
     }
     // A component came on or went off, or turned out to have no update hook.
-    void ListsChanged() {
-        listsDirty_ = true;
+    void ListsChanged(Component* c) {
+        Touch(c);
         ++structureVersion_;
     }
-    void RebuildLists();
+    // Takes the noted components into the phase lists and out of them; not inside a walk.
+    void SyncLists();
     void StructureChanged() { ++structureVersion_; }
     void LayoutChanged() { ++layoutVersion_; }
+    void CanvasesChanged() { ++canvasVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
     void ScheduleDestroy(GameObject* object) {
@@ -109,24 +137,33 @@ private:
         pendingComponentDestroy_.push_back(component->shared_from_this());
         compact_ = true;
     }
-    // Calls fn on each component of the list that is still live when its turn comes.
+    // Calls fn on each component of the list that is still live when its turn comes. The
+    // list does not change during the walk; what a walk destroys is freed after it.
     template <typename Fn>
-    void ForEachLive(const std::vector<Component*>& list, Fn&& fn);
+    void Walk(const std::vector<Component*>& list, Fn&& fn);
+    void EndWalk();
 
     std::string name_ = "Main";
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::weak_ptr<Component>> components_;
-    // The same components as plain pointers (each lives until EndFrame drops it from both),
-    // and the lists of the frame's phases: live ones, those with an update and a late update.
+    // The same components as plain pointers (each lives until EndFrame drops it from both).
     std::vector<Component*> order_;
-    std::vector<Component*> live_, updates_, lateUpdates_;
-    bool listsDirty_ = true;
+    uint64_t nextOrder_ = 0;
+    // The phase lists, in creation order, and the components to look at again.
+    std::vector<Component*> updates_, lateUpdates_, routineHosts_;
+    std::vector<Component*> touched_;
+    std::vector<Component*> added_;  // scratch of SyncLists
+    int walkDepth_ = 0;
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroy_;
+    // What EndFrame destroyed, kept until the lists have let go of it.
+    std::vector<std::shared_ptr<GameObject>> deadObjects_;
+    std::vector<std::shared_ptr<Component>> deadComponents_;
     bool compact_ = false;  // something was destroyed: drop it from components_
     uint64_t transformStamp_ = 0;
     uint64_t structureVersion_ = 0;
     uint64_t layoutVersion_ = 0;
+    uint64_t canvasVersion_ = 0;
     uint64_t trustEpoch_ = 0, trustCount_ = 0;
 };
 

@@ -14,7 +14,10 @@ namespace eng {
 // reached through the canvas object's transform.
 class Canvas : public Component {
 public:
-    Canvas() { affectsLayout_ = true; }
+    Canvas() {
+        affectsLayout_ = true;
+        marksCanvas_ = true;
+    }
     int sortingOrder = 0;
     bool overrideSorting = false;
 

@@ -8,15 +8,15 @@ namespace eng {
 void LayoutGroup::Arrange() {
     Rect own = RectTransform::RectOf(gameObject());
     own_ = own;
-    std::vector<RectTransform*> children;
+    children_.clear();
     for (int i = 0; i < gameObject()->childCount(); ++i) {
         GameObject* child = gameObject()->GetChild(i);
         if (!child->activeSelf() || child->destroyed()) continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) children.push_back(rt);
+        if (auto* rt = child->GetComponent<RectTransform>()) children_.push_back(rt);
     }
     Rect area{own.x + padding.left, own.y + padding.bottom, own.w - padding.left - padding.right,
               own.h - padding.top - padding.bottom};
-    ArrangeChildren(area, children);
+    ArrangeChildren(area, children_);
 }
 
 void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const {
@@ -26,7 +26,7 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size)
     child.sizeDelta = size;
     glm::vec2 corner(own_.x, own_.y + own_.h);
     glm::vec2 pivotOffset(child.pivot.x * size.x, -(1.0f - child.pivot.y) * size.y);
-    child.SetAnchoredPosition(topLeft - corner + pivotOffset);
+    child.SetAnchoredPosition(topLeft - corner + pivotOffset, own_);
 }
 
 glm::vec2 LayoutGroup::BlockCorner(const Rect& area, glm::vec2 block) const {

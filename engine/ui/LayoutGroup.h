@@ -30,11 +30,14 @@ protected:
     virtual void ArrangeChildren(const Rect& area, const std::vector<RectTransform*>& children) = 0;
     // Puts a child's top-left corner at a point of this element's space.
     void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const;
+    // This element's rectangle as of the arrangement in progress: its children's parent rectangle.
+    const Rect& ownRect() const { return own_; }
     // Where a block of this size starts (its top-left corner) inside the area for childAlignment.
     glm::vec2 BlockCorner(const Rect& area, glm::vec2 block) const;
 
 private:
     Rect own_;
+    std::vector<RectTransform*> children_;  // kept between arrangements: no allocation a frame
 };
 
 }  // namespace eng

@@ -13,10 +13,11 @@ void LinearLayoutGroup::ArrangeChildren(const Rect& area, const std::vector<Rect
     bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
     float n = static_cast<float>(children.size());
     float equalShare = (area.size()[axis_] - spacing * (n - 1)) / n;
-    std::vector<glm::vec2> sizes;
+    std::vector<glm::vec2>& sizes = sizes_;
+    sizes.clear();
     glm::vec2 block(0.0f);
     for (RectTransform* child : children) {
-        glm::vec2 size = child->rect().size();
+        glm::vec2 size = child->Place(ownRect()).size();
         if (control[axis_] && expand[axis_]) size[axis_] = equalShare;
         if (control[cross] && expand[cross]) size[cross] = area.size()[cross];
         sizes.push_back(size);

@@ -20,6 +20,7 @@ protected:
 
 private:
     int axis_;
+    std::vector<glm::vec2> sizes_;  // of the arrangement in progress
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {

@@ -43,8 +43,10 @@ glm::vec2 RectTransform::anchoredPosition() {
     return anchored_;
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 position) {
-    ApplyParentRect(ParentRect());
+void RectTransform::SetAnchoredPosition(glm::vec2 position) { SetAnchoredPosition(position, ParentRect()); }
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position, const Rect& parent) {
+    ApplyParentRect(parent);
     anchored_ = position;
     written_ = anchorRef_ + anchored_;
     transform().localPosition.x = written_.x;
@@ -52,6 +54,11 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 }
 
 Rect RectTransform::rect() { return Place(ParentRect()); }
+
+glm::vec2 RectTransform::size() {
+    if (anchorMin == anchorMax) return sizeDelta;
+    return rect().size();
+}
 
 Rect RectTransform::Place(const Rect& parent) {
     ApplyParentRect(parent);

@@ -24,8 +24,12 @@ public:
 
     glm::vec2 anchoredPosition();
     void SetAnchoredPosition(glm::vec2 position);
+    // The same inside a parent rectangle known already (a layout group's own).
+    void SetAnchoredPosition(glm::vec2 position, const Rect& parent);
     // The rectangle in the element's own space (the pivot at the origin).
     Rect rect();
+    // Its size; the parent's rectangle is read only when the anchors stretch.
+    glm::vec2 size();
     // Sets sizeDelta so the element has this size under its current anchors.
     void SetSize(glm::vec2 size);
     void SetSizeWithCurrentAnchors(int axis, float size);

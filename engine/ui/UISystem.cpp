@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
@@ -64,6 +65,7 @@ UISystem* UISystem::Install(Runtime& runtime, std::shared_ptr<Renderer> renderer
     RegisterUIComponents();
     auto shared = std::make_shared<UISystem>(renderer, dataDir);
     UISystem* ui = runtime.Set(shared);
+    ui->clock_ = &runtime.clock();
     runtime.Set<SpriteStore>(std::shared_ptr<SpriteStore>(shared, &shared->sprites()));
     runtime.AddFrameHook(Runtime::Phase::BeforeUpdate, [ui, input] {
         if (ui->LayoutStale(*input)) {
@@ -83,7 +85,14 @@ UISystem* UISystem::Install(Runtime& runtime, std::shared_ptr<Renderer> renderer
 UISystem::UISystem(std::shared_ptr<Renderer> renderer, const std::string& dataDir)
     : renderer_(std::move(renderer)), sprites_(*renderer_, dataDir) {}
 
-glm::vec2 UISystem::screenSize() const { return glm::vec2(renderer_->OutputSize()); }
+glm::vec2 UISystem::screenSize() const {
+    const int64_t frame = clock_ ? clock_->frameCount() : -1;
+    if (frame < 0 || frame != sizeFrame_) {
+        size_ = glm::vec2(renderer_->OutputSize());
+        sizeFrame_ = frame;
+    }
+    return size_;
+}
 
 void UISystem::CollectCanvases(GameObject& object) {
     if (!object.activeSelf() || object.destroyed()) return;
@@ -117,10 +126,10 @@ void UISystem::Rearrange() {
 
 void UISystem::Layout() {
     Scene& scene = Runtime::Current().scene();
-    if (collectedVersion_ != scene.layoutVersion()) {
+    if (collectedVersion_ != scene.canvasVersion()) {
         collected_.clear();
         for (const auto& root : scene.roots()) CollectCanvases(*root);
-        collectedVersion_ = scene.layoutVersion();
+        collectedVersion_ = scene.canvasVersion();
     }
     canvases_.clear();
     items_.clear();

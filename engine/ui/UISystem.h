@@ -14,6 +14,7 @@
 namespace eng {
 
 class Canvas;
+class Clock;
 class GameObject;
 class Input;
 class LayoutGroup;
@@ -32,6 +33,7 @@ public:
 
     Renderer& renderer() const { return *renderer_; }
     SpriteStore& sprites() { return sprites_; }
+    // The renderer's output size, read once a frame.
     glm::vec2 screenSize() const;
     Color clearColor = Color::Black();
 
@@ -85,6 +87,9 @@ private:
 
     std::shared_ptr<Renderer> renderer_;
     SpriteStore sprites_;
+    const Clock* clock_ = nullptr;  // the run's, when installed
+    mutable glm::vec2 size_{0.0f};
+    mutable int64_t sizeFrame_ = -1;
     std::vector<Canvas*> canvases_;
     std::vector<Item> items_;
     // Every live canvas in hierarchy order, as of the scene's layout version it was read at.

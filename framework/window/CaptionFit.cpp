@@ -28,7 +28,7 @@ void CaptionFit::LateUpdate() {
         baseSize_ = text_->fontSize;
     }
     auto* rect = gameObject()->GetComponent<eng::RectTransform>();
-    float width = rect ? rect->rect().w : 0;
+    float width = rect ? rect->size().x : 0;
     if (text_->text() == fitted_ && width == fittedWidth_) return;
     fitted_ = text_->text();
     fittedWidth_ = width;
