@@ -239,8 +239,9 @@ FactoryInfo* FactoryMgr::GetInfo(int _factoryID) {
 }
 
 FloorInfo* FactoryMgr::GetFloorInfo(int _floorID) {
-    if (_floorID >= 0 && static_cast<size_t>(_floorID) < floorIndex.size()) return floorIndex[_floorID];
-    return FindFloorInfo(_floorID);
+    if (_floorID >= 0 && static_cast<size_t>(_floorID) < floorIndex.size() && floorIndex[_floorID])
+        return floorIndex[_floorID];
+    return FindFloorInfo(_floorID);  // an ID outside the table still gets its miss line
 }
 
 FloorInfo* FactoryMgr::FindFloorInfo(int floorID) {
@@ -256,7 +257,11 @@ void FactoryMgr::IndexFloors() {
         if (row->FloorID < 0 || row->FloorID >= kMaxIndexedID) continue;
         if (static_cast<size_t>(row->FloorID) >= floorIndex.size()) floorIndex.resize(row->FloorID + 1, nullptr);
     }
-    for (size_t id = 0; id < floorIndex.size(); ++id) floorIndex[id] = FindFloorInfo(static_cast<int>(id));
+    for (const RefFloor* row : RefFloor::GetList()) {
+        if (row->FloorID < 0 || row->FloorID >= kMaxIndexedID) continue;
+        FactoryInfo* factory = GetInfo(row->Factory);
+        floorIndex[row->FloorID] = factory ? factory->GetFloorInfo(row->FloorID) : nullptr;
+    }
 }
 
 int FactoryMgr::GetNextID(int cur, bool right) {

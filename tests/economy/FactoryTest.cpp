@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "framework/save/LocalSave.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -25,6 +26,16 @@ TEST_F(FactoryTest, TotalIncomeCountsOnlyBuiltFactories) {
     EXPECT_EQ(Factories().secondIncome, 0);
     Build(1, 2);
     EXPECT_DOUBLE_EQ(Factories().secondIncome, 10 + 300 / 3.0);
+}
+
+TEST_F(FactoryTest, FloorsAreFoundByIdAndAnUnknownIdIsLoggedOnlyWhenAsked) {
+    eng::LogCapture log;
+    StartGame();  // floor IDs start at 1: the gaps of the ID index are no table misses
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(FactoryMgr::Instance().GetFloorInfo(23), &Floor(23));
+    EXPECT_EQ(FactoryMgr::Instance().GetFloorInfo(0), nullptr);
+    EXPECT_EQ(FactoryMgr::Instance().GetFloorInfo(999), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 2);
 }
 
 TEST_F(FactoryTest, EnteringAWorldLandsOnItsLastBuiltFactory) {
