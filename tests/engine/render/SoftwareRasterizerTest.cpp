@@ -235,6 +235,8 @@ TEST(SdlRendererSoftwareTest, TrianglesKeepTheirPlaceAmongSdlsDrawing) {
         }
         SDL_DestroyRenderer(native);
     }
+    // A window surface of SDL's own memory: no GL renderer behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video driver here";
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, kSize, kSize, SDL_WINDOW_HIDDEN);
     SDL_Renderer* native = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
@@ -248,6 +250,7 @@ TEST(SdlRendererSoftwareTest, TrianglesKeepTheirPlaceAmongSdlsDrawing) {
     if (native) SDL_DestroyRenderer(native);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
 
 }  // namespace
