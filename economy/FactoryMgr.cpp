@@ -256,9 +256,6 @@ void FactoryMgr::IndexFloors() {
     for (const RefFloor* row : RefFloor::GetList()) {
         if (row->FloorID < 0 || row->FloorID >= kMaxIndexedID) continue;
         if (static_cast<size_t>(row->FloorID) >= floorIndex.size()) floorIndex.resize(row->FloorID + 1, nullptr);
-    }
-    for (const RefFloor* row : RefFloor::GetList()) {
-        if (row->FloorID < 0 || row->FloorID >= kMaxIndexedID) continue;
         FactoryInfo* factory = GetInfo(row->Factory);
         floorIndex[row->FloorID] = factory ? factory->GetFloorInfo(row->FloorID) : nullptr;
     }

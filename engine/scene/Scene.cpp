@@ -117,6 +117,10 @@ void Scene::Walk(const std::vector<Component*>& list, Fn&& fn) {
 
 void Scene::EndWalk() {
     if (--walkDepth_ > 0 || (deadObjects_.empty() && deadComponents_.empty())) return;
+    FreeDead();
+}
+
+void Scene::FreeDead() {
     SyncLists();
     deadComponents_.clear();
     deadObjects_.clear();
@@ -197,11 +201,7 @@ void Scene::EndFrame() {
         }
     }
     if (destroying) StructureChanged();  // what was freed is looked up again
-    if (walkDepth_ == 0) {
-        SyncLists();
-        deadComponents_.clear();
-        deadObjects_.clear();
-    }
+    if (walkDepth_ == 0) FreeDead();
     if (!compact_) return;
     compact_ = false;
     size_t kept = 0;

@@ -142,6 +142,8 @@ private:
     template <typename Fn>
     void Walk(const std::vector<Component*>& list, Fn&& fn);
     void EndWalk();
+    // Lets the lists go of what was destroyed, then frees it; not inside a walk.
+    void FreeDead();
 
     std::string name_ = "Main";
     std::vector<std::shared_ptr<GameObject>> roots_;

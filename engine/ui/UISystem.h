@@ -92,7 +92,7 @@ private:
     mutable int64_t sizeFrame_ = -1;
     std::vector<Canvas*> canvases_;
     std::vector<Item> items_;
-    // Every live canvas in hierarchy order, as of the scene's layout version it was read at.
+    // Every live canvas in hierarchy order, as of the scene's canvas version it was read at.
     std::vector<Canvas*> collected_;
     uint64_t collectedVersion_ = ~uint64_t{0};
     uint64_t laidOutVersion_ = ~uint64_t{0};

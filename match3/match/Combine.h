@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -23,12 +24,10 @@ public:
     bool IsMatch() const { return hCount >= 3 || vCount >= 3; }
     // Back to an empty group, keeping the pieces list's storage.
     void Reset() {
-        addingItem = nullptr;
-        items.clear();
-        vCount = hCount = 0;
-        latestItemPositionH = latestItemPositionV = {-1, -1};
-        color = 0;
-        nextType = SSItemsTypes::NONE;
+        std::vector<Item*> storage = std::move(items);
+        storage.clear();
+        *this = Combine();
+        items = std::move(storage);
     }
     void AddingItem(Item* piece);
     Combine& ConvertToCombine(const std::vector<Item*>& list);
