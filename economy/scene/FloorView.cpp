@@ -122,7 +122,7 @@ void FloorView::PlayUnlockAnim(bool showNew) {
             Send::SendMsg(SendType::ShowTouchMask, {false});  // never leave the input masked
             return;
         }
-        point->transform().localScale = glm::vec3(0.0f);
+        point->transform().SetLocalScale(glm::vec3(0.0f));
         point->SetActive(true);
         self->PlayFx("FX_Change", point->transform().position());
         self->Refresh(false);

@@ -60,7 +60,7 @@ glm::vec3 SceneLabel::ScreenPoint(const eng::Camera& camera) {
 }
 
 void SceneLabel::Place(eng::GameObject& panel, glm::vec2 screen) {
-    glm::vec2 local(panel.transform().localPosition);
+    glm::vec2 local(panel.transform().localPosition());
     if (placed_ && screen == placedFor_ && seen_.screenSize == placedScreen_ && local == placedLocal_) return;
     auto* canvas = panel.parent()->GetComponent<eng::Canvas>();
     auto* rect = panel.GetComponent<eng::RectTransform>();
@@ -69,7 +69,7 @@ void SceneLabel::Place(eng::GameObject& panel, glm::vec2 screen) {
     placed_ = true;
     placedFor_ = screen;
     placedScreen_ = seen_.screenSize;
-    placedLocal_ = glm::vec2(panel.transform().localPosition);
+    placedLocal_ = glm::vec2(panel.transform().localPosition());
 }
 
 void SceneLabel::OnDisable() {

@@ -215,17 +215,17 @@ void Animator::Apply() {
     Transform& t = transform();
     // Each part of the pose someone else set becomes that part's resting value; the parts
     // still as written keep theirs, so an animated part never feeds back into its base.
-    if (!wrote_ || t.localPosition != writtenPosition_) basePosition_ = t.localPosition;
-    if (!wrote_ || t.localRotation != writtenRotation_) baseRotation_ = t.localRotation;
-    if (!wrote_ || t.localScale != writtenScale_) baseScale_ = t.localScale;
+    if (!wrote_ || t.localPosition() != writtenPosition_) basePosition_ = t.localPosition();
+    if (!wrote_ || t.localRotation() != writtenRotation_) baseRotation_ = t.localRotation();
+    if (!wrote_ || t.localScale() != writtenScale_) baseScale_ = t.localScale();
     PoseOffset pose;
     if (auto it = clips_.find(current_); it != clips_.end()) pose = it->second.Evaluate(time_);
-    t.localPosition = basePosition_ + pose.position;
-    t.localRotation = baseRotation_ * pose.rotation;
-    t.localScale = baseScale_ * pose.scale;
-    writtenPosition_ = t.localPosition;
-    writtenRotation_ = t.localRotation;
-    writtenScale_ = t.localScale;
+    t.SetLocalPosition(basePosition_ + pose.position);
+    t.SetLocalRotation(baseRotation_ * pose.rotation);
+    t.SetLocalScale(baseScale_ * pose.scale);
+    writtenPosition_ = t.localPosition();
+    writtenRotation_ = t.localRotation();
+    writtenScale_ = t.localScale();
     wrote_ = true;
 }
 

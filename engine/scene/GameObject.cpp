@@ -203,11 +203,14 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         scene_->AdoptRoot(self);
     }
+    transform_.MarkDirty();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);
         Vec3 parentScale = newParent ? newParent->transform_.lossyScale() : Vec3(1.0f);
-        for (int i = 0; i < 3; ++i) transform_.localScale[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0;
+        Vec3 scale = transform_.localScale();
+        for (int i = 0; i < 3; ++i) scale[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0;
+        transform_.SetLocalScale(scale);
     }
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) Activate(nowActive);

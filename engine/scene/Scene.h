@@ -65,21 +65,14 @@ public:
     // re-ordered: the interface finds its canvases again after it.
     uint64_t canvasVersion() const { return canvasVersion_; }
 
-    // A stretch of engine code (the physics step) in which transforms change only through
-    // their setters: a world matrix checked once is trusted until a setter runs on it or an
-    // ancestor, which spares walking the parent chain on every read.
+    // Once marked a stretch in which world matrices were trusted; transforms now keep their
+    // own dirty flags, so it guards nothing and goes once its callers drop it.
     class TrustedTransforms {
     public:
-        explicit TrustedTransforms(Scene& scene) : scene_(scene) { scene_.trustEpoch_ = ++scene_.trustCount_; }
-        ~TrustedTransforms() { scene_.trustEpoch_ = 0; }
+        explicit TrustedTransforms(Scene&) {}
         TrustedTransforms(const TrustedTransforms&) = delete;
         TrustedTransforms& operator=(const TrustedTransforms&) = delete;
-
-    private:
-        Scene& scene_;
     };
-    // Non-zero inside a TrustedTransforms stretch.
-    uint64_t trustEpoch() const { return trustEpoch_; }
 
     // A new stamp for a made world matrix: every one differs, so a child sees any change up
     // its parent chain.
@@ -166,7 +159,6 @@ private:
     uint64_t structureVersion_ = 0;
     uint64_t layoutVersion_ = 0;
     uint64_t canvasVersion_ = 0;
-    uint64_t trustEpoch_ = 0, trustCount_ = 0;
 };
 
 }  // namespace eng

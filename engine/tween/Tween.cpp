@@ -35,7 +35,7 @@ Tween Tween::Move(Transform& transform, const Vec3& to, float duration) {
 
 Tween Tween::LocalMove(Transform& transform, const Vec3& to, float duration) {
     Transform* t = &transform;
-    auto core = Property<Vec3>([t] { return t->localPosition; }, [t](const Vec3& v) { t->localPosition = v; }, to);
+    auto core = Property<Vec3>([t] { return t->localPosition(); }, [t](const Vec3& v) { t->SetLocalPosition(v); }, to);
     return ForTransform(transform, std::move(core), duration);
 }
 
@@ -53,7 +53,7 @@ Tween Tween::Rotate(Transform& transform, const Vec3& eulerDegrees, float durati
 
 Tween Tween::Scale(Transform& transform, const Vec3& to, float duration) {
     Transform* t = &transform;
-    auto core = Property<Vec3>([t] { return t->localScale; }, [t](const Vec3& v) { t->localScale = v; }, to);
+    auto core = Property<Vec3>([t] { return t->localScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); }, to);
     return ForTransform(transform, std::move(core), duration);
 }
 

@@ -153,7 +153,7 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
         if (auto* rt = object.GetComponent<RectTransform>()) {
             walk.rect = rt->Place(parent.rect);
         } else {
-            glm::vec3 p = object.transform().localPosition;
+            glm::vec3 p = object.transform().localPosition();
             walk.rect = {parent.rect.x - p.x, parent.rect.y - p.y, parent.rect.w, parent.rect.h};
         }
         walk.toPixels = parent.toPixels * object.transform().LocalMatrix();

@@ -51,7 +51,7 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name,
     if (object) {
         object->SetParent(parent, true);
         // Its scale came along from wherever it was recycled (a squashed carton): back to the template's.
-        if (auto scale = templateScale_.find(key); scale != templateScale_.end()) object->transform().localScale = scale->second;
+        if (auto scale = templateScale_.find(key); scale != templateScale_.end()) object->transform().SetLocalScale(scale->second);
     } else {
         auto known = GODic.find(key);
         if (known == GODic.end()) {
@@ -62,12 +62,12 @@ eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name,
         }
         object = eng::Prefab::Instantiate(known->second, parent);
         if (!object) return nullptr;
-        templateScale_.try_emplace(key, object->transform().localScale);
+        templateScale_.try_emplace(key, object->transform().localScale());
     }
     object->SetName(key);
     if (reset) {
-        object->transform().localPosition = eng::Vec3(0.0f);
-        object->transform().localRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+        object->transform().SetLocalPosition(eng::Vec3(0.0f));
+        object->transform().SetLocalRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     object->SetActive(true);
     issued_[object] = {object->shared_from_this(), key};
@@ -93,7 +93,7 @@ eng::GameObject* ObjectPool::PlayFx(std::string_view name, float seconds, const 
     eng::GameObject* fx = Get("Particle", name, GetTrans(), false);
     if (!fx) return nullptr;
     fx->transform().SetPosition(position);
-    fx->transform().localScale = scale;
+    fx->transform().SetLocalScale(scale);
     std::weak_ptr<eng::GameObject> weak = fx->shared_from_this();
     TimeDelayCtrl::Instance().AddDelay(seconds, [this, weak] {
         if (auto object = weak.lock()) Recycle(object.get(), true);

@@ -88,12 +88,12 @@ TEST_F(SceneTest, FindsBySlashPathAndKeepsWorldPositionOnReparent) {
     EXPECT_EQ(root->Find("BG/missing"), nullptr);
     EXPECT_EQ(btn->Path(), "Root/BG/btnClose");
 
-    root->transform().localPosition = {10, 0, 0};
+    root->transform().SetLocalPosition({10, 0, 0});
     auto* other = eng::GameObject::Create("Other");
-    other->transform().localPosition = {0, 5, 0};
+    other->transform().SetLocalPosition({0, 5, 0});
     other->SetParent(root);
     EXPECT_FLOAT_EQ(other->transform().position().y, 5);
-    EXPECT_FLOAT_EQ(other->transform().localPosition.x, -10);
+    EXPECT_FLOAT_EQ(other->transform().localPosition().x, -10);
     EXPECT_EQ(other->GetSiblingIndex(), 1);
     other->SetAsFirstSibling();
     EXPECT_EQ(root->GetChild(0), other);

@@ -64,12 +64,12 @@ TEST_F(PhysicsTest, RayHitsTheNearestColliderOnTheAskedLayersOnly) {
 TEST_F(PhysicsTest, CastsFollowRotationAndScale) {
     auto* box = Shape("box", {0, 0, 10});
     box->transform().SetEulerAngles({0, 45, 0});
-    box->transform().localScale = {2, 2, 2};
+    box->transform().SetLocalScale({2, 2, 2});
     auto hit = physics->Raycast({{0, 0, 0}, {0, 0, 1}}, 50);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 10 - std::sqrt(2.0f), 1e-3);  // a corner of the turned box
     auto* ball = Shape<eng::SphereCollider>("ball", {5, 0, 0});
-    ball->transform().localScale = glm::vec3(4);
+    ball->transform().SetLocalScale(glm::vec3(4));
     EXPECT_NEAR(physics->Linecast({0, 0, 0}, {10, 0, 0})->distance, 3.0f, 1e-4);
     EXPECT_FALSE(physics->Linecast({0, 0, 0}, {2.5f, 0, 0}));
 }
@@ -78,17 +78,17 @@ TEST_F(PhysicsTest, CastsFollowRotationAndScale) {
 // its eight corners through the product of the parent chain's translate, rotate and scale.
 TEST_F(PhysicsTest, BoundsAreTheCornersThroughTheWorldMatrix) {
     auto local = [](const eng::Transform& t) {
-        return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation),
-                          t.localScale);
+        return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()),
+                          t.localScale());
     };
     auto* parent = eng::GameObject::Create("parent");
-    parent->transform().localPosition = {1.5f, -2, 7};
+    parent->transform().SetLocalPosition({1.5f, -2, 7});
     parent->transform().SetEulerAngles({10, 30, -5});
     auto* box = Shape("box", {0, 0, 0});
     box->gameObject()->SetParent(parent, false);
-    box->transform().localPosition = {0.3f, 0.7f, -1.1f};
+    box->transform().SetLocalPosition({0.3f, 0.7f, -1.1f});
     box->transform().SetEulerAngles({0, 45, 20});
-    box->transform().localScale = {1.5f, 0.5f, 2};
+    box->transform().SetLocalScale({1.5f, 0.5f, 2});
     box->center = {0.1f, -0.2f, 0.3f};
     box->size = {1.2f, 0.3f, 3.4f};
     const glm::mat4 world = local(parent->transform()) * local(box->transform());
