@@ -30,6 +30,7 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
+    // Setting the bits already held changes nothing.
     void SetLocalPosition(const Vec3& position);
     void SetLocalRotation(const Quat& rotation);
     void SetLocalScale(const Vec3& scale);
