@@ -19,7 +19,7 @@ void ProductInfo::ReportProgress() {
                   floorInfo->ProgressPayload(index, curTime / floorInfo->productMoveTime, isBigProduct));
 }
 
-bool ProductInfo::Reported() const { return floorInfo->ReportsProgress(); }
+bool ProductInfo::FloorReports() const { return floorInfo->ReportsProgress(); }
 
 void ProductInfo::Arrive() {
     Reset();

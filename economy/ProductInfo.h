@@ -18,11 +18,11 @@ public:
         curTime += step;
         if (report) {
             ReportProgress();
-            report = Reported();
+            report = FloorReports();
         }
         if (curTime >= productMoveTime) {
             Arrive();
-            report = Reported();
+            report = FloorReports();
         }
     }
     // Keeps the ride's fraction when the floor's ride time changes.
@@ -38,5 +38,5 @@ public:
 private:
     void ReportProgress();
     void Arrive();
-    bool Reported() const;
+    bool FloorReports() const;
 };
