@@ -235,8 +235,8 @@ void FloorInfo::m_Update(float speedMul, float dt) {
         }
     }
     float step = dt * (conveyorSpeedMul * speedMul);
-    bool listened = HasListener(SendType::ProductProgress);
-    for (size_t i = 0; i < productList.size(); ++i) productList[i].m_Update(step, listened);
+    bool report = ReportsProgress();
+    for (size_t i = 0; i < productList.size(); ++i) productList[i].m_Update(step, report);
     // accStep counts the tokens in use.
     if (accStep > 0) {
         for (auto& acc : accList) acc.m_Update(dt);
@@ -266,7 +266,7 @@ void FloorInfo::Produce() {
     }
     if (!slot) slot = &productList.emplace_back(this, static_cast<int>(productList.size()), productMoveTime);
     slot->Use(r < mgrBigProductProb);
-    if (IsCurrentFactory() && HasListener(SendType::ProductProgress)) {
+    if (ReportsProgress()) {
         Send::SendMsg(SendType::ProductProgress, ProgressPayload(slot->index, 0.0f, slot->isBigProduct));
     }
     if (HasListener(SendType::AddAchievement)) CountAchievement();
@@ -290,11 +290,17 @@ void FloorInfo::AddCoin(bool big) {
     if (IsCurrentFactory() && HasListener(SendType::FloorEarn)) Send::SendMsg(SendType::FloorEarn, {FloorID(), amount});
 }
 
+bool FloorInfo::ReportsProgress() const { return HasListener(SendType::ProductProgress) && IsCurrentFactory(); }
+
 const Payload& FloorInfo::ProgressPayload(int slot, float progress, bool big) {
-    if (progressPayload.empty()) progressPayload = {FloorID(), slot, progress, big};
-    progressPayload[1] = slot;
-    progressPayload[2] = progress;
-    progressPayload[3] = big;
+    if (progressPayload.empty()) {
+        progressPayload = {FloorID(), slot, progress, big};
+        return progressPayload;
+    }
+    // In place: the values keep their types, so no value is made again.
+    *std::any_cast<int>(&progressPayload[1]) = slot;
+    *std::any_cast<float>(&progressPayload[2]) = progress;
+    *std::any_cast<bool>(&progressPayload[3]) = big;
     return progressPayload;
 }
 

@@ -61,6 +61,8 @@ public:
     float GetConveyorSpeed() const { return conveyorSpeedMul; }
     void StopProduct(float seconds) { stopTime = seconds; }
     int ProductsInFlight() const;
+    // Whether its products report their progress: the factory on show, with a listener.
+    bool ReportsProgress() const;
     // The progress message of one of this floor's products, refilled in place.
     const Payload& ProgressPayload(int slot, float progress, bool big);
 
@@ -82,14 +84,17 @@ public:
 
     float refreshTime = 1;
     float unlockTime = 0;
+    // The tick reads these and the conveyor's fields below: they stay close together.
     float curTime = 0;
     float productTime = 0;
+    float stopTime = 0;
     float speed = 0;
     static constexpr float baseSpeed = 0.55f;
     static constexpr float baseDataMul = 3;
     double gain = 0;
     float productMoveTime = 3;
     float distance = 1;
+    float conveyorSpeedMul = 1;
     std::vector<ProductInfo> productList;  // slot order; a slot is found again by its index
     int accStep = 0;
     float accSpeed = 1;
@@ -101,7 +106,6 @@ public:
     static constexpr float BasePrestigeProfit = 4;
     static constexpr float prestigeProfitMulList[10] = {3, 3, 3, 3, 1.5f, 1.5f, 1.5f, 1, 1, 1};
 
-    float conveyorSpeedMul = 1;
     float productPriceMul = 1;
     float revenueMul = 1;
     float upgradeCostMul = 1;
@@ -112,7 +116,6 @@ public:
     float mgrBigProductProb = 0;
 
     FloorCardInfo* cardInfo = nullptr;
-    float stopTime = 0;
 
 private:
     std::string Key(const char* suffix) const;

@@ -15,10 +15,11 @@ void ProductInfo::Reset() {
 }
 
 void ProductInfo::ReportProgress() {
-    if (!floorInfo->factoryInfo->IsCurFactor()) return;
     Send::SendMsg(SendType::ProductProgress,
                   floorInfo->ProgressPayload(index, curTime / floorInfo->productMoveTime, isBigProduct));
 }
+
+bool ProductInfo::FloorReports() const { return floorInfo->ReportsProgress(); }
 
 void ProductInfo::Arrive() {
     Reset();

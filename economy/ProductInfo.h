@@ -10,19 +10,19 @@ public:
 
     void Use(bool big);
     void Reset();
-    // Moves the product by step, the belt's distance this frame. listened says whether the
-    // progress message has handlers; it is asked again after each message sent, since only a
-    // handler can change it.
-    void m_Update(float step, bool& listened) {
+    // Moves the product by step, the belt's distance this frame. report says whether progress
+    // is reported (FloorInfo::ReportsProgress); it is asked again after each message sent,
+    // since only a handler can change it.
+    void m_Update(float step, bool& report) {
         if (!inUse) return;
         curTime += step;
-        if (listened) {
+        if (report) {
             ReportProgress();
-            listened = HasListener(SendType::ProductProgress);
+            report = FloorReports();
         }
         if (curTime >= productMoveTime) {
             Arrive();
-            listened = HasListener(SendType::ProductProgress);
+            report = FloorReports();
         }
     }
     // Keeps the ride's fraction when the floor's ride time changes.
@@ -38,4 +38,5 @@ public:
 private:
     void ReportProgress();
     void Arrive();
+    bool FloorReports() const;
 };

@@ -162,7 +162,16 @@ void FactoryView::RefreshFloor(bool init) {
     RefreshIncome();
 }
 
+size_t FactoryView::FloorSlot(int floorID) {
+    int i = floorID % FactoryMgr::maxFloorCount;
+    return static_cast<size_t>(i <= 0 ? i + FactoryMgr::maxFloorCount : i);
+}
+
 FloorView* FactoryView::GetFloorView(int floorID, FloorInfo* info, bool init) {
+    const size_t slot = FloorSlot(floorID);
+    if (slot < floorSlots_.size() && floorSlots_[slot].view && floorSlots_[slot].floorID == floorID) {
+        return floorSlots_[slot].view;
+    }
     if (auto it = floorViews.find(floorID); it != floorViews.end()) return it->second;
     if (!info) return nullptr;
     const RefMap* map = factoryInfo->refMap;
@@ -177,6 +186,8 @@ FloorView* FactoryView::GetFloorView(int floorID, FloorInfo* info, bool init) {
     FloorView* view = map && map->AnimalType == AnimalType::Sheep ? object->GetOrAddComponent<SheepFloor>()
                                                                    : object->GetOrAddComponent<FloorView>();
     floorViews[floorID] = view;
+    if (slot >= floorSlots_.size()) floorSlots_.resize(slot + 1);
+    if (!floorSlots_[slot].view) floorSlots_[slot] = {floorID, view};
     view->Init(this, info, init);
     return view;
 }
@@ -523,6 +534,7 @@ void FactoryView::ResetAll(bool recycle) {
     HideAll();
     for (auto& [id, floor] : floorViews) floor->ResetAll();
     floorViews.clear();
+    floorSlots_.clear();
     if (factoryUI) factoryUI->Hide();
     if (recycle) ObjectPool::Instance().Recycle(gameObject(), false);
 }

@@ -118,5 +118,13 @@ private:
     eng::GameObject* PackCarton();
     static void RecycleCartonProducts(eng::GameObject* carton);
     void BuildLabels();
+    // Where a floor's view sits in floorSlots_: its index inside the factory.
+    static size_t FloorSlot(int floorID);
     bool hasInit_ = false;
+    // floorViews by floor slot, with the ID each was made for.
+    struct FloorSlotView {
+        int floorID = 0;
+        FloorView* view = nullptr;
+    };
+    std::vector<FloorSlotView> floorSlots_;
 };

@@ -1,5 +1,7 @@
 #include "economy/scene/FloorView.h"
 
+#include <cstring>
+
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
@@ -246,8 +248,14 @@ void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
 }
 
 ProductView* FloorView::GetProductView(int index) {
+    const size_t i = static_cast<size_t>(index);
+    if (index >= 0 && i < productSlots_.size() && productSlots_[i]) return productSlots_[i];
     auto& slot = productDic[index];
     if (!slot) slot = std::make_unique<ProductView>(index, this);
+    if (index >= 0) {
+        if (i >= productSlots_.size()) productSlots_.resize(i + 1, nullptr);
+        productSlots_[i] = slot.get();
+    }
     return slot.get();
 }
 
@@ -281,6 +289,32 @@ glm::vec3 FloorView::GetPathPos(float progress) const {
     float p = std::clamp(progress, 0.0f, 1.0f);
     glm::vec3 a = startPoint->transform().position();
     return a + p * (targetPoint->transform().position() - a);
+}
+
+bool FloorView::PathHolds(uint64_t stamp) const {
+    // Bitwise, as the transforms compare their own local values.
+    return path_.stamp == stamp &&
+           std::memcmp(&path_.startLocal, &startPoint->transform().localPosition(), sizeof(glm::vec3)) == 0 &&
+           std::memcmp(&path_.targetLocal, &targetPoint->transform().localPosition(), sizeof(glm::vec3)) == 0;
+}
+
+bool FloorView::PathLocalPos(float progress, glm::vec3& local) {
+    eng::GameObject* self = gameObject();
+    if (!startPoint || !targetPoint || startPoint->parent() != self || targetPoint->parent() != self) return false;
+    const eng::Transform& floor = transform();
+    const uint64_t stamp = floor.worldStamp();
+    if (!PathHolds(stamp)) {
+        path_.stamp = stamp;
+        path_.startLocal = startPoint->transform().localPosition();
+        path_.targetLocal = targetPoint->transform().localPosition();
+        path_.start = startPoint->transform().position();
+        path_.along = targetPoint->transform().position() - path_.start;
+        path_.toLocal = floor.WorldToLocal();
+    }
+    // The values GetPathPos and SetPosition make, from the kept ends and matrix.
+    const glm::vec3 world = path_.start + std::clamp(progress, 0.0f, 1.0f) * path_.along;
+    local = glm::vec3(path_.toLocal * glm::vec4(world, 1.0f));
+    return true;
 }
 
 void FloorView::ShowReplaceClick(bool show) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     void RecycleFxEarn(FxEarnProxy* fx) { fxWaitUsePool.push_back(fx); }
     void PlayFx(const std::string& fxName, glm::vec3 pos);
     glm::vec3 GetPathPos(float progress) const;
+    // The same place in this floor's own space, the space of its products, from ends kept
+    // while the floor's world matrix stands; false when an end is not the floor's own child.
+    bool PathLocalPos(float progress, glm::vec3& local);
     void ShowReplaceClick(bool show);
     void RefreshConveyorSkin();
     // The rarity badge over an animal put on the floor by a rainbow egg.
@@ -81,9 +85,20 @@ public:
     eng::Animator* animAnimal = nullptr;
 
 private:
+    // The conveyor's ends in world space and the floor's world-to-local matrix, as made from
+    // the floor's world matrix of stamp and the ends' local positions.
+    struct ConveyorPath {
+        uint64_t stamp = 0;
+        glm::vec3 startLocal{0.0f}, targetLocal{0.0f};
+        glm::vec3 start{0.0f}, along{0.0f};
+        glm::mat4 toLocal{1.0f};
+    };
+    bool PathHolds(uint64_t stamp) const;
     void FindChildren();
     void FindBuildAnim(eng::GameObject* road);
     void ReleaseAnimal();
     void OnUnlockShown(bool showNew);
     bool hasInit_ = false;
+    ConveyorPath path_;
+    std::vector<ProductView*> productSlots_;  // productDic's views by their slot index
 };

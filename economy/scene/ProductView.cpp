@@ -15,6 +15,7 @@ eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
     // A missing template leaves the slot empty; nothing is stored for a later clean-up.
     if (!object) return nullptr;
     go = object->shared_from_this();
+    object_ = object;
     if (isRandomEgg) {
         object->layer = eng::Prefab::LayerFromName("Ray");
         RandomEggMgr::Instance().randomEgg = this;
@@ -36,11 +37,25 @@ eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
     return object;
 }
 
+eng::GameObject* ProductView::Live() const {
+    if (go.expired() || object_->destroyed()) return nullptr;
+    return object_;
+}
+
+void ProductView::Place(eng::Transform& transform, float progress) {
+    glm::vec3 local;
+    if (transform.gameObject()->parent() == floorView->gameObject() && floorView->PathLocalPos(progress, local)) {
+        transform.SetLocalPosition(local);
+        return;
+    }
+    transform.SetPosition(floorView->GetPathPos(progress));
+}
+
 void ProductView::SetProgress(int productID, float progress, bool isBigProduct) {
-    eng::GameObject* object = go.lock().get();
-    if (!object || object->destroyed()) object = Create(productID, isBigProduct);
+    eng::GameObject* object = Live();
+    if (!object) object = Create(productID, isBigProduct);
     if (!object) return;
-    object->transform().SetPosition(floorView->GetPathPos(progress));
+    Place(object->transform(), progress);
     if (progress < 1) return;
     std::string name = FactoryCtrl::GetProductGOStr(floorView->animalType, productID);
     floorView->factoryView->RecycleProduct(name, object->transform().position(), isBigProduct, isRandomEgg);
@@ -61,6 +76,7 @@ void ProductView::ReleaseEgg(bool lost) {
 void ProductView::HideAll() {
     auto object = go.lock();
     go.reset();
+    object_ = nullptr;
     model = nullptr;
     if (!object || object->destroyed()) return;
     if (isRandomEgg) {

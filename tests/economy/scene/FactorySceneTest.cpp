@@ -135,6 +135,48 @@ TEST_F(FactorySceneTest, ProductsRideTheFloorConveyorThenTheBeltToTheCarton) {
     EXPECT_GE(packed, 1);
 }
 
+// The place a product takes is the one SetPosition gives for GetPathPos, also after the
+// factory, the floor or an end of the conveyor moved between two updates.
+TEST_F(FactorySceneTest, ARidingProductFollowsItsConveyorWhereverItMoved) {
+    Build(1);
+    FloorView* floor = CurView().floorViews.at(1);
+    eng::GameObject* probe = eng::GameObject::Create("probe", floor->gameObject());
+    struct Case {
+        const char* moved;
+        eng::Transform* transform;
+        glm::vec3 by;
+        float progress;
+    };
+    const Case cases[] = {
+        {"nothing", nullptr, {}, 0.3f},
+        {"the factory", &CurView().transform(), {3, 0, 0}, 0.4f},
+        {"the floor", &floor->transform(), {0, 0.5f, -1}, 0.5f},
+        {"the start", &floor->startPoint->transform(), {0, 0, 0.25f}, 0.6f},
+        {"the target", &floor->targetPoint->transform(), {-0.5f, 0, 0}, 0.7f},
+        {"nothing, before the start", nullptr, {}, -0.5f},
+    };
+    floor->ProductProgress(0, 0.0f, false);
+    auto product = floor->productDic.at(0)->go.lock();
+    ASSERT_TRUE(product);
+    for (const Case& c : cases) {
+        if (c.transform) c.transform->SetLocalPosition(c.transform->localPosition() + c.by);
+        floor->ProductProgress(0, c.progress, false);
+        probe->transform().SetPosition(floor->GetPathPos(c.progress));
+        EXPECT_EQ(product->transform().localPosition(), probe->transform().localPosition()) << c.moved;
+    }
+}
+
+TEST_F(FactorySceneTest, AFloorViewIsFoundByItsOwnIDOnly) {
+    Build(2);
+    FactoryView& view = CurView();
+    EXPECT_EQ(view.GetFloorView(1, nullptr, true), view.floorViews.at(1));
+    EXPECT_EQ(view.GetFloorView(2, nullptr, true), view.floorViews.at(2));
+    EXPECT_EQ(view.GetFloorView(3, nullptr, true), nullptr);   // not built
+    EXPECT_EQ(view.GetFloorView(11, nullptr, true), nullptr);  // the same place in the next factory
+    view.ResetAll(false);
+    EXPECT_EQ(view.GetFloorView(1, nullptr, true), nullptr);
+}
+
 TEST_F(FactorySceneTest, AMissingProductTemplateLeavesNoEmptyEntry) {
     Build(1);
     FactoryView& view = CurView();
