@@ -322,31 +322,32 @@ bool SqlitePrefStore::MoveAside(std::string& aside) {
     return true;
 }
 
-void SqlitePrefStore::Record(std::string_view key) {
-    auto row = rows_.lower_bound(key);
-    if (row == rows_.end() || row->first != key) row = rows_.emplace_hint(row, std::string(key), Row{});
+void SqlitePrefStore::Record(std::string_view key, const MemoryPrefStore::Value* value) {
+    auto row = rows_.find(key);
+    if (row == rows_.end()) row = rows_.emplace(std::string(key), Row{}).first;
+    row->second.value = value;
     if (row->second.pending) return;
     row->second.pending = true;
-    pending_.push_back(row);
+    pending_.push_back(&*row);
 }
 
 // A set that leaves the value as it was writes nothing: an unrecorded key's cached value is
 // the one on disk, and a recorded one is written anyway.
 void SqlitePrefStore::SetInt(std::string_view key, int value) {
-    if (cache_.Assign(key, value)) Record(key);
+    if (const auto* stored = cache_.Assign(key, value)) Record(key, stored);
 }
 
 void SqlitePrefStore::SetFloat(std::string_view key, float value) {
-    if (cache_.Assign(key, value)) Record(key);
+    if (const auto* stored = cache_.Assign(key, value)) Record(key, stored);
 }
 
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
-    if (cache_.Assign(key, std::string(value))) Record(key);
+    if (const auto* stored = cache_.Assign(key, std::string(value))) Record(key, stored);
 }
 
 void SqlitePrefStore::DeleteKey(std::string_view key) {
     cache_.DeleteKey(key);
-    Record(key);
+    Record(key, nullptr);
 }
 
 void SqlitePrefStore::DeleteAll() {
@@ -375,17 +376,17 @@ void SqlitePrefStore::Commit() {
 bool SqlitePrefStore::WritePending() {
     if (!Run(stmts_.begin.get())) return false;
     if (clearAll_ && !Run(stmts_.removeAll.get())) return false;
-    for (Rows::iterator row : pending_) {
-        if (!WriteKey(row)) return false;
+    for (Rows::value_type* row : pending_) {
+        if (!WriteKey(*row)) return false;
     }
     return Run(stmts_.commit.get());
 }
 
 // A deleted key's row gets id 0; a failed commit leaves ids that the key check then misses.
-bool SqlitePrefStore::WriteKey(Rows::iterator row) {
-    const std::string& key = row->first;
-    Row& written = row->second;
-    const MemoryPrefStore::Value* value = cache_.Find(key);
+bool SqlitePrefStore::WriteKey(Rows::value_type& row) {
+    const std::string& key = row.first;
+    Row& written = row.second;
+    const MemoryPrefStore::Value* value = written.value;
     if (!value) {
         written.id = 0;
         sqlite3_bind_text(stmts_.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -403,9 +404,13 @@ bool SqlitePrefStore::WriteKey(Rows::iterator row) {
 
 // After a commit, deleted keys leave the rows and the others have nothing left to write.
 void SqlitePrefStore::Written() {
-    for (Rows::iterator row : pending_) {
-        if (row->second.id == 0) rows_.erase(row);
-        else row->second.pending = false;
+    for (Rows::value_type* row : pending_) {
+        if (row->second.id == 0) {
+            rows_.erase(rows_.find(row->first));
+        } else {
+            row->second.pending = false;
+            row->second.value = nullptr;
+        }
     }
     pending_.clear();
 }

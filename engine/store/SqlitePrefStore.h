@@ -1,8 +1,8 @@
 #pragma once
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/store/MemoryPrefStore.h"
@@ -56,12 +56,18 @@ public:
 
 private:
     enum class OpenResult { Ok, Unreadable, InUse, Failed };
-    // A key's row on disk (id 0 while it has none) and whether the key has changes to write.
+    // A key's row on disk (id 0 while it has none) and, while the key has changes to write,
+    // its cached value (nullptr to delete it).
     struct Row {
         sqlite3_int64 id = 0;
+        const MemoryPrefStore::Value* value = nullptr;
         bool pending = false;
     };
-    using Rows = std::map<std::string, Row, std::less<>>;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Rows = std::unordered_map<std::string, Row, KeyHash, std::equal_to<>>;
 
     void Start();
     OpenResult OpenFile(std::string& reason);
@@ -77,19 +83,19 @@ private:
 
     bool Exec(const char* sql);
     bool Run(sqlite3_stmt* stmt, sqlite3_int64* rowid = nullptr);
-    bool WriteKey(Rows::iterator row);
+    bool WriteKey(Rows::value_type& row);
     bool WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value,
                     sqlite3_int64* rowid = nullptr);
     void Written();
     bool WritePending();
     std::string LastError() const;
 
-    void Record(std::string_view key);
+    void Record(std::string_view key, const MemoryPrefStore::Value* value);
 
     std::filesystem::path file_;
     MemoryPrefStore cache_;
     Rows rows_;
-    std::vector<Rows::iterator> pending_;
+    std::vector<Rows::value_type*> pending_;  // nodes stay put as the rows grow
     bool clearAll_ = false;
     bool writeFailing_ = false;
     bool readOnly_ = false;

@@ -226,6 +226,8 @@ TEST_F(SqlitePrefStoreTest, DeletesPersist) {
         store->DeleteKey("b");
         store->SetInt("c", 2);
         store->DeleteKey("c");  // set then deleted in one frame
+        store->DeleteKey("a");
+        store->SetInt("a", 1);  // deleted then set again in one frame
     }
     {
         auto store = Open();
