@@ -47,7 +47,9 @@ bool SameValue(const MemoryPrefStore::Value& a, const MemoryPrefStore::Value& b)
 
 const MemoryPrefStore::Value* MemoryPrefStore::Assign(std::string_view key, Value value) {
     auto it = values_.lower_bound(key);
-    if (it == values_.end() || it->first != key) return &values_.emplace_hint(it, std::string(key), std::move(value))->second;
+    if (it == values_.end() || it->first != key) {
+        return &values_.emplace_hint(it, std::string(key), std::move(value))->second;
+    }
     if (SameValue(it->second, value)) return nullptr;
     it->second = std::move(value);
     return &it->second;
