@@ -147,25 +147,39 @@ void SqlitePrefStore::Start() {
 }
 
 // Loads a file that can be read but not written, and closes it again: it is never touched.
+// Without the log's index file beside it, a file in a locked folder opens only as immutable,
+// which skips the log: a log left by a killed game is then read from a copy.
 bool SqlitePrefStore::OpenToRead() {
     std::error_code ec;
     if (!fs::is_regular_file(file_, ec)) return false;
-    // Without the write-ahead log's side files, only an immutable open reads a file in a locked folder.
-    for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
-        sqlite3* raw = nullptr;
-        std::string uri = "file:" + UriPath(file_.string()) + mode;
-        int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        db_.reset(raw);
-        bool empty = false;
-        std::string reason;
-        bool loaded = rc == SQLITE_OK && CheckSchema(empty, reason) == OpenResult::Ok && Load(reason) == OpenResult::Ok;
-        Close();
-        if (loaded) {
-            readOnly_ = true;
-            return true;
-        }
-    }
-    return false;
+    std::string path = "file:" + UriPath(file_.string());
+    readOnly_ = LoadReadOnly(path + "?mode=ro") || LoadCopyWithLog() || LoadReadOnly(path + "?mode=ro&immutable=1");
+    return readOnly_;
+}
+
+bool SqlitePrefStore::LoadReadOnly(const std::string& uri) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db_.reset(raw);
+    bool empty = false;
+    std::string reason;
+    bool loaded = rc == SQLITE_OK && CheckSchema(empty, reason) == OpenResult::Ok && Load(reason) == OpenResult::Ok;
+    Close();
+    return loaded;
+}
+
+// Copies the file and its log to a scratch folder and loads the copy.
+bool SqlitePrefStore::LoadCopyWithLog() {
+    std::error_code ec;
+    fs::path log = file_.string() + "-wal";
+    if (!fs::is_regular_file(log, ec)) return false;
+    std::string scratch = (fs::temp_directory_path(ec) / "eggfactory-save-XXXXXX").string();
+    if (ec || !mkdtemp(scratch.data())) return false;
+    fs::path copy = fs::path(scratch) / kFileName;
+    bool loaded = fs::copy_file(file_, copy, ec) && fs::copy_file(log, copy.string() + "-wal", ec) &&
+                  LoadReadOnly("file:" + UriPath(copy.string()) + "?mode=ro");
+    fs::remove_all(scratch, ec);
+    return loaded;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {

@@ -82,6 +82,8 @@ private:
     void Drop();
     bool MoveAside(std::string& aside);
     bool OpenToRead();
+    bool LoadReadOnly(const std::string& uri);
+    bool LoadCopyWithLog();
 
     bool Exec(const char* sql);
     bool Run(sqlite3_stmt* stmt, sqlite3_int64* rowid = nullptr);

@@ -421,30 +421,47 @@ int RunUnprivileged(const fs::path& folder, const std::function<int()>& check) {
 }
 
 // A good save in a folder that can be read but not written is loaded, said once, and left
-// exactly as it was: no write, no move, no side file.
+// exactly as it was: no write, no move, no side file. A game killed after a commit leaves
+// that commit in the log beside the file, and it is loaded too.
 TEST_F(SqlitePrefStoreTest, AReadOnlyFolderLoadsTheSaveAndNeverTouchesIt) {
-    {
-        auto store = Open();
-        store->SetInt("agreeUserAgreement", 1);
-        store->SetString("Gold", "12500");
-        store->Flush();
+    for (bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed after its last commit" : "closed");
+        TempFolder folder;
+        int written = ExitCodeInChild([&] {
+            auto store = SqlitePrefStore::Open(folder.path());
+            store->SetInt("agreeUserAgreement", 1);
+            store->SetString("Gold", "100");
+            store->Flush();
+            store->SetString("Gold", "12500");
+            store->Commit();
+            if (killed) _exit(0);
+            return 0;
+        });
+        ASSERT_EQ(written, 0);
+        std::vector<fs::path> files(fs::directory_iterator(folder.path()), fs::directory_iterator());
+        std::string before;
+        for (const fs::path& file : files) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            before += ReadFile(file);
+        }
+        EXPECT_EQ(files.size(), killed ? 2u : 1u);
+        int code = RunUnprivileged(folder.path(), [&] {
+            LogCapture log;
+            auto store = SqlitePrefStore::Open(folder.path());
+            if (store->GetInt("agreeUserAgreement") != 1 || store->GetString("Gold") != "12500") return 1;
+            if (!store->readOnly() || log.ErrorCount() != 1 || !log.Contains("cannot be written")) return 2;
+            store->SetString("Gold", "0");
+            store->Commit();
+            store->Flush();
+            if (log.ErrorCount() != 1 || store->GetString("Gold") != "0") return 3;
+            return 0;
+        });
+        EXPECT_EQ(code, 0);
+        std::string after;
+        for (const fs::path& file : files) after += ReadFile(file);
+        EXPECT_TRUE(after == before) << "the save was changed";
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), files.size());
     }
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    std::string before = ReadFile(File());
-    int code = RunUnprivileged(dir.path(), [&] {
-        LogCapture log;
-        auto store = Open();
-        if (store->GetInt("agreeUserAgreement") != 1 || store->GetString("Gold") != "12500") return 1;
-        if (!store->readOnly() || log.ErrorCount() != 1 || !log.Contains("cannot be written")) return 2;
-        store->SetString("Gold", "0");
-        store->Commit();
-        store->Flush();
-        if (log.ErrorCount() != 1 || store->GetString("Gold") != "0") return 3;
-        return 0;
-    });
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadFile(File()), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(SqlitePrefStoreFolder, DefaultFolderFollowsXdgDataHome) {
