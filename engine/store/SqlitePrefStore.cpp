@@ -119,6 +119,7 @@ void SqlitePrefStore::Start() {
     OpenResult result = OpenFile(reason);
     if (result == OpenResult::InUse) {
         Drop();
+        inUse_ = true;
         Log::Error("prefs: " + file_.string() + " is in use by another running copy of the game (" + reason +
                    "); it is left as it is, and this copy keeps its progress in memory only");
         return;

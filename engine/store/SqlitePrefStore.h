@@ -54,6 +54,8 @@ public:
     bool persistent() const { return db_ != nullptr; }
     // True when the file was loaded but cannot be written: values then live in memory only.
     bool readOnly() const { return readOnly_; }
+    // True when another running copy of the game holds the file: values then live in memory only.
+    bool inUse() const { return inUse_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -103,6 +105,7 @@ private:
     bool clearAll_ = false;
     bool writeFailing_ = false;
     bool readOnly_ = false;
+    bool inUse_ = false;
 
     SqliteDb db_;
     struct Statements {
