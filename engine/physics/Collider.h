@@ -51,8 +51,16 @@ protected:
     void OnDisable() override;
     // Bounds made for the transform's world stamp and the shape values in key; false when stale.
     using ShapeKey = std::array<float, 6>;
-    bool CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const;
-    void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const;
+    bool CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const {
+        if (stamp != boundsStamp_ || key != boundsKey_) return false;
+        out = bounds_;
+        return true;
+    }
+    void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const {
+        bounds_ = bounds;
+        boundsKey_ = key;
+        boundsStamp_ = stamp;
+    }
 
 private:
     friend class Physics;

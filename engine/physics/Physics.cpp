@@ -187,8 +187,9 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
         for (Rigidbody* body : registry.bodies()) {
             if (body->isKinematic) continue;
             body->mover_ = static_cast<int>(movers_.size());
-            const glm::vec3 at = body->position();
-            movers_.push_back({body, at, at});
+            Mover& m = movers_.emplace_back();
+            m.body = body;
+            m.position = m.start = body->position();
         }
     }
     for (size_t i = 0; i < n; ++i) {
@@ -262,7 +263,11 @@ void Physics::KeepShapes(float seconds) {
         const int old = c->step_ == step_ - 1 ? c->shape_ : -1;
         c->MarkStep(step_, -1, static_cast<int>(index));
         Shape& shape = shapes_[index];
-        if (old >= 0) std::swap(shape, lastShapes_[static_cast<size_t>(old)]);
+        if (old >= 0) {
+            Shape& was = lastShapes_[static_cast<size_t>(old)];
+            shape.reach = was.reach;
+            std::swap(shape.near, was.near);
+        }
         shape.collider = collider;
         const Bounds& b = bounds_[collider];
         shape.offset = {b.min - m.position, b.max - m.position};
@@ -275,8 +280,8 @@ void Physics::KeepShapes(float seconds) {
 }
 
 glm::vec3 Physics::Room(const Rigidbody& body, float seconds) const {
-    // A few frames' motion: what the velocity and gravity can carry it, and some.
-    constexpr float ahead = 0.1f;
+    // A stretch of motion: what the velocity and gravity can carry it, and some.
+    constexpr float ahead = 0.3f;
     const glm::vec3 fall = body.useGravity ? glm::abs(gravity) : glm::vec3(0.0f);
     const float t = std::max(seconds, ahead);
     return glm::abs(body.velocity) * t + fall * t * t + glm::vec3(0.05f);

@@ -56,7 +56,7 @@ private:
     using Pair = std::pair<const Collider*, const Collider*>;
     // A body that moves this frame: where it is, and its solid colliders, shapes_[first, first + count).
     struct Mover {
-        Rigidbody* body;
+        Rigidbody* body = nullptr;
         glm::vec3 position;
         glm::vec3 start;
         uint32_t first = 0, count = 0;
