@@ -236,10 +236,15 @@ void Physics::TrackSolids() {
         all.max = glm::max(all.max, shapes_[s].reach.max);
     }
     arrivals_.clear();
+    arrived_ = {glm::vec3(1e30f), glm::vec3(-1e30f)};
     for (size_t j = 0; j < now; ++j) {
         const int old = solidWas_[j];
-        if (old >= 0 && SameBits(lastSolidBounds_[static_cast<size_t>(old)], solidBounds_[j])) continue;
-        if (solidBounds_[j].Overlaps(all)) arrivals_.push_back(static_cast<int>(j));
+        const Bounds& b = solidBounds_[j];
+        if (old >= 0 && SameBits(lastSolidBounds_[static_cast<size_t>(old)], b)) continue;
+        if (!b.Overlaps(all)) continue;
+        arrivals_.push_back(static_cast<int>(j));
+        arrived_.min = glm::min(arrived_.min, b.min);
+        arrived_.max = glm::max(arrived_.max, b.max);
     }
 }
 
@@ -275,16 +280,8 @@ void Physics::KeepShapes(float seconds) {
             Follow(shape);
             continue;
         }
-        Reach(shape, b, Room(*m.body, seconds));
+        Reach(shape, b, *m.body, seconds);
     }
-}
-
-glm::vec3 Physics::Room(const Rigidbody& body, float seconds) const {
-    // A stretch of motion: what the velocity and gravity can carry it, and some.
-    constexpr float ahead = 0.3f;
-    const glm::vec3 fall = body.useGravity ? glm::abs(gravity) : glm::vec3(0.0f);
-    const float t = std::max(seconds, ahead);
-    return glm::abs(body.velocity) * t + fall * t * t + glm::vec3(0.05f);
 }
 
 void Physics::Follow(Shape& shape) const {
@@ -297,6 +294,7 @@ void Physics::Follow(Shape& shape) const {
         near.resize(kept);
         if (!ordered_) std::sort(near.begin(), near.end());
     }
+    if (!arrived_.Overlaps(shape.reach)) return;
     for (int j : arrivals_) {
         if (!solidBounds_[static_cast<size_t>(j)].Overlaps(shape.reach)) continue;
         auto at = std::lower_bound(near.begin(), near.end(), j);
@@ -304,8 +302,14 @@ void Physics::Follow(Shape& shape) const {
     }
 }
 
-void Physics::Reach(Shape& shape, const Bounds& now, const glm::vec3& margin) {
-    shape.reach = {now.min - margin, now.max + margin};
+void Physics::Reach(Shape& shape, const Bounds& now, const Rigidbody& body, float seconds) {
+    // Room for a stretch of motion, or for the seconds ahead: where the velocity carries it
+    // either way and gravity pulls it on its own side, and some.
+    constexpr float ahead = 0.3f;
+    const float t = std::max(seconds, ahead);
+    const glm::vec3 room = glm::abs(body.velocity) * t + glm::vec3(0.05f);
+    const glm::vec3 fall = body.useGravity ? gravity * (0.5f * t * t) : glm::vec3(0.0f);
+    shape.reach = {now.min - room + glm::min(fall, 0.0f), now.max + room + glm::max(fall, 0.0f)};
     if (!sweepBuilt_) sweep_.Build(solidBounds_);
     sweepBuilt_ = true;
     sweep_.Query(shape.reach, shape.near);
@@ -326,7 +330,7 @@ void Physics::Resolve(Mover& m) {
         Shape& shape = shapes_[s];
         auto bounds = [&] { return Bounds{shape.offset.min + m.position, shape.offset.max + m.position}; };
         // Carried out of the room it was given: the solids are picked again around it.
-        if (!Within(bounds(), shape.reach)) Reach(shape, bounds(), Room(body, 0));
+        if (!Within(bounds(), shape.reach)) Reach(shape, bounds(), body, 0);
         for (size_t k = 0; k < shape.near.size(); ++k) {
             const int index = shape.near[k];
             const Bounds a = bounds(), &b = solidBounds_[static_cast<size_t>(index)];
@@ -345,7 +349,7 @@ void Physics::Resolve(Mover& m) {
             }
             // Moved: the solids after this one are tested from where the body is now.
             if (Within(bounds(), shape.reach)) continue;
-            Reach(shape, bounds(), Room(body, 0));
+            Reach(shape, bounds(), body, 0);
             k = static_cast<size_t>(std::upper_bound(shape.near.begin(), shape.near.end(), index) - shape.near.begin()) - 1;
         }
     }

@@ -86,10 +86,8 @@ private:
     void Follow(Shape& shape) const;
     void MoveBodies(float dt);
     void Resolve(Mover& mover);
-    // The room around a shape of the body for the motion of the next seconds, or a few frames.
-    glm::vec3 Room(const Rigidbody& body, float seconds) const;
-    // Picks the solids near where the shape is now.
-    void Reach(Shape& shape, const Bounds& now, const glm::vec3& margin);
+    // Gives the shape of the body room around where it is now, and picks the solids near.
+    void Reach(Shape& shape, const Bounds& now, const Rigidbody& body, float seconds);
     // Moves the transforms to where their bodies went; the shapes' bounds follow.
     void WriteBack();
     void FindTriggers();
@@ -131,6 +129,7 @@ private:
     std::vector<int> remap_;
     bool renumbered_ = false, ordered_ = true;
     std::vector<int> arrivals_;
+    Bounds arrived_;  // around the arrivals
 };
 
 }  // namespace eng
