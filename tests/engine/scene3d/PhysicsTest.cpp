@@ -211,6 +211,69 @@ TEST_F(PhysicsTest, BodyLandsOnTheBeltAndSlidesAlongIt) {
     EXPECT_NEAR(body->position().y, 0.2f, 0.02f);
 }
 
+// A body at rest keeps the solids it picked near it; a solid that comes into its way later
+// still pushes it: switched on, moved in, a body turned solid, and with the solid list
+// renumbered by one that leaves in the same frame.
+TEST_F(PhysicsTest, SolidsThatArriveBesideARestingBodyPushItOut) {
+    struct Case {
+        const char* name;
+        bool kinematic;    // the wall is a body turned kinematic, else a plain collider
+        bool startsOff;    // switched on when it arrives, else moved in from afar
+        bool spareLeaves;  // a solid listed before the belt is switched off as it arrives
+        bool bodyLeaves;   // the wall's switched-off body is destroyed as it arrives
+    };
+    const Case cases[] = {
+        {"switched on", false, true, false, false},
+        {"moved in", false, false, false, false},
+        {"a moving body turned kinematic", true, false, false, false},
+        {"switched on as another solid leaves", false, true, true, false},
+        {"its switched-off body destroyed", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* spare = Shape("spare", {20, 0, 0});
+        auto* wall = Shape("wall", c.startsOff ? glm::vec3(0, 0.5f, 4.18f) : glm::vec3(10, 0.5f, 4.18f));
+        wall->size = {1, 1, 0.2f};
+        eng::Rigidbody* wallBody = nullptr;
+        if (c.kinematic) {
+            wallBody = wall->gameObject()->AddComponent<eng::Rigidbody>();
+            wallBody->useGravity = false;
+            // Switched off, it no longer moves, but the wall stays its collider until it is gone.
+            if (c.bodyLeaves) wallBody->SetEnabled(false);
+        }
+        if (c.startsOff) wall->SetEnabled(false);
+        auto* belt = Shape("belt", {0, 0, 0});
+        belt->size = {1, 0.2f, 10};
+        auto* egg = Shape<eng::SphereCollider>("egg", {0, 0.25f, 4});
+        egg->radius = 0.1f;
+        auto* body = egg->gameObject()->AddComponent<eng::Rigidbody>();
+        Seconds(1);
+        ASSERT_NEAR(body->position().y, 0.2f, 1e-3f);
+        ASSERT_EQ(body->position().z, 4.0f);
+
+        // The wall sinks 0.02 into the egg's front: in the next step the egg goes back by that
+        // much, and stays at rest on the belt.
+        if (c.startsOff) wall->SetEnabled(true);
+        if (!c.startsOff) wall->transform().SetPosition({0, 0.5f, 4.18f});
+        if (wallBody && c.bodyLeaves) wall->gameObject()->DestroyComponent(wallBody);
+        if (wallBody && !c.bodyLeaves) wallBody->isKinematic = true;
+        if (c.spareLeaves) spare->SetEnabled(false);
+        Frames(1, eng::Physics::fixedStep);
+        EXPECT_NEAR(body->position().z, 3.98f, 1e-4f);
+        float lowest = body->position().y;
+        for (int i = 0; i < 30; ++i) {
+            Frames(1);
+            lowest = std::min(lowest, body->position().y);
+        }
+        EXPECT_NEAR(lowest, 0.2f, 1e-3f);
+        EXPECT_NEAR(body->position().z, 3.98f, 1e-4f);
+
+        for (auto* o : {spare->gameObject(), wall->gameObject(), belt->gameObject(), egg->gameObject()})
+            eng::GameObject::Destroy(o);
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsTest, TemplatesMakeCollidersAndBodies) {
     auto tree = nlohmann::json::parse(R"({"name": "Product", "tag": "Product", "layer": "Ray", "components": [
         {"type": "SphereCollider", "radius": 0.2, "isTrigger": true},
