@@ -128,12 +128,9 @@ void Physics::Step(float dt) {
         constexpr double slack = 1e-6;
         for (; pending_ >= fixedStep - slack; pending_ -= fixedStep) ++steps;
     }
-    {
-        Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here, by setters
-        Prepare(registry(), static_cast<float>(steps * fixedStep));
-        for (int i = 0; i < steps; ++i) MoveBodies(static_cast<float>(fixedStep));
-        WriteBack();
-    }
+    Prepare(registry(), static_cast<float>(steps * fixedStep));
+    for (int i = 0; i < steps; ++i) MoveBodies(static_cast<float>(fixedStep));
+    WriteBack();
     FindTriggers();
 }
 
@@ -371,11 +368,7 @@ void Physics::WriteBack() {
 }
 
 void Physics::FindTriggers() {
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    {
-        Scene::TrustedTransforms trust(Runtime::Current().scene());  // nothing moves until the handlers
-        entered = NewEntries();
-    }
+    const std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered = NewEntries();
     for (auto& [a, b] : entered) {
         // An earlier handler may have switched either side off.
         if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;

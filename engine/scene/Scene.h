@@ -65,15 +65,6 @@ public:
     // re-ordered: the interface finds its canvases again after it.
     uint64_t canvasVersion() const { return canvasVersion_; }
 
-    // Once marked a stretch in which world matrices were trusted; transforms now keep their
-    // own dirty flags, so it guards nothing and goes once its callers drop it.
-    class TrustedTransforms {
-    public:
-        explicit TrustedTransforms(Scene&) {}
-        TrustedTransforms(const TrustedTransforms&) = delete;
-        TrustedTransforms& operator=(const TrustedTransforms&) = delete;
-    };
-
     // A new stamp for a made world matrix: every one differs, so a child sees any change up
     // its parent chain.
     uint64_t NextTransformStamp() { return ++transformStamp_; }
