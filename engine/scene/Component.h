@@ -69,23 +69,25 @@ private:
     bool noLateUpdate_ = false;
 };
 
-// A weak reference that reads as empty once the component is destroyed.
+// A weak reference that reads as empty once the component is destroyed. Reading it locks
+// nothing: the scene runs on one thread, so a component whose owners are not all gone is live.
 template <typename T>
 class Ref {
 public:
     Ref() = default;
     Ref(T* component) {  // NOLINT: implicit by design
-        if (component) ptr_ = std::static_pointer_cast<T>(component->shared_from_this());
+        if (component) {
+            ptr_ = std::static_pointer_cast<T>(component->shared_from_this());
+            raw_ = component;
+        }
     }
-    T* get() const {
-        auto p = ptr_.lock();
-        return p && !p->destroyed() ? p.get() : nullptr;
-    }
+    T* get() const { return ptr_.expired() || raw_->destroyed() ? nullptr : raw_; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr;
 };
 
 }  // namespace eng

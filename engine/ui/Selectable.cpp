@@ -23,6 +23,10 @@ void Selectable::Refresh() const {
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     Refresh();
+    return GroupsAllow();
+}
+
+bool Selectable::GroupsAllow() const {
     for (CanvasGroup* group : groups_) {
         if (group->enabled() && !group->interactable) return false;
     }
@@ -45,9 +49,10 @@ void Selectable::OnPointerEvent(PointerEventType type, PointerEventData&) {
 
 void Selectable::LateUpdate() {
     if (!tintTransition) return;
-    Graphic* g = targetGraphic();
-    if (!g) return;
-    g->SetTint(!IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor);
+    Refresh();
+    if (!target_) return;
+    const bool interactive = interactable && GroupsAllow();
+    target_->SetTint(!interactive ? disabledColor : pressed_ ? pressedColor : normalColor);
 }
 
 }  // namespace eng
