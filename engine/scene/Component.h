@@ -30,6 +30,8 @@ public:
 
     // The class name used in log lines and lookups.
     virtual std::string TypeLabel() const;
+    // One of the interface's components (see affectsLayout_).
+    bool affectsLayout() const { return affectsLayout_; }
 
 protected:
     // Set by the interface's components: switching them on or off, or moving their object,
