@@ -30,8 +30,11 @@ public:
 
     // The class name used in log lines and lookups.
     virtual std::string TypeLabel() const;
-    // One of the interface's components (see affectsLayout_).
+    // One of the interface's components (see affectsLayout_); of those, one it draws (a
+    // Graphic) or one that arranges its object's children (a LayoutGroup).
     bool affectsLayout() const { return affectsLayout_; }
+    bool drawnByInterface() const { return drawnByInterface_; }
+    bool arrangesChildren() const { return arrangesChildren_; }
 
 protected:
     // Set by the interface's components: switching them on or off, or moving their object,
@@ -40,6 +43,9 @@ protected:
     // Set by the interface's canvases: switching one on or off, or moving an object that
     // holds one, makes the scene's canvas version change.
     bool marksCanvas_ = false;
+    // Set by the Graphic and LayoutGroup bases, so the layout pass needs no cast to find them.
+    bool drawnByInterface_ = false;
+    bool arrangesChildren_ = false;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
