@@ -8,7 +8,7 @@
 namespace eng {
 
 void Selectable::Refresh() const {
-    uint64_t version = gameObject()->scene()->structureVersion();
+    uint64_t version = gameObject()->scene()->hierarchyVersion();
     if (version == foundVersion_ && foundPath_ == targetGraphicPath) return;
     foundVersion_ = version;
     foundPath_ = targetGraphicPath;

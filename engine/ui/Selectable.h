@@ -35,7 +35,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    // The target and the canvas groups above, found again only after the scene changed.
+    // The target and the canvas groups above, found again only after the hierarchy changed.
     void Refresh() const;
     // No enabled canvas group above switches it off.
     bool GroupsAllow() const;
