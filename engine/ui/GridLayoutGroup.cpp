@@ -1,11 +1,17 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
+
+LayoutGroup::Settings GridLayoutGroup::CurrentSettings() const {
+    return {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
+            std::bit_cast<float>(constraintCount)};
+}
 
 int GridLayoutGroup::ColumnCount(float width, int childCount) const {
     int count = std::max(1, constraintCount);

@@ -17,6 +17,7 @@ public:
 
 protected:
     void ArrangeChildren(const Rect& area, const std::vector<RectTransform*>& children) override;
+    Settings CurrentSettings() const override;
 };
 
 }  // namespace eng

@@ -1,9 +1,27 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <cstring>
+
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
+
+namespace {
+
+// Bit for bit: a zero of the other sign or a changed NaN places differently.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SamePadding(const LayoutGroup::Padding& a, const LayoutGroup::Padding& b) {
+    return SameBits(a.left, b.left) && SameBits(a.right, b.right) && SameBits(a.top, b.top) &&
+           SameBits(a.bottom, b.bottom);
+}
+
+}  // namespace
 
 void LayoutGroup::Arrange() {
     Rect own = RectTransform::RectOf(gameObject());
@@ -14,9 +32,44 @@ void LayoutGroup::Arrange() {
         if (!child->activeSelf() || child->destroyed()) continue;
         if (auto* rt = child->GetComponent<RectTransform>()) children_.push_back(rt);
     }
+    if (Repeats()) return;
     Rect area{own.x + padding.left, own.y + padding.bottom, own.w - padding.left - padding.right,
               own.h - padding.top - padding.bottom};
     ArrangeChildren(area, children_);
+    Remember();
+}
+
+LayoutGroup::Placed LayoutGroup::StateOf(RectTransform& child) {
+    return {&child, child.anchorMin, child.anchorMax, child.pivot, child.sizeDelta,
+            child.transform().localPosition()};
+}
+
+bool LayoutGroup::Repeats() const {
+    const Memo& m = memo_;
+    if (!m.valid || m.hierarchy != gameObject()->scene()->hierarchyVersion()) return false;
+    if (!SameBits(m.own, own_) || !SamePadding(m.padding, padding) || m.alignment != childAlignment) return false;
+    if (!SameBits(m.settings, CurrentSettings()) || m.placed.size() != children_.size()) return false;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        const Placed& was = m.placed[i];
+        const Placed now = StateOf(*children_[i]);
+        if (was.rect != now.rect || !SameBits(was.anchorMin, now.anchorMin) ||
+            !SameBits(was.anchorMax, now.anchorMax) || !SameBits(was.pivot, now.pivot) ||
+            !SameBits(was.sizeDelta, now.sizeDelta) || !SameBits(was.local, now.local)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LayoutGroup::Remember() {
+    memo_.valid = true;
+    memo_.hierarchy = gameObject()->scene()->hierarchyVersion();
+    memo_.own = own_;
+    memo_.padding = padding;
+    memo_.alignment = childAlignment;
+    memo_.settings = CurrentSettings();
+    memo_.placed.clear();
+    for (RectTransform* child : children_) memo_.placed.push_back(StateOf(*child));
 }
 
 void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const {

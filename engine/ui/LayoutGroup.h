@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,9 +28,14 @@ public:
     Padding padding;
     Anchor childAlignment = Anchor::UpperLeft;
 
+    // Places the children again, unless nothing it reads changed since it last did: its
+    // rectangle, padding, alignment and settings, which children it places and their state.
     void Arrange();
 
 protected:
+    // The derived group's own settings, for telling whether an arrangement would repeat.
+    using Settings = std::array<float, 6>;
+    virtual Settings CurrentSettings() const = 0;
     // area: the rectangle less the padding, in this element's space (y up).
     virtual void ArrangeChildren(const Rect& area, const std::vector<RectTransform*>& children) = 0;
     // Puts a child's top-left corner at a point of this element's space.
@@ -39,8 +46,29 @@ protected:
     glm::vec2 BlockCorner(const Rect& area, glm::vec2 block) const;
 
 private:
+    // A placed child as the last arrangement left it.
+    struct Placed {
+        RectTransform* rect;
+        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta;
+        glm::vec3 local;
+    };
+    // What the last arrangement read and left.
+    struct Memo {
+        bool valid = false;
+        uint64_t hierarchy = 0;
+        Rect own;
+        Padding padding;
+        Anchor alignment = Anchor::UpperLeft;
+        Settings settings{};
+        std::vector<Placed> placed;
+    };
+    bool Repeats() const;
+    void Remember();
+    static Placed StateOf(RectTransform& child);
+
     Rect own_;
     std::vector<RectTransform*> children_;  // kept between arrangements: no allocation a frame
+    Memo memo_;
 };
 
 }  // namespace eng

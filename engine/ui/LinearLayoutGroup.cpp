@@ -6,6 +6,12 @@
 
 namespace eng {
 
+LayoutGroup::Settings LinearLayoutGroup::CurrentSettings() const {
+    auto flag = [](bool b) { return b ? 1.0f : 0.0f; };
+    return {spacing, flag(childControlWidth), flag(childControlHeight), flag(childForceExpandWidth),
+            flag(childForceExpandHeight), static_cast<float>(axis_)};
+}
+
 void LinearLayoutGroup::ArrangeChildren(const Rect& area, const std::vector<RectTransform*>& children) {
     if (children.empty()) return;
     int cross = 1 - axis_;

@@ -17,6 +17,7 @@ public:
 protected:
     explicit LinearLayoutGroup(int axis) : axis_(axis) {}
     void ArrangeChildren(const Rect& area, const std::vector<RectTransform*>& children) override;
+    Settings CurrentSettings() const override;
 
 private:
     int axis_;

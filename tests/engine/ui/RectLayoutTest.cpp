@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "support/UiFixture.h"
@@ -158,6 +160,42 @@ TEST_F(LayoutGroupTest, GridFillsRowsByConstraint) {
     grid->SetEnabled(false);
     ui->Layout();
     EXPECT_EQ(TopLeft(4), vec2(-165, 80));
+}
+
+// An arrangement repeats only when something it reads changed: each change below must still
+// move the second child on the next pass, with no layout of the whole interface between.
+TEST_F(LayoutGroupTest, RearrangeFollowsEveryInputItReads) {
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<eng::RectTransform*>&, eng::GameObject&, eng::VerticalLayoutGroup&)> apply;
+        vec2 second;  // top-left of child 1 after the pass
+    };
+    const Case cases[] = {
+        {"nothing", [](auto&, auto&, auto&) {}, {-100, 155}},
+        {"first child taller", [](auto& kids, auto&, auto&) { kids[0]->sizeDelta.y = 60; }, {-100, 135}},
+        {"second child moved by hand",
+         [](auto& kids, auto&, auto&) { kids[1]->transform().SetLocalPosition(glm::vec3(0.0f)); }, {-100, 155}},
+        {"panel wider",
+         [](auto&, auto& panel, auto&) { panel.template GetComponent<eng::RectTransform>()->sizeDelta.x = 300; },
+         {-150, 155}},
+        {"spacing", [](auto&, auto&, auto& g) { g.spacing = 15; }, {-100, 145}},
+        {"padding", [](auto&, auto&, auto& g) { g.padding.top = 10; }, {-100, 145}},
+        {"alignment", [](auto&, auto&, auto& g) { g.childAlignment = eng::Anchor::UpperRight; }, {50, 155}},
+        {"first child hidden", [](auto& kids, auto&, auto&) { kids[0]->gameObject()->SetActive(false); }, {-100, 200}},
+        {"first child last", [](auto& kids, auto&, auto&) { kids[0]->gameObject()->SetAsLastSibling(); }, {-100, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        kids.clear();
+        MakePanel({200, 400}, 3, {50, 40});
+        auto* group = panel->AddComponent<eng::VerticalLayoutGroup>();
+        group->spacing = 5;
+        ui->Layout();
+        ui->Rearrange();
+        c.apply(kids, *panel, *group);
+        ui->Rearrange();
+        EXPECT_EQ(TopLeft(1), c.second);
+    }
 }
 
 }  // namespace
