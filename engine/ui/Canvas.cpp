@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UISystem.h"
 
@@ -14,18 +15,31 @@ glm::vec2 Canvas::ScreenSize() {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent()) {
-        if (p->GetComponent<Canvas>()) return false;
+    if (!gameObject()) return true;
+    const uint64_t version = gameObject()->scene()->hierarchyVersion();
+    if (version == rootVersion_) return root_;
+    rootVersion_ = version;
+    root_ = true;
+    for (GameObject* p = gameObject()->parent(); p; p = p->parent()) {
+        if (p->GetComponent<Canvas>()) {
+            root_ = false;
+            break;
+        }
     }
-    return true;
+    return root_;
 }
 
-float Canvas::scaleFactor() const {
+float Canvas::scaleFactor() const { return ScaleFactorAt(ScreenSize()); }
+
+float Canvas::ScaleFactorAt(glm::vec2 screen) const {
     auto* scaler = gameObject() ? gameObject()->GetComponent<CanvasScaler>() : nullptr;
-    return scaler ? scaler->ScaleFactor(ScreenSize()) : 1.0f;
+    return scaler ? scaler->ScaleFactor(screen) : 1.0f;
 }
 
-glm::vec2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
+glm::vec2 Canvas::size() const {
+    glm::vec2 screen = ScreenSize();
+    return screen / ScaleFactorAt(screen);
+}
 
 Rect Canvas::rect() const {
     glm::vec2 s = size();

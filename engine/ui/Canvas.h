@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -21,7 +23,7 @@ public:
     int sortingOrder = 0;
     bool overrideSorting = false;
 
-    // No canvas above it on the object chain.
+    // No canvas above it on the object chain; looked up again only after the hierarchy changed.
     bool isRootCanvas() const;
     bool drawsSeparately() const { return isRootCanvas() || overrideSorting; }
 
@@ -39,6 +41,11 @@ public:
 
     // The screen size the interface is laid out for (the UISystem's, or 750x1334 without one).
     static glm::vec2 ScreenSize();
+
+private:
+    float ScaleFactorAt(glm::vec2 screen) const;
+    mutable uint64_t rootVersion_ = ~uint64_t{0};
+    mutable bool root_ = true;
 };
 
 }  // namespace eng

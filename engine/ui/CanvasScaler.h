@@ -14,6 +14,16 @@ public:
 
     // Screen pixels per canvas unit.
     float ScaleFactor(glm::vec2 screen) const;
+
+private:
+    float Compute(glm::vec2 screen) const;
+    // The last factor and what it was worked out from.
+    struct Made {
+        glm::vec2 screen{0.0f}, reference{0.0f};
+        float match = 0.0f, factor = 1.0f;
+        bool valid = false;
+    };
+    mutable Made made_;
 };
 
 }  // namespace eng

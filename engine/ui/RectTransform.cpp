@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
@@ -14,7 +15,27 @@ Rect RectTransform::RectOf(GameObject* object) {
     return {r.x - p.x, r.y - p.y, r.w, r.h};
 }
 
-Rect RectTransform::ParentRect() { return RectOf(gameObject() ? gameObject()->parent() : nullptr); }
+const RectTransform::ParentLink& RectTransform::Link() {
+    GameObject* parent = gameObject()->parent();
+    const uint64_t version = gameObject()->scene()->hierarchyVersion();
+    if (link_.version == version) return link_;
+    link_ = {version, nullptr, nullptr};
+    if (!parent) return link_;
+    if (auto* canvas = parent->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+        link_.canvas = canvas;
+    } else {
+        link_.rect = parent->GetComponent<RectTransform>();
+    }
+    return link_;
+}
+
+Rect RectTransform::ParentRect() {
+    if (!gameObject() || !gameObject()->parent()) return {};
+    const ParentLink& link = Link();
+    if (link.canvas) return link.canvas->rect();
+    if (link.rect) return link.rect->rect();
+    return RectOf(gameObject()->parent());
+}
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
     glm::vec2 lo = parent.min() + anchorMin * parent.size();

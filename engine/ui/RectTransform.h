@@ -1,10 +1,14 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 
 namespace eng {
+
+class Canvas;
 
 // Places an interface element inside its parent's rectangle. The anchors are fractions of
 // the parent rectangle; the element's size is the anchors' span plus sizeDelta; the pivot
@@ -45,6 +49,14 @@ private:
     glm::vec2 AnchorReference(const Rect& parent) const;
     void SyncFromTransform();
     Rect ParentRect();
+    // What gives the parent rectangle: found again only after the hierarchy changed.
+    struct ParentLink {
+        uint64_t version = ~uint64_t{0};
+        Canvas* canvas = nullptr;        // the parent is a root canvas
+        RectTransform* rect = nullptr;  // else the parent's RectTransform, if any
+    };
+    const ParentLink& Link();
+    ParentLink link_;
 
     glm::vec2 anchored_{0.0f};
     glm::vec2 anchorRef_{0.0f};

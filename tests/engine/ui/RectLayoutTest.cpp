@@ -90,6 +90,31 @@ TEST_F(RectLayoutTest, ScalerMatchesWidthOrHeight) {
     EXPECT_NEAR(canvas->WorldToScreen(world).y, 2668, 1e-2);
 }
 
+// What gives an element its parent rectangle is found once per hierarchy: moving it, nesting a
+// canvas above it or changing the scaler must still show in its next rectangle.
+TEST_F(RectLayoutTest, ParentRectFollowsMovesNestedCanvasesAndTheScaler) {
+    eng::GameObject* canvas = MakeCanvas("Canvas");
+    eng::GameObject* panel = MakeNode("Panel", canvas, {200, 400});
+    eng::GameObject* wrapper = eng::GameObject::Create("Wrapper", panel);  // no rect: passes its parent's through
+    auto* child = MakeFill("Child", wrapper)->GetComponent<eng::RectTransform>();
+    EXPECT_EQ(child->rect().size(), vec2(200, 400));
+
+    child->gameObject()->SetParent(canvas, false);
+    EXPECT_EQ(child->rect().size(), vec2(750, 1334));
+
+    canvas->GetComponent<eng::CanvasScaler>()->referenceResolution = {375, 667};
+    EXPECT_EQ(child->rect().size(), vec2(375, 667));
+
+    // A canvas under another is not a root: its children see its own rectangle.
+    panel->AddComponent<eng::Canvas>();
+    EXPECT_FALSE(panel->GetComponent<eng::Canvas>()->isRootCanvas());
+    child->gameObject()->SetParent(panel, false);
+    EXPECT_EQ(child->rect().size(), vec2(200, 400));
+    panel->SetParent(nullptr, false);
+    EXPECT_TRUE(panel->GetComponent<eng::Canvas>()->isRootCanvas());
+    EXPECT_EQ(child->rect().size(), vec2(750, 1334));  // a root canvas without a scaler: the screen
+}
+
 class LayoutGroupTest : public UiFixture {
 protected:
     eng::GameObject* panel = nullptr;
