@@ -10,6 +10,7 @@ namespace eng {
 void Selectable::Refresh() const {
     uint64_t version = gameObject()->scene()->hierarchyVersion();
     if (version == foundVersion_ && foundPath_ == targetGraphicPath) return;
+    tinted_ = false;
     foundVersion_ = version;
     foundPath_ = targetGraphicPath;
     GameObject* target = targetGraphicPath.empty() ? gameObject() : gameObject()->Find(targetGraphicPath);
@@ -52,7 +53,11 @@ void Selectable::LateUpdate() {
     Refresh();
     if (!target_) return;
     const bool interactive = interactable && GroupsAllow();
-    target_->SetTint(!interactive ? disabledColor : pressed_ ? pressedColor : normalColor);
+    const Color& tint = !interactive ? disabledColor : pressed_ ? pressedColor : normalColor;
+    if (tinted_ && tint == tint_) return;
+    target_->SetTint(tint);
+    tint_ = tint;
+    tinted_ = true;
 }
 
 }  // namespace eng

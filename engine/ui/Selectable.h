@@ -14,6 +14,7 @@ class Graphic;
 
 // Base of the controls: the interactable switch and the colour-tint transition of the
 // target graphic (the Graphic on its own object unless targetGraphicPath names a child).
+// The tint is written when the colour it calls for or the target changes.
 class Selectable : public Component, public PointerHandler {
 public:
     bool interactable = true;
@@ -40,6 +41,8 @@ private:
     // No enabled canvas group above switches it off.
     bool GroupsAllow() const;
     bool pressed_ = false;
+    mutable bool tinted_ = false;  // tint_ is on the target found last
+    Color tint_;
     mutable uint64_t foundVersion_ = ~uint64_t{0};
     mutable std::string foundPath_;
     mutable Graphic* target_ = nullptr;

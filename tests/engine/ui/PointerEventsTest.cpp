@@ -212,6 +212,9 @@ TEST_F(PointerEventsTest, ButtonTintFollowsItsTargetAndGroupsThroughHierarchyCha
     newIcon->SetTint(eng::Color::Black());
     Frames(1);
     EXPECT_EQ(newIcon->tint(), button->normalColor) << "a new icon of that name is the target";
+    button->normalColor = {0.5f, 0.6f, 0.7f, 1.0f};
+    Frames(1);
+    EXPECT_EQ(newIcon->tint(), button->normalColor) << "the normal colour changed";
 }
 
 TEST_F(PointerEventsTest, ToggleAndSliderFollowThePointer) {
