@@ -8,7 +8,8 @@
 namespace eng {
 
 void Selectable::Refresh() const {
-    uint64_t version = gameObject()->scene()->hierarchyVersion();
+    if (!scene_) scene_ = gameObject()->scene();
+    uint64_t version = scene_->hierarchyVersion();
     if (version == foundVersion_ && foundPath_ == targetGraphicPath) return;
     tinted_ = false;
     foundVersion_ = version;

@@ -11,6 +11,7 @@ namespace eng {
 
 class CanvasGroup;
 class Graphic;
+class Scene;
 
 // Base of the controls: the interactable switch and the colour-tint transition of the
 // target graphic (the Graphic on its own object unless targetGraphicPath names a child).
@@ -43,6 +44,7 @@ private:
     bool pressed_ = false;
     mutable bool tinted_ = false;  // tint_ is on the target found last
     Color tint_;
+    mutable const Scene* scene_ = nullptr;  // its object's, for good: read without touching the object
     mutable uint64_t foundVersion_ = ~uint64_t{0};
     mutable std::string foundPath_;
     mutable Graphic* target_ = nullptr;
