@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "framework/pool/ObjectPoolKey.h"
 
 class EggBoxProxy;
 class EggRecycleProxy;
@@ -37,7 +38,10 @@ public:
     void ShowReplaceClick(bool show);
     void RefreshConveyorSkin();
     void RecycleProduct(const std::string& name, glm::vec3 pos, bool isBigProduct, bool isRandomEgg);
+    void RecycleProduct(ObjectPoolKey product, glm::vec3 pos, bool isBigProduct, bool isRandomEgg);
     FinishedProductView* GetFinishedProduct(const std::string& name, glm::vec3 pos, bool isBigProduct,
+                                            bool isRandomEgg, bool isNew);
+    FinishedProductView* GetFinishedProduct(ObjectPoolKey product, glm::vec3 pos, bool isBigProduct,
                                             bool isRandomEgg, bool isNew);
     void RecycleFinishedProduct(FinishedProductView* view);
     void EggRecycleAction(eng::GameObject* object);
