@@ -203,7 +203,7 @@ int FactoryView::BoxCountForCoin() const {
 }
 
 void FactoryView::RefreshCoin(bool refreshBox) {
-    SceneWidgets::SetPlain(txtCurCoin, AcNumMgr::ACNum(factoryInfo->m_coin, false, 3));
+    SceneWidgets::SetPlain(txtCurCoin, coinText_.Of(factoryInfo->m_coin));
     if (refreshBox) {
         int n = BoxCountForCoin();
         if (curBoxCount < n) {

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/MoneyText.h"
 #include "economy/scene/ConveyorSkin.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -131,4 +132,5 @@ private:
         FloorView* view = nullptr;
     };
     std::vector<FloorSlotView> floorSlots_;
+    MoneyText coinText_;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/AcNumMgr.h"
+#include "economy/MoneyText.h"
 #include "economy/CurrencyMgr.h"
 #include "engine/core/Log.h"
 #include "framework/bus/Send.h"
@@ -150,6 +151,15 @@ TEST_F(WalletTest, MoneyText) {
     EXPECT_EQ(AcNumMgr::GetUnit(5), "");
     EXPECT_EQ(AcNumMgr::GetNumToUnit(1000), "");
     EXPECT_EQ(AcNumMgr::GetNumToUnit(2e6), "M");
+}
+
+// A kept money text follows its figure through repeats and changes, signed zero and NaN included.
+TEST_F(WalletTest, KeptMoneyTextFollowsItsFigure) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    MoneyText text;
+    for (double figure : {0.0, 0.0, -0.0, 1500.0, 1500.0, 1500.4, 1234567.0, nan, nan, 999.0, 0.0}) {
+        EXPECT_EQ(text.Of(figure), AcNumMgr::ACNum(figure, false, 3)) << figure;
+    }
 }
 
 }  // namespace
