@@ -51,7 +51,7 @@ bool GameApp::Setup() {
     }
     auto store = OpenSaveStore(options_.saveDir);
     if (!store) return false;
-    readOnlyNotice_ = ReadOnlySaveNotice(IsReadOnlySave(*store));
+    readOnlyNotice_ = ReadOnlySaveNotice(UnkeptSaveNotice(*store));
     runtime_->SetStore(std::move(store));
     if (!StartEngine()) return false;
     LoadFirstScene();

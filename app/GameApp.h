@@ -50,7 +50,7 @@ private:
     eng::ScriptedInput* scripted_ = nullptr;
     bool focused_ = true;
     bool quit_ = false;
-    ReadOnlySaveNotice readOnlyNotice_{false};
+    ReadOnlySaveNotice readOnlyNotice_{nullptr};
     int64_t frames_ = 0;
     double elapsed_ = 0;
 };

@@ -6,10 +6,10 @@
 #include "platform/ads/GameTip.h"
 
 void ReadOnlySaveNotice::Poll(eng::Runtime& runtime) {
-    if (!pending_ || !GameStateMgr::HasInstance() || GameStateMgr::Instance().curState != GameState::Main) return;
+    if (!key_ || !GameStateMgr::HasInstance() || GameStateMgr::Instance().curState != GameState::Main) return;
     auto* tip = runtime.Get<GameTip>();
     if (!tip) return;
-    pending_ = false;
-    tip->ShowTip(kKey);
-    eng::Log::Info("Tip:" + std::string(kKey));
+    tip->ShowTip(key_);
+    eng::Log::Info("Tip:" + std::string(key_));
+    key_ = nullptr;
 }

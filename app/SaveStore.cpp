@@ -1,10 +1,14 @@
 #include "app/SaveStore.h"
 
+#include "app/ReadOnlySaveNotice.h"
 #include "engine/store/SqlitePrefStore.h"
 
 std::unique_ptr<eng::PrefStore> OpenSaveStore(const std::string& dir) { return eng::SqlitePrefStore::Open(dir); }
 
-bool IsReadOnlySave(const eng::PrefStore& store) {
+const char* UnkeptSaveNotice(const eng::PrefStore& store) {
     auto* sqlite = dynamic_cast<const eng::SqlitePrefStore*>(&store);
-    return sqlite && sqlite->readOnly();
+    if (!sqlite) return nullptr;
+    if (sqlite->readOnly()) return ReadOnlySaveNotice::kReadOnly;
+    if (sqlite->inUse()) return ReadOnlySaveNotice::kInUse;
+    return nullptr;
 }

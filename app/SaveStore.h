@@ -6,5 +6,6 @@
 
 // The preference store of the save folder.
 std::unique_ptr<eng::PrefStore> OpenSaveStore(const std::string& dir);
-// Whether the store was loaded from a file it cannot write.
-bool IsReadOnlySave(const eng::PrefStore& store);
+// The notice a store that will not keep this session's progress calls for (a file it cannot
+// write, or one another running copy holds), or nullptr.
+const char* UnkeptSaveNotice(const eng::PrefStore& store);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,12 +102,11 @@ BENCHMARK_CAPTURE(BM_PrefWrites, RewriteWholeFile, [](const fs::path& folder) ->
 // statement and one transaction per ten sets, with no store or save layer in between.
 class RawSqlite {
 public:
-    explicit RawSqlite(const fs::path& file) {
+    RawSqlite(const fs::path& file, std::initializer_list<const char*> settings) {
         sqlite3* raw = nullptr;
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db_.reset(raw);
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
+        for (const char* setting : settings) Exec(setting);
         Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)");
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db_.get(),
@@ -129,9 +129,9 @@ private:
     eng::SqliteStatement upsert_;
 };
 
-void BM_PrefWrites_RawSqliteBatched(benchmark::State& state) {
+void RunRawSqliteBatched(benchmark::State& state, std::initializer_list<const char*> settings) {
     ScratchFolder folder;
-    RawSqlite db(folder.path / "prefs.db");
+    RawSqlite db(folder.path / "prefs.db", settings);
     if (!db.ok()) {
         state.SkipWithError("could not open the database");
         return;
@@ -150,6 +150,18 @@ void BM_PrefWrites_RawSqliteBatched(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSetsPerFrame);
 }
+
+void BM_PrefWrites_RawSqliteBatched(benchmark::State& state) {
+    RunRawSqliteBatched(state, {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"});
+}
 BENCHMARK(BM_PrefWrites_RawSqliteBatched)->UseRealTime();
+
+// The same upserts with the settings the store opens its file with: 1 KiB pages, the lock held
+// by the connection, an 8 MiB log before each checkpoint.
+void BM_PrefWrites_RawSqliteBatchedStoreSettings(benchmark::State& state) {
+    RunRawSqliteBatched(state, {"PRAGMA page_size=1024", "PRAGMA locking_mode=EXCLUSIVE", "PRAGMA journal_mode=WAL",
+                                "PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=8192"});
+}
+BENCHMARK(BM_PrefWrites_RawSqliteBatchedStoreSettings)->UseRealTime();
 
 }  // namespace

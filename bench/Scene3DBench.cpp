@@ -24,8 +24,8 @@ namespace {
 eng::GameObject* Put(const char* model, glm::vec3 pos, glm::vec3 scale, eng::Color color, float yaw = 0,
                      eng::GameObject* parent = nullptr) {
     auto* o = eng::GameObject::Create(model, parent);
-    o->transform().localPosition = pos;
-    o->transform().localScale = scale;
+    o->transform().SetLocalPosition(pos);
+    o->transform().SetLocalScale(scale);
     o->transform().SetLocalEulerAngles({0, yaw, 0});
     o->AddComponent<eng::MeshRenderer>(model, color);
     return o;

@@ -165,7 +165,7 @@ void AchievementWindow::ShowComplete(AnimalType type, float profit) {
     eng::GameObject* text = Go(txtTip);
     eng::GameObject* ok = Go(btnOK);
     for (eng::GameObject* o : {imgIconGold, text, ok}) {
-        if (o) o->transform().localScale = eng::Vec3(0.0f);
+        if (o) o->transform().SetLocalScale(eng::Vec3(0.0f));
     }
     Util::SetActiveExpend(animTrail, true);
     Util::SetActiveExpend(psShow, false);
@@ -173,7 +173,7 @@ void AchievementWindow::ShowComplete(AnimalType type, float profit) {
     coDelayShowComplete.Kill();
     eng::Sequence sequence;
     if (animTrail) {
-        animTrail->transform().localScale = eng::Vec3(0.2f);
+        animTrail->transform().SetLocalScale(eng::Vec3(0.2f));
         sequence.Append(eng::Tween::Scale(animTrail->transform(), 1.0f, trailTime).SetEase(eng::Ease::OutQuad));
     }
     sequence.AppendCallback([this] {

@@ -74,7 +74,7 @@ void ChestWindow::OnPreOpen() {
     openChest = false;
     Util::SetActiveExpend(rewardPanel, false);
     Util::SetActiveExpend(btnOpen ? btnOpen->gameObject() : nullptr, true);
-    if (imgChest) imgChest->gameObject()->transform().localScale = eng::Vec3(1.0f);
+    if (imgChest) imgChest->gameObject()->transform().SetLocalScale(eng::Vec3(1.0f));
     Refresh();
 }
 
@@ -159,7 +159,7 @@ void ChestWindow::OpenChest() {
     sequence.AppendCallback([this] {
         openChest = false;
         if (!rewardPanel) return;
-        rewardPanel->transform().localScale = eng::Vec3(1, 0, 1);
+        rewardPanel->transform().SetLocalScale(eng::Vec3(1, 0, 1));
         rewardPanel->SetActive(true);
     });
     if (rewardPanel) sequence.Append(eng::Tween::Scale(rewardPanel->transform(), eng::Vec3(1.0f), 0.25f).SetEase(eng::Ease::Linear));

@@ -411,7 +411,7 @@ void MainWindow::ShowGuide(FeaturesType type) {
     guideFinger->SetParent(target->gameObject(), false);
     if (auto* rt = guideFinger->GetComponent<eng::RectTransform>()) rt->SetAnchoredPosition(pos);
     guideFinger->transform().SetLocalEulerAngles(eng::Vec3(0, 0, angle));
-    guideFinger->transform().localScale = eng::Vec3(1.0f);
+    guideFinger->transform().SetLocalScale(eng::Vec3(1.0f));
     curGuideType = type;
     guideFinger->SetActive(true);
 }

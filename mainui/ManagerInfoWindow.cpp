@@ -52,7 +52,7 @@ void ManagerInfoWindow::InitCtrl() {
 
 void ManagerInfoWindow::OnPreOpen() {
     if (!cardInfo) return;
-    if (!showUpgrade && bg) bg->transform().localScale = eng::Vec3(0.0f);
+    if (!showUpgrade && bg) bg->transform().SetLocalScale(eng::Vec3(0.0f));
     ManagerCardFace::Draw(*cardInfo, imgIconBG, imgIcon, txtName, txtSkillList);
 }
 

@@ -38,7 +38,7 @@ ResearchUpgradePanel::ResearchUpgradePanel(eng::GameObject* _go) : go(_go) {
 }
 
 void ResearchUpgradePanel::Show(glm::vec3 position, UpgradeInfo* _info) {
-    if (eng::GameObject* parent = go->parent()) go->transform().localPosition = parent->transform().InverseTransformPoint(position);
+    if (eng::GameObject* parent = go->parent()) go->transform().SetLocalPosition(parent->transform().InverseTransformPoint(position));
     info = _info == info ? nullptr : _info;
     Refresh();
     go->SetActive(info != nullptr);

@@ -202,7 +202,7 @@ glm::vec3 UpgradeTreeWindow::PanelPoint(eng::GameObject* cell) {
     auto* r = cell->GetComponent<eng::RectTransform>();
     float half = r ? r->rect().h / 2 : 0;
     eng::Transform& parent = cell->parent()->transform();
-    eng::Vec3 top = parent.TransformPoint(cell->transform().localPosition + eng::Vec3(0, half, 0));
+    eng::Vec3 top = parent.TransformPoint(cell->transform().localPosition() + eng::Vec3(0, half, 0));
     if (!upgradePanel) return top;
     // The panel stands on the cell's top; near the window's top it hangs from the cell's bottom.
     eng::GameObject* area = upgradePanel->go->parent();
@@ -212,7 +212,7 @@ glm::vec3 UpgradeTreeWindow::PanelPoint(eng::GameObject* cell) {
     float topInArea = area->transform().InverseTransformPoint(top).y;
     bool below = topInArea + panelRect->sizeDelta.y > areaRect->rect().h / 2 - 10;
     panelRect->pivot.y = below ? 1.0f : 0.0f;
-    return below ? parent.TransformPoint(cell->transform().localPosition - eng::Vec3(0, half, 0)) : top;
+    return below ? parent.TransformPoint(cell->transform().localPosition() - eng::Vec3(0, half, 0)) : top;
 }
 
 void UpgradeTreeWindow::OpenUpgradePanel(glm::vec3 position, UpgradeInfo* info) {

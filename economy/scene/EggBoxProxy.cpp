@@ -3,9 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 void EggBoxProxy::Init() {
-    defaultPos = transform().localPosition;
-    defaultRot = transform().localRotation;
-    defaultScale = transform().localScale;
+    defaultPos = transform().localPosition();
+    defaultRot = transform().localRotation();
+    defaultScale = transform().localScale();
     defaultParent = gameObject()->parent();
 }
 
@@ -13,9 +13,9 @@ void EggBoxProxy::Show(bool show) {
     if (inFly) return;
     if (show && gameObject()->activeSelf()) return;
     if (defaultParent && gameObject()->parent() != defaultParent) gameObject()->SetParent(defaultParent, false);
-    transform().localPosition = defaultPos;
-    transform().localRotation = defaultRot;
-    transform().localScale = defaultScale;
+    transform().SetLocalPosition(defaultPos);
+    transform().SetLocalRotation(defaultRot);
+    transform().SetLocalScale(defaultScale);
     gameObject()->SetActive(show);
 }
 

@@ -101,7 +101,7 @@ void FactoryUI::PlacePanels(const FloorInfo& floor) {
     if (i == 0) i = FactoryMgr::maxFloorCount;
     float z = factoryView->floorHeight * static_cast<float>(i);
     glm::vec3 pos = i < 6 ? glm::vec3(0, 0.3f, z) : glm::vec3(0, 0.9f, z + 1.75f);
-    anchor_->transform().localPosition = pos;
+    anchor_->transform().SetLocalPosition(pos);
 }
 
 void FactoryUI::RefreshUI() {
@@ -111,7 +111,7 @@ void FactoryUI::RefreshUI() {
     if (!lockFloor) {
         Lock->SetActive(false);
         TimeLock->SetActive(false);
-        anchor_->transform().localPosition = {0, 0.9f, factoryView->floorHeight * 11 + 1.75f};
+        anchor_->transform().SetLocalPosition({0, 0.9f, factoryView->floorHeight * 11 + 1.75f});
     } else {
         PlacePanels(*lockFloor);
         if (PermitTime(*lockFloor) > 0 && lockFloor->GetUnlockTimeProgress() < 1) {

@@ -66,8 +66,8 @@ void FactoryView::FindChildren() {
     }
     carModel = self->Find("car");
     if (carModel) {
-        defaultCarPos = carModel->transform().localPosition;
-        carModel->transform().localPosition = defaultCarPos + offsetCarPos;
+        defaultCarPos = carModel->transform().localPosition();
+        carModel->transform().SetLocalPosition(defaultCarPos + offsetCarPos);
     }
     carBoxPoints = Children(self->Find("car/boxPoints"));
     zooTr = self->Find("zoo");
@@ -182,7 +182,7 @@ FloorView* FactoryView::GetFloorView(int floorID, FloorInfo* info, bool init) {
     if (i == 0) i = FactoryMgr::maxFloorCount;
     glm::vec3 pos{0, 0, floorHeight * static_cast<float>(i)};
     if (i > 5) pos += glm::vec3(0, 0.6f, 1.75f);
-    object->transform().localPosition = pos;
+    object->transform().SetLocalPosition(pos);
     FloorView* view = map && map->AnimalType == AnimalType::Sheep ? object->GetOrAddComponent<SheepFloor>()
                                                                    : object->GetOrAddComponent<FloorView>();
     floorViews[floorID] = view;
@@ -328,9 +328,9 @@ void FactoryView::ShowBoxEgg(eng::GameObject* object) {
     for (eng::GameObject* place : boxEggList) {
         if (place->childCount() > 0) continue;
         object->SetParent(place, false);
-        object->transform().localPosition = glm::vec3(0.0f);
+        object->transform().SetLocalPosition(glm::vec3(0.0f));
         bool wool = object->name().find("Wool") != std::string::npos;
-        object->transform().localScale = glm::vec3(wool ? 0.65f : 1.0f);
+        object->transform().SetLocalScale(glm::vec3(wool ? 0.65f : 1.0f));
         return;
     }
     ObjectPool::Instance().Recycle(object, false);
@@ -342,8 +342,8 @@ void FactoryView::BaleBox() {
     int slot = curBoxCount++;
     if (baseBox) {
         eng::GameObject* pop = baseBox->parent();
-        glm::vec3 scale = pop->transform().localScale;
-        pop->transform().localScale = glm::vec3(0.0f);
+        glm::vec3 scale = pop->transform().localScale();
+        pop->transform().SetLocalScale(glm::vec3(0.0f));
         std::weak_ptr<eng::GameObject> packed = carton ? carton->shared_from_this() : nullptr;
         eng::Tween::Scale(pop->transform(), scale, 0.25f).SetLink(pop).OnComplete([packed] {
             if (auto flying = packed.lock()) RecycleCartonProducts(flying.get());
@@ -380,8 +380,8 @@ eng::GameObject* FactoryView::PackCarton() {
         if (boxEggList[i]->childCount() == 0) continue;
         eng::GameObject* product = boxEggList[i]->GetChild(0);
         product->SetParent(places[i], false);
-        product->transform().localPosition = glm::vec3(0.0f);
-        product->transform().localScale = glm::vec3(1.0f);
+        product->transform().SetLocalPosition(glm::vec3(0.0f));
+        product->transform().SetLocalScale(glm::vec3(1.0f));
     }
     carton->SetActive(true);
     if (auto* anim = carton->GetComponent<eng::Animator>()) {
@@ -468,8 +468,8 @@ void FactoryView::ShowGoldMachineGuide() {
     eng::GameObject* panel = anchor->GetOrAddComponent<SceneLabel>()->Build("GoldMachineGuide", {160, 160});
     goldMachineGuideGO = panel->Find("Click");
     if (!goldMachineGuideGO) goldMachineGuideGO = SceneWidgets::GuideFinger(panel, {50, 50}, "arrow_up");
-    goldMachineGuideGO->transform().localRotation = glm::quat(glm::radians(glm::vec3(0, 0, 127)));
-    goldMachineGuideGO->transform().localScale = glm::vec3(1.0f);
+    goldMachineGuideGO->transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 0, 127))));
+    goldMachineGuideGO->transform().SetLocalScale(glm::vec3(1.0f));
     goldMachineGuideGO->SetActive(true);
 }
 
@@ -532,7 +532,7 @@ void FactoryView::HideAll() {
     showCar = false;
     collectAnim = false;
     carTween.Kill();
-    if (carModel) carModel->transform().localPosition = defaultCarPos + offsetCarPos;
+    if (carModel) carModel->transform().SetLocalPosition(defaultCarPos + offsetCarPos);
     HideGoldMachine(false);
     HideGoldMachineTip();
 }

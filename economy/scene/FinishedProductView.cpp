@@ -22,7 +22,7 @@ void FinishedProductView::Init(FactoryView* view, glm::vec3 pos, bool isBigProdu
     float size = name.find("Wool") != std::string::npos ? 0.9f : 1.0f;
     if (isBigProduct) size *= 1.5f;
     if (isRandomEgg) size *= 2.0f;
-    if (eggModel) eggModel->transform().localScale = glm::vec3(size);
+    if (eggModel) eggModel->transform().SetLocalScale(glm::vec3(size));
     if (isRandomEgg && !RandomEggMgr::Instance().RandomEggGuideComplete() && !randomEggFinger) {
         randomEggFinger = RandomEggFinger::Attach(gameObject());
     }

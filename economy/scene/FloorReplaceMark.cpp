@@ -9,8 +9,8 @@ void FloorReplaceMark::Build(eng::GameObject* replaceClick, std::function<void()
     if (!replaceClick || replaceClick->Find("mark")) return;
     // The node sits at the floor's left end; the pad covers the whole floor.
     eng::GameObject* mark = eng::GameObject::Create("mark", replaceClick);
-    mark->transform().localPosition = {1.35f, 0.02f, -0.25f};
-    mark->transform().localScale = {3.9f, 0.06f, 2.1f};
+    mark->transform().SetLocalPosition({1.35f, 0.02f, -0.25f});
+    mark->transform().SetLocalScale({3.9f, 0.06f, 2.1f});
     mark->AddComponent<eng::MeshRenderer>("Box", eng::Color{0.42f, 0.85f, 0.35f, 0.55f});
     auto* collider = replaceClick->AddComponent<eng::BoxCollider>();
     collider->center = {1.35f, 0.3f, -0.25f};

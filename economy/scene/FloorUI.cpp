@@ -134,8 +134,8 @@ void FloorUI::SetFinger(eng::GameObject* parent, glm::vec2 pos, glm::vec3 euler)
     }
     guideFinger->SetParent(parent, false);
     if (auto* rect = guideFinger->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition(pos);
-    guideFinger->transform().localRotation = glm::quat(glm::radians(euler));
-    guideFinger->transform().localScale = glm::vec3(1.0f);
+    guideFinger->transform().SetLocalRotation(glm::quat(glm::radians(euler)));
+    guideFinger->transform().SetLocalScale(glm::vec3(1.0f));
     guideFinger->SetActive(true);
 }
 

@@ -124,7 +124,7 @@ void FloorView::PlayUnlockAnim(bool showNew) {
             Send::SendMsg(SendType::ShowTouchMask, {false});  // never leave the input masked
             return;
         }
-        point->transform().localScale = glm::vec3(0.0f);
+        point->transform().SetLocalScale(glm::vec3(0.0f));
         point->SetActive(true);
         self->PlayFx("FX_Change", point->transform().position());
         self->Refresh(false);
@@ -301,8 +301,8 @@ glm::vec3 FloorView::GetPathPos(float progress) const {
 bool FloorView::PathHolds(uint64_t stamp) const {
     // Bitwise, as the transforms compare their own local values.
     return path_.stamp == stamp &&
-           std::memcmp(&path_.startLocal, &startPoint->transform().localPosition, sizeof(glm::vec3)) == 0 &&
-           std::memcmp(&path_.targetLocal, &targetPoint->transform().localPosition, sizeof(glm::vec3)) == 0;
+           std::memcmp(&path_.startLocal, &startPoint->transform().localPosition(), sizeof(glm::vec3)) == 0 &&
+           std::memcmp(&path_.targetLocal, &targetPoint->transform().localPosition(), sizeof(glm::vec3)) == 0;
 }
 
 bool FloorView::PathLocalPos(float progress, glm::vec3& local) {
@@ -312,8 +312,8 @@ bool FloorView::PathLocalPos(float progress, glm::vec3& local) {
     const uint64_t stamp = floor.worldStamp();
     if (!PathHolds(stamp)) {
         path_.stamp = stamp;
-        path_.startLocal = startPoint->transform().localPosition;
-        path_.targetLocal = targetPoint->transform().localPosition;
+        path_.startLocal = startPoint->transform().localPosition();
+        path_.targetLocal = targetPoint->transform().localPosition();
         path_.start = startPoint->transform().position();
         path_.along = targetPoint->transform().position() - path_.start;
         path_.toLocal = floor.WorldToLocal();

@@ -9,7 +9,7 @@
 
 void FxEarnProxy::Init(std::function<void(FxEarnProxy*)> recycle, float scale) {
     recycleAction = std::move(recycle);
-    transform().localScale = glm::vec3(scale);
+    transform().SetLocalScale(glm::vec3(scale));
     if (txtEarn) return;
     auto* label = gameObject()->GetOrAddComponent<SceneLabel>();
     eng::GameObject* panel = label->Build("Earn", {220, 80});

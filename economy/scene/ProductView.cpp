@@ -32,7 +32,7 @@ eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
         float size = type == ProductViewType::Wool ? 0.9f : 1.0f;
         if (isBigProduct) size *= 1.5f;
         if (isRandomEgg) size *= 2.0f;
-        model->transform().localScale = glm::vec3(0.0f);
+        model->transform().SetLocalScale(glm::vec3(0.0f));
         eng::Tween::Scale(model->transform(), size, 0.5f).SetLink(model);
     }
     return object;
@@ -46,7 +46,7 @@ eng::GameObject* ProductView::Live() const {
 void ProductView::Place(eng::Transform& transform, float progress) {
     glm::vec3 local;
     if (transform.gameObject()->parent() == floorView->gameObject() && floorView->PathLocalPos(progress, local)) {
-        transform.localPosition = local;
+        transform.SetLocalPosition(local);
         return;
     }
     transform.SetPosition(floorView->GetPathPos(progress));

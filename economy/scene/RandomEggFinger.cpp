@@ -7,7 +7,7 @@ eng::GameObject* RandomEggFinger::Attach(eng::GameObject* egg) {
     if (!finger) return nullptr;
     finger->SetParent(egg, false);
     // Over the egg and a little towards the camera, so the belt never hides it.
-    finger->transform().localPosition = glm::vec3(0, 0.1f, -0.3f);
+    finger->transform().SetLocalPosition(glm::vec3(0, 0.1f, -0.3f));
     return finger;
 }
 

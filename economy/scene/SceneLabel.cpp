@@ -25,6 +25,7 @@ eng::GameObject* SceneLabel::Build(const std::string& name, glm::vec2 size) {
     auto* rect = object->AddComponent<eng::RectTransform>();
     rect->sizeDelta = size;
     panel_ = object->shared_from_this();
+    panelObject_ = object;
     Follow();
     return object;
 }
@@ -33,8 +34,8 @@ void SceneLabel::Follow() {
     eng::GameObject* object = panel();
     if (!object) return;
     // Its own camera when set, else the factory's: under a portal, the farm or a side game the factory's labels hide.
-    eng::Camera* camera = this->camera ? this->camera.get()
-                                       : CameraCtrl::HasInstance() ? CameraCtrl::Instance().m_camera : nullptr;
+    eng::Camera* camera = this->camera.get();
+    if (!camera && CameraCtrl::HasInstance()) camera = CameraCtrl::Instance().m_camera;
     bool visible = camera && camera->isActiveAndEnabled() && gameObject()->activeInHierarchy();
     glm::vec3 screen{0.0f};
     if (visible) {
@@ -60,7 +61,7 @@ glm::vec3 SceneLabel::ScreenPoint(const eng::Camera& camera) {
 }
 
 void SceneLabel::Place(eng::GameObject& panel, glm::vec2 screen) {
-    glm::vec2 local(panel.transform().localPosition);
+    glm::vec2 local(panel.transform().localPosition());
     if (placed_ && screen == placedFor_ && seen_.screenSize == placedScreen_ && local == placedLocal_) return;
     auto* canvas = panel.parent()->GetComponent<eng::Canvas>();
     auto* rect = panel.GetComponent<eng::RectTransform>();
@@ -69,7 +70,7 @@ void SceneLabel::Place(eng::GameObject& panel, glm::vec2 screen) {
     placed_ = true;
     placedFor_ = screen;
     placedScreen_ = seen_.screenSize;
-    placedLocal_ = glm::vec2(panel.transform().localPosition);
+    placedLocal_ = glm::vec2(panel.transform().localPosition());
 }
 
 void SceneLabel::OnDisable() {

@@ -82,14 +82,14 @@ void SheepFloor::ChangeSheep() {
     }
     eng::Ref<SheepFloor> self(this);
     eng::Transform& t = sheepModel->transform();
-    glm::quat from = t.localRotation;
+    glm::quat from = t.localRotation();
     glm::quat to = glm::quat(glm::radians(glm::vec3(0, -180, 0)));
-    tweener = eng::Tween::Value(0, 1, 0.25f, [&t, from, to](float k) { t.localRotation = glm::slerp(from, to, k); })
+    tweener = eng::Tween::Value(0, 1, 0.25f, [&t, from, to](float k) { t.SetLocalRotation(glm::slerp(from, to, k)); })
                   .SetLink(sheepModel)
                   .OnComplete([self] {
                       if (!self || !self->sheepModel) return;
                       eng::Transform& tr = self->sheepModel->transform();
-                      glm::vec3 away(tr.localPosition.x, tr.localPosition.y, -5);
+                      glm::vec3 away(tr.localPosition().x, tr.localPosition().y, -5);
                       self->tweener = eng::Tween::LocalMove(tr, away, 1).SetLink(self->sheepModel).OnComplete([self] {
                           if (self) self->WalkBack();
                       });
@@ -98,10 +98,10 @@ void SheepFloor::ChangeSheep() {
 
 void SheepFloor::WalkBack() {
     eng::Transform& t = sheepModel->transform();
-    t.localRotation = glm::quat(1, 0, 0, 0);
+    t.SetLocalRotation(glm::quat(1, 0, 0, 0));
     for (eng::GameObject* wool : woolList) wool->SetActive(true);
     eng::Ref<SheepFloor> self(this);
-    glm::vec3 home(t.localPosition.x, t.localPosition.y, 0);
+    glm::vec3 home(t.localPosition().x, t.localPosition().y, 0);
     tweener = eng::Tween::LocalMove(t, home, 1).SetLink(sheepModel).OnComplete([self] {
         if (!self) return;
         if (self->animChar) self->animChar->SetBool("Cutting", true);
@@ -117,7 +117,7 @@ void SheepFloor::HideAll() {
     tweener.Kill();
     tweener = eng::Tween();
     if (sheepModel) {
-        sheepModel->transform().localPosition = glm::vec3(0.0f);
-        sheepModel->transform().localRotation = glm::quat(1, 0, 0, 0);
+        sheepModel->transform().SetLocalPosition(glm::vec3(0.0f));
+        sheepModel->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
 }

@@ -41,7 +41,7 @@ GameObject* ParticlePool::Spawn(const std::string& preset, const glm::vec3& posi
     if (!ParticleLibrary::Current().Get(preset)) return nullptr;
     GameObject* object = Take(preset);
     object->transform().SetPosition(position);
-    object->transform().localScale = glm::vec3(scale);
+    object->transform().SetLocalScale(glm::vec3(scale));
     auto* burst = object->GetComponent<ParticleBurst>();
     burst->duration = seconds;
     object->SetActive(true);

@@ -36,16 +36,4 @@ void Collider::OnDisable() {
     bodyVersion_ = ~uint64_t{0};
 }
 
-bool Collider::CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const {
-    if (stamp != boundsStamp_ || key != boundsKey_) return false;
-    out = bounds_;
-    return true;
-}
-
-void Collider::KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const {
-    bounds_ = bounds;
-    boundsKey_ = key;
-    boundsStamp_ = stamp;
-}
-
 }  // namespace eng

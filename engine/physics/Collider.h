@@ -51,11 +51,26 @@ protected:
     void OnDisable() override;
     // Bounds made for the transform's world stamp and the shape values in key; false when stale.
     using ShapeKey = std::array<float, 6>;
-    bool CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const;
-    void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const;
+    bool CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const {
+        if (stamp != boundsStamp_ || key != boundsKey_) return false;
+        out = bounds_;
+        return true;
+    }
+    void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const {
+        bounds_ = bounds;
+        boundsKey_ = key;
+        boundsStamp_ = stamp;
+    }
 
 private:
+    friend class Physics;
     bool BodyCurrent() const;
+    // Its place among the physics step's solids or moving shapes (-1: neither), as of step `step_`.
+    void MarkStep(uint64_t step, int solid, int shape) {
+        step_ = step;
+        solid_ = solid;
+        shape_ = shape;
+    }
 
     int slot_ = -1;
     PhysicsRegistry* registry_ = nullptr;  // while in its lists
@@ -65,6 +80,8 @@ private:
     mutable Bounds bounds_;
     mutable ShapeKey boundsKey_{};
     mutable uint64_t boundsStamp_ = 0;
+    uint64_t step_ = 0;
+    int solid_ = -1, shape_ = -1;
 };
 
 // A component that hears of trigger entries on its object.

@@ -128,12 +128,9 @@ void Physics::Step(float dt) {
         constexpr double slack = 1e-6;
         for (; pending_ >= fixedStep - slack; pending_ -= fixedStep) ++steps;
     }
-    {
-        Scene::TrustedTransforms trust(Runtime::Current().scene());  // only bodies move here, by setters
-        Prepare(static_cast<float>(steps * fixedStep));
-        for (int i = 0; i < steps; ++i) MoveBodies(static_cast<float>(fixedStep));
-        WriteBack();
-    }
+    Prepare(registry(), static_cast<float>(steps * fixedStep));
+    for (int i = 0; i < steps; ++i) MoveBodies(static_cast<float>(fixedStep));
+    WriteBack();
     FindTriggers();
 }
 
@@ -143,33 +140,68 @@ bool Within(const Bounds& inner, const Bounds& outer) {
     return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
+bool SameBits(const Bounds& a, const Bounds& b) { return std::memcmp(&a, &b, sizeof(Bounds)) == 0; }
+
 }  // namespace
 
-void Physics::Prepare(float seconds) {
-    colliders_ = registry().colliders();
+void Physics::Prepare(PhysicsRegistry& registry, float seconds) {
+    ListColliders(registry);
+    const bool stepping = seconds > 0;
+    SortColliders(registry, stepping);
+    // With no step to take, the bodies' solids are left for the next frame that steps.
+    if (!stepping) return;
+    TrackSolids();
+    KeepShapes(seconds);
+    lastSolidBounds_ = solidBounds_;
+}
+
+void Physics::ListColliders(PhysicsRegistry& registry) {
+    if (registry.version() != listed_) {
+        listed_ = registry.version();
+        colliders_ = registry.colliders();
+        bodies_.assign(colliders_.size(), nullptr);
+        ownBody_.assign(colliders_.size(), false);
+    }
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (ownBody_[i] && !bodies_[i]->destroyed()) continue;
+        const Collider* c = colliders_[i];
+        bodies_[i] = c->attachedRigidbody();
+        ownBody_[i] = bodies_[i] && bodies_[i]->gameObject() == c->gameObject();
+    }
+}
+
+void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
     const size_t n = colliders_.size();
-    bodies_.resize(n);
     bounds_.resize(n);
     triggers_.clear();
     solids_.clear();
     solidBounds_.clear();
+    solidWas_.clear();
     movers_.clear();
     owned_.clear();
-    for (Rigidbody* body : registry().bodies()) {
-        if (body->isKinematic) continue;
-        body->mover_ = static_cast<int>(movers_.size());
-        const glm::vec3 at = body->position();
-        movers_.push_back({body, at, at});
+    if (stepping) {
+        ++step_;
+        for (Rigidbody* body : registry.bodies()) {
+            if (body->isKinematic) continue;
+            body->mover_ = static_cast<int>(movers_.size());
+            Mover& m = movers_.emplace_back();
+            m.body = body;
+            m.position = m.start = body->position();
+        }
     }
     for (size_t i = 0; i < n; ++i) {
         Collider* c = colliders_[i];
-        Rigidbody* body = c->attachedRigidbody();
-        bodies_[i] = body;
+        Rigidbody* body = bodies_[i];
         bounds_[i] = c->WorldBounds();
         if (c->isTrigger) {
             triggers_.push_back(i);
+        } else if (!stepping) {
+            continue;
         } else if (!body || body->isKinematic) {
             // What bodies rest on. None of them moves in the step, so one sweep serves every body.
+            const int index = static_cast<int>(solids_.size());
+            solidWas_.push_back(c->step_ == step_ - 1 ? c->solid_ : -1);
+            c->MarkStep(step_, index, -1);
             solids_.push_back(i);
             solidBounds_.push_back(bounds_[i]);
         } else if (body->mover_ >= 0) {
@@ -177,6 +209,43 @@ void Physics::Prepare(float seconds) {
             ++movers_[static_cast<size_t>(body->mover_)].count;
         }
     }
+}
+
+void Physics::TrackSolids() {
+    const size_t was = lastSolidBounds_.size(), now = solids_.size();
+    remap_.assign(was, -1);
+    renumbered_ = was != now;
+    for (size_t j = 0; j < now; ++j) {
+        const int old = solidWas_[j];
+        if (old >= 0) remap_[static_cast<size_t>(old)] = static_cast<int>(j);
+        renumbered_ = renumbered_ || old != static_cast<int>(j);
+    }
+    ordered_ = true;
+    for (int last = -1; int j : remap_) {
+        if (j < 0) continue;
+        ordered_ = ordered_ && j > last;
+        last = j;
+    }
+    // Only solids that can reach some shape matter to the shapes.
+    Bounds all{glm::vec3(1e30f), glm::vec3(-1e30f)};
+    for (size_t s = 0; s < shapeCount_; ++s) {  // the last step's
+        all.min = glm::min(all.min, shapes_[s].reach.min);
+        all.max = glm::max(all.max, shapes_[s].reach.max);
+    }
+    arrivals_.clear();
+    arrived_ = {glm::vec3(1e30f), glm::vec3(-1e30f)};
+    for (size_t j = 0; j < now; ++j) {
+        const int old = solidWas_[j];
+        const Bounds& b = solidBounds_[j];
+        if (old >= 0 && SameBits(lastSolidBounds_[static_cast<size_t>(old)], b)) continue;
+        if (!b.Overlaps(all)) continue;
+        arrivals_.push_back(static_cast<int>(j));
+        arrived_.min = glm::min(arrived_.min, b.min);
+        arrived_.max = glm::max(arrived_.max, b.max);
+    }
+}
+
+void Physics::KeepShapes(float seconds) {
     // Each body's shapes together, in collider order.
     uint32_t first = 0;
     for (Mover& m : movers_) {
@@ -184,61 +253,60 @@ void Physics::Prepare(float seconds) {
         first += m.count;
         m.count = 0;
     }
-    const bool sameShapes = shapeCount_ == owned_.size();
+    // Last step's shapes go over to their colliders' new places.
+    std::swap(shapes_, lastShapes_);
     shapeCount_ = owned_.size();
     if (shapes_.size() < shapeCount_) shapes_.resize(shapeCount_);
     sweepBuilt_ = false;  // built when some shape first picks its solids
-    const bool keepNear = KeepNear() && sameShapes;
     for (const auto& [moverIndex, collider] : owned_) {
         Mover& m = movers_[static_cast<size_t>(moverIndex)];
-        Shape& shape = shapes_[m.first + m.count++];
-        const bool same = keepNear && shape.owner == colliders_[collider];
+        const uint32_t index = m.first + m.count++;
+        Collider* c = colliders_[collider];
+        const int old = c->step_ == step_ - 1 ? c->shape_ : -1;
+        c->MarkStep(step_, -1, static_cast<int>(index));
+        Shape& shape = shapes_[index];
+        if (old >= 0) {
+            Shape& was = lastShapes_[static_cast<size_t>(old)];
+            shape.reach = was.reach;
+            std::swap(shape.near, was.near);
+        }
         shape.collider = collider;
-        shape.owner = colliders_[collider];
         const Bounds& b = bounds_[collider];
         shape.offset = {b.min - m.position, b.max - m.position};
-        if (same && Within(b, shape.reach) && !NearMoved(shape.reach)) continue;
-        // Room for a few frames' motion: what the velocity and gravity can carry it, and some.
-        constexpr float ahead = 0.1f;
-        const glm::vec3 fall = m.body->useGravity ? glm::abs(gravity) : glm::vec3(0.0f);
-        const float t = std::max(seconds, ahead);
-        Reach(shape, b, glm::abs(m.body->velocity) * t + fall * t * t + glm::vec3(0.05f));
+        if (old >= 0 && Within(b, shape.reach)) {
+            Follow(shape);
+            continue;
+        }
+        Reach(shape, b, *m.body, seconds);
     }
-    lastSolids_.clear();
-    for (size_t i : solids_) lastSolids_.push_back(colliders_[i]);
-    lastSolidBounds_ = solidBounds_;
 }
 
-bool Physics::KeepNear() {
-    moved_.clear();
-    if (lastSolids_.size() != solids_.size()) return false;
-    for (size_t j = 0; j < solids_.size(); ++j) {
-        if (lastSolids_[j] != colliders_[solids_[j]]) return false;
+void Physics::Follow(Shape& shape) const {
+    std::vector<int>& near = shape.near;
+    if (renumbered_) {
+        size_t kept = 0;
+        for (int old : near) {
+            if (const int j = remap_[static_cast<size_t>(old)]; j >= 0) near[kept++] = j;
+        }
+        near.resize(kept);
+        if (!ordered_) std::sort(near.begin(), near.end());
     }
-    // The solids that moved since, as the boxes they swept; only those near some shape count.
-    Bounds all{glm::vec3(1e30f), glm::vec3(-1e30f)};
-    for (size_t s = 0; s < shapeCount_; ++s) {
-        all.min = glm::min(all.min, shapes_[s].reach.min);
-        all.max = glm::max(all.max, shapes_[s].reach.max);
+    if (!arrived_.Overlaps(shape.reach)) return;
+    for (int j : arrivals_) {
+        if (!solidBounds_[static_cast<size_t>(j)].Overlaps(shape.reach)) continue;
+        auto at = std::lower_bound(near.begin(), near.end(), j);
+        if (at == near.end() || *at != j) near.insert(at, j);
     }
-    for (size_t j = 0; j < solids_.size(); ++j) {
-        const Bounds &was = lastSolidBounds_[j], &now = solidBounds_[j];
-        if (std::memcmp(&was, &now, sizeof(Bounds)) == 0) continue;
-        Bounds swept{glm::min(was.min, now.min), glm::max(was.max, now.max)};
-        if (swept.Overlaps(all)) moved_.push_back(swept);
-    }
-    return true;
 }
 
-bool Physics::NearMoved(const Bounds& reach) const {
-    for (const Bounds& b : moved_) {
-        if (b.Overlaps(reach)) return true;
-    }
-    return false;
-}
-
-void Physics::Reach(Shape& shape, const Bounds& now, const glm::vec3& margin) {
-    shape.reach = {now.min - margin, now.max + margin};
+void Physics::Reach(Shape& shape, const Bounds& now, const Rigidbody& body, float seconds) {
+    // Room for a stretch of motion, or for the seconds ahead: where the velocity carries it
+    // either way and gravity pulls it on its own side, and some.
+    constexpr float ahead = 0.3f;
+    const float t = std::max(seconds, ahead);
+    const glm::vec3 room = glm::abs(body.velocity) * t + glm::vec3(0.05f);
+    const glm::vec3 fall = body.useGravity ? gravity * (0.5f * t * t) : glm::vec3(0.0f);
+    shape.reach = {now.min - room + glm::min(fall, 0.0f), now.max + room + glm::max(fall, 0.0f)};
     if (!sweepBuilt_) sweep_.Build(solidBounds_);
     sweepBuilt_ = true;
     sweep_.Query(shape.reach, shape.near);
@@ -259,7 +327,7 @@ void Physics::Resolve(Mover& m) {
         Shape& shape = shapes_[s];
         auto bounds = [&] { return Bounds{shape.offset.min + m.position, shape.offset.max + m.position}; };
         // Carried out of the room it was given: the solids are picked again around it.
-        if (!Within(bounds(), shape.reach)) Reach(shape, bounds(), glm::vec3(0.05f));
+        if (!Within(bounds(), shape.reach)) Reach(shape, bounds(), body, 0);
         for (size_t k = 0; k < shape.near.size(); ++k) {
             const int index = shape.near[k];
             const Bounds a = bounds(), &b = solidBounds_[static_cast<size_t>(index)];
@@ -278,7 +346,7 @@ void Physics::Resolve(Mover& m) {
             }
             // Moved: the solids after this one are tested from where the body is now.
             if (Within(bounds(), shape.reach)) continue;
-            Reach(shape, bounds(), glm::vec3(0.05f));
+            Reach(shape, bounds(), body, 0);
             k = static_cast<size_t>(std::upper_bound(shape.near.begin(), shape.near.end(), index) - shape.near.begin()) - 1;
         }
     }
@@ -300,11 +368,7 @@ void Physics::WriteBack() {
 }
 
 void Physics::FindTriggers() {
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    {
-        Scene::TrustedTransforms trust(Runtime::Current().scene());  // nothing moves until the handlers
-        entered = NewEntries();
-    }
+    const std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered = NewEntries();
     for (auto& [a, b] : entered) {
         // An earlier handler may have switched either side off.
         if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;

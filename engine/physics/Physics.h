@@ -56,33 +56,38 @@ private:
     using Pair = std::pair<const Collider*, const Collider*>;
     // A body that moves this frame: where it is, and its solid colliders, shapes_[first, first + count).
     struct Mover {
-        Rigidbody* body;
+        Rigidbody* body = nullptr;
         glm::vec3 position;
         glm::vec3 start;
         uint32_t first = 0, count = 0;
     };
     // A solid collider of a moving body: its bounds less the body's position (it only moves
-    // with the body), and the solids that overlap reach, where the collider can go this frame.
-    // The solids near stay picked while the solids stand as they were, bar those that moved
-    // far from the reach, and the shape stays within it.
+    // with the body), and the solids near reach, where the collider can go this frame: every
+    // solid that overlaps reach, and maybe some that moved off since. A shape keeps its reach
+    // from step to step while it stays within it; its near list follows the solids that come,
+    // go or move.
     struct Shape {
         size_t collider;  // index into the frame's colliders
-        const Collider* owner = nullptr;
         Bounds offset;
         Bounds reach;
         std::vector<int> near;  // ascending solid indices
     };
 
     PhysicsRegistry& registry() const;
-    // The frame's solids, their sweep and the moving bodies with their shapes.
-    void Prepare(float seconds);
-    // Whether the solids are those of the last frame; the boxes swept by those that moved go to moved_.
-    bool KeepNear();
-    bool NearMoved(const Bounds& reach) const;
+    // The frame's colliders and their bodies, listed again only when the registry changed.
+    void ListColliders(PhysicsRegistry& registry);
+    // The frame's bounds and triggers; when stepping, its solids, moving bodies and their shapes.
+    void Prepare(PhysicsRegistry& registry, float seconds);
+    void SortColliders(PhysicsRegistry& registry, bool stepping);
+    // Maps the last step's solids to this step's, and lists those new or moved near some shape.
+    void TrackSolids();
+    void KeepShapes(float seconds);
+    // Brings a kept shape's near list up to this step's solids.
+    void Follow(Shape& shape) const;
     void MoveBodies(float dt);
     void Resolve(Mover& mover);
-    // Picks the solids near where the shape is now.
-    void Reach(Shape& shape, const Bounds& now, const glm::vec3& margin);
+    // Gives the shape of the body room around where it is now, and picks the solids near.
+    void Reach(Shape& shape, const Bounds& now, const Rigidbody& body, float seconds);
     // Moves the transforms to where their bodies went; the shapes' bounds follow.
     void WriteBack();
     void FindTriggers();
@@ -93,25 +98,38 @@ private:
     std::vector<Pair> inside_, now_;
     // Frame time not yet stepped.
     double pending_ = 0;
-    // State of a frame, kept to spare allocations. Per collider of the frame (a copy of the
-    // live list: trigger handlers may switch colliders on and off): its body and bounds.
+    // The registry's colliders as last listed (a copy: trigger handlers may switch colliders
+    // on and off), each with its body; a body on the collider's own object stays its body
+    // until the registry changes or the body is destroyed.
+    uint64_t listed_ = ~uint64_t{0};
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<char> ownBody_;
+    // State of a frame, kept to spare allocations: per collider its bounds.
     std::vector<Bounds> bounds_;
     std::vector<size_t> triggers_;
-    // Solid colliders (no body, or a kinematic one) as indices into the frame's colliders, and their bounds.
+    // Solid colliders (no body, or a kinematic one) as indices into the frame's colliders,
+    // their bounds and their index in the last step (-1: not a solid then).
     std::vector<size_t> solids_;
     std::vector<Bounds> solidBounds_;
+    std::vector<int> solidWas_;
     std::vector<Mover> movers_;
-    std::vector<Shape> shapes_;  // the first shapeCount_ are this frame's
+    std::vector<Shape> shapes_;  // the first shapeCount_ are this step's
     size_t shapeCount_ = 0;
     std::vector<std::pair<int, size_t>> owned_;  // (mover, collider) in collider order
     std::vector<int> candidates_;
     BroadPhase sweep_;
     bool sweepBuilt_ = false;  // over this frame's solids
-    // The last frame's solids and their bounds, and the boxes swept since by those that moved.
-    std::vector<const Collider*> lastSolids_;
-    std::vector<Bounds> lastSolidBounds_, moved_;
+    // Steps prepared so far; colliders are marked with the step they were last sorted in.
+    uint64_t step_ = 0;
+    // The last step's shapes and solid bounds; per last-step solid its index now (-1: gone),
+    // whether the indices changed and kept their order, and the solids new or moved near a shape.
+    std::vector<Shape> lastShapes_;
+    std::vector<Bounds> lastSolidBounds_;
+    std::vector<int> remap_;
+    bool renumbered_ = false, ordered_ = true;
+    std::vector<int> arrivals_;
+    Bounds arrived_;  // around the arrivals
 };
 
 }  // namespace eng

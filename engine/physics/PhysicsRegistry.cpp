@@ -17,6 +17,7 @@ void PhysicsRegistry::Add(List<T>& list, T* item, int& slot) {
     slot = static_cast<int>(list.items.size());
     list.items.push_back(item);
     list.slots.push_back(&slot);
+    ++version_;
 }
 
 template <typename T>
@@ -26,6 +27,7 @@ void PhysicsRegistry::Remove(List<T>& list, T* item, int& slot) {
     list.slots[static_cast<size_t>(slot)] = nullptr;
     slot = -1;
     ++list.holes;
+    ++version_;
 }
 
 template <typename T>

@@ -26,7 +26,12 @@ public:
 
     // Changes whenever a body is attached to an object or destroyed.
     uint64_t bodiesVersion() const { return bodiesVersion_; }
-    void BodiesChanged() { ++bodiesVersion_; }
+    void BodiesChanged() {
+        ++bodiesVersion_;
+        ++version_;
+    }
+    // Changes whenever either list or the bodies do.
+    uint64_t version() const { return version_; }
 
 private:
     // Items in order, with holes where some left; each item's slot is its index.
@@ -37,9 +42,9 @@ private:
         std::size_t holes = 0;
     };
     template <typename T>
-    static void Add(List<T>& list, T* item, int& slot);
+    void Add(List<T>& list, T* item, int& slot);
     template <typename T>
-    static void Remove(List<T>& list, T* item, int& slot);
+    void Remove(List<T>& list, T* item, int& slot);
     // Closes the holes.
     template <typename T>
     static const std::vector<T*>& Live(List<T>& list);
@@ -47,6 +52,7 @@ private:
     List<Collider> colliders_;
     List<Rigidbody> bodies_;
     uint64_t bodiesVersion_ = 0;
+    uint64_t version_ = 0;
 };
 
 }  // namespace eng

@@ -81,9 +81,12 @@ GameObject* Prefab::Build(const nlohmann::json& node, GameObject* parent, bool& 
         object->layer = layer.is_number_integer() ? layer.get<int>() : LayerFromName(layer.get<std::string>());
     }
     Transform& t = object->transform();
-    Vec3 euler(0.0f);
-    if (!ReadVec3(node, "position", t.localPosition) || !ReadVec3(node, "rotation", euler) ||
-        !ReadVec3(node, "scale", t.localScale)) {
+    Vec3 position = t.localPosition(), euler(0.0f), scale = t.localScale();
+    const bool read = ReadVec3(node, "position", position) && ReadVec3(node, "rotation", euler) &&
+                      ReadVec3(node, "scale", scale);
+    t.SetLocalPosition(position);
+    t.SetLocalScale(scale);
+    if (!read) {
         Log::Error("Prefab: bad transform on " + object->Path());
         ok = false;
         return object;

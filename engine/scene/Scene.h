@@ -57,6 +57,11 @@ public:
     // collider's body, the interface's canvases) are cached against it.
     uint64_t structureVersion() const { return structureVersion_; }
 
+    // The same less the switching on and off: changes when an object is re-parented,
+    // re-ordered, renamed or destroyed, or a component is attached or destroyed. Lookups by
+    // path and by type, which see inactive objects and disabled components, keep against it.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
     // Changes when a component of the interface (affectsLayout_) comes on or goes off, or
     // the object of one is re-parented or re-ordered: the interface lays out again after it.
     uint64_t layoutVersion() const { return layoutVersion_; }
@@ -64,22 +69,6 @@ public:
     // Changes when a canvas comes on or goes off, or an object holding one is re-parented or
     // re-ordered: the interface finds its canvases again after it.
     uint64_t canvasVersion() const { return canvasVersion_; }
-
-    // A stretch of engine code (the physics step) in which transforms change only through
-    // their setters: a world matrix checked once is trusted until a setter runs on it or an
-    // ancestor, which spares walking the parent chain on every read.
-    class TrustedTransforms {
-    public:
-        explicit TrustedTransforms(Scene& scene) : scene_(scene) { scene_.trustEpoch_ = ++scene_.trustCount_; }
-        ~TrustedTransforms() { scene_.trustEpoch_ = 0; }
-        TrustedTransforms(const TrustedTransforms&) = delete;
-        TrustedTransforms& operator=(const TrustedTransforms&) = delete;
-
-    private:
-        Scene& scene_;
-    };
-    // Non-zero inside a TrustedTransforms stretch.
-    uint64_t trustEpoch() const { return trustEpoch_; }
 
     // A new stamp for a made world matrix: every one differs, so a child sees any change up
     // its parent chain.
@@ -124,7 +113,10 @@ private:
     }
     // Takes the noted components into the phase lists and out of them; not inside a walk.
     void SyncLists();
-    void StructureChanged() { ++structureVersion_; }
+    void StructureChanged() {
+        ++structureVersion_;
+        ++hierarchyVersion_;
+    }
     void LayoutChanged() { ++layoutVersion_; }
     void CanvasesChanged() { ++canvasVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
@@ -164,9 +156,9 @@ private:
     bool compact_ = false;  // something was destroyed: drop it from components_
     uint64_t transformStamp_ = 0;
     uint64_t structureVersion_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     uint64_t layoutVersion_ = 0;
     uint64_t canvasVersion_ = 0;
-    uint64_t trustEpoch_ = 0, trustCount_ = 0;
 };
 
 }  // namespace eng

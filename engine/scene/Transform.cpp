@@ -9,68 +9,96 @@
 
 namespace eng {
 
+namespace {
+
+// Bitwise: the same bits make the same matrix, and this is far cheaper than float compares.
+// Word by word with no early exit, which the compiler turns into a few vector ops.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+    constexpr size_t words = sizeof(T) / sizeof(uint32_t);
+    uint32_t wa[words], wb[words];
+    std::memcpy(wa, &a, sizeof(T));
+    std::memcpy(wb, &b, sizeof(T));
+    uint32_t diff = 0;
+    for (size_t i = 0; i < words; ++i) diff |= wa[i] ^ wb[i];
+    return diff == 0;
+}
+
+}  // namespace
+
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
-
-void Transform::SetLocalEulerAngles(const Vec3& degrees) {
-    localRotation = Quat(glm::radians(degrees));
-    Untrust();
+void Transform::SetLocalPosition(const Vec3& position) {
+    if (SameBits(position, localPosition_)) return;
+    localPosition_ = position;
+    MarkDirty();
 }
 
-void Transform::Untrust() {
-    // Outside a trusted stretch no mark counts; inside, a node is only ever marked after its
-    // parent, so an unmarked node has no marks below it.
-    if (trustedAt_ == 0 || owner_->scene()->trustEpoch() == 0) return;
-    trustedAt_ = 0;
-    for (int i = 0; i < owner_->childCount(); ++i) owner_->GetChild(i)->transform().Untrust();
+void Transform::SetLocalRotation(const Quat& rotation) {
+    if (SameBits(rotation, localRotation_)) return;
+    localRotation_ = rotation;
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vec3& scale) {
+    if (SameBits(scale, localScale_)) return;
+    localScale_ = scale;
+    MarkDirty();
+}
+
+Vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
+
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Quat(glm::radians(degrees))); }
+
+void Transform::MarkDirty() {
+    if (dirty_) return;  // and so is everything below
+    dirty_ = true;
+    for (int i = 0; i < owner_->childCount(); ++i) owner_->GetChild(i)->transform().MarkDirty();
 }
 
 Mat4 Transform::LocalMatrix() const {
     // translate * rotate * scale written out: the values the three products make, but for
     // the sign of a zero.
-    const Mat4 r = glm::mat4_cast(localRotation);
+    const Mat4 r = glm::mat4_cast(localRotation_);
     Mat4 m(1.0f);
-    for (int i = 0; i < 3; ++i) m[i] = r[i] * localScale[i];
-    m[3] = Vec4(localPosition, 1.0f);
+    for (int i = 0; i < 3; ++i) m[i] = r[i] * localScale_[i];
+    m[3] = Vec4(localPosition_, 1.0f);
     return m;
 }
 
-bool Transform::OnlyMoved(const Transform* p) const {
-    // Bitwise: the same bits make the same matrix, and this is far cheaper than float compares.
-    return stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_) &&
-           std::memcmp(&madeRotation_, &localRotation, sizeof(Quat)) == 0 &&
-           std::memcmp(&madeScale_, &localScale, sizeof(Vec3)) == 0;
-}
-
-const Mat4& Transform::LocalToWorld() const {
-    const uint64_t epoch = owner_->scene()->trustEpoch();
-    if (epoch != 0 && trustedAt_ == epoch) return world_;
-    trustedAt_ = epoch;
+void Transform::Remake() const {
     Transform* p = parent();
     const Mat4* parentWorld = p ? &p->LocalToWorld() : nullptr;
-    const bool onlyMoved = OnlyMoved(p);
-    if (onlyMoved && std::memcmp(&madePosition_, &localPosition, sizeof(Vec3)) == 0) return world_;
-    if (onlyMoved) {
-        // The rotation and scale columns stand; the translation column is the one the full
-        // product makes, summed in the same order.
-        const Vec4 l(localPosition, 1.0f);
-        world_[3] = parentWorld ? (*parentWorld)[0] * l.x + (*parentWorld)[1] * l.y + (*parentWorld)[2] * l.z +
-                                      (*parentWorld)[3] * l.w
-                                : l;
+    dirty_ = false;
+    const bool sameParent = stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_);
+    if (sameParent && SameBits(madeRotation_, localRotation_) && SameBits(madeScale_, localScale_)) {
+        if (SameBits(madePosition_, localPosition_)) return;
+        madePosition_ = localPosition_;
+        // Only moved: the rotation and scale columns stand, and the translation column is the
+        // one the full product makes, summed in the same order.
+        const Vec4 l(localPosition_, 1.0f);
+        const Vec4 column = parentWorld ? (*parentWorld)[0] * l.x + (*parentWorld)[1] * l.y +
+                                              (*parentWorld)[2] * l.z + (*parentWorld)[3] * l.w
+                                        : l;
+        if (SameBits(column, world_[3])) return;
+        world_[3] = column;
     } else {
-        world_ = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
-        madeRotation_ = localRotation;
-        madeScale_ = localScale;
+        const Mat4 made = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
+        madePosition_ = localPosition_;
+        madeRotation_ = localRotation_;
+        madeScale_ = localScale_;
+        madeParent_ = p;
+        madeParentStamp_ = p ? p->stamp_ : 0;
+        // A new parent, or a changed parent matrix, is news to what keys on the stamp even
+        // when the bits agree.
+        if (sameParent && SameBits(made, world_)) return;
+        world_ = made;
     }
-    madePosition_ = localPosition;
-    madeParent_ = p;
-    madeParentStamp_ = p ? p->stamp_ : 0;
     stamp_ = owner_->scene()->NextTransformStamp();
-    return world_;
 }
 
 const Mat4& Transform::WorldToLocal() const {
@@ -84,24 +112,22 @@ const Mat4& Transform::WorldToLocal() const {
 
 Vec3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vec3& world) {
     Transform* p = parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
-    Untrust();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
     Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quat& world) {
     Transform* p = parent();
-    localRotation = p ? glm::inverse(p->rotation()) * world : world;
-    Untrust();
+    SetLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
 }
 
 Vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
@@ -110,7 +136,7 @@ void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Quat(glm::radi
 
 Vec3 Transform::lossyScale() const {
     Transform* p = parent();
-    return p ? p->lossyScale() * localScale : localScale;
+    return p ? p->lossyScale() * localScale_ : localScale_;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }

@@ -15,24 +15,34 @@ using Mat4 = glm::mat4;
 class GameObject;
 
 // Position, rotation and scale of an object relative to its parent. The world matrix and its
-// inverse are cached: a cache holds while the local values, the parent and the parent's own
-// world matrix are those it was made from (the local values stay plain fields).
+// inverse are cached: every setter and every re-parenting marks the transform and those below
+// it dirty, and a dirty one remakes its matrix from its parent's on the next read. A dirty
+// transform's descendants are all dirty.
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;
 
-    Vec3 localPosition{0.0f};
-    Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 localScale{1.0f};
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    // Setting the bits already held changes nothing.
+    void SetLocalPosition(const Vec3& position);
+    void SetLocalRotation(const Quat& rotation);
+    void SetLocalScale(const Vec3& scale);
 
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vec3& degrees);
 
     Mat4 LocalMatrix() const;
-    const Mat4& LocalToWorld() const;
+    const Mat4& LocalToWorld() const {
+        if (dirty_) Remake();
+        return world_;
+    }
     const Mat4& WorldToLocal() const;
     // The stamp changes whenever the world matrix does; a cache of anything derived from it
     // keys on this. Both from one check of the matrix.
@@ -62,12 +72,18 @@ public:
     Vec3 right() const;
 
 private:
-    // Made from the same parent matrix, rotation and scale: only the position may differ.
-    bool OnlyMoved(const Transform* parent) const;
-    // After a setter: this world matrix and those below are checked again on their next read.
-    void Untrust();
+    friend class GameObject;
+    friend class Scene;
+    // Remakes the world matrix of a dirty transform. The stamp changes with the matrix's bits
+    // or the parent it was made under, not with a remake that yields the same bits.
+    void Remake() const;
+    // This world matrix and those below are remade on their next read.
+    void MarkDirty();
 
     GameObject* owner_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
     mutable Mat4 world_{1.0f};
     mutable Mat4 inverse_{1.0f};
     mutable Vec3 madePosition_{0.0f};
@@ -77,7 +93,7 @@ private:
     mutable uint64_t madeParentStamp_ = 0;
     mutable uint64_t stamp_ = 0;  // 0: never made
     mutable uint64_t inverseStamp_ = 0;
-    mutable uint64_t trustedAt_ = 0;  // the scene's trust epoch this matrix was checked in
+    mutable bool dirty_ = true;
 };
 
 }  // namespace eng

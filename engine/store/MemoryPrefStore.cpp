@@ -45,15 +45,14 @@ bool SameValue(const MemoryPrefStore::Value& a, const MemoryPrefStore::Value& b)
 
 }  // namespace
 
-bool MemoryPrefStore::Assign(std::string_view key, Value value) {
+const MemoryPrefStore::Value* MemoryPrefStore::Assign(std::string_view key, Value value) {
     auto it = values_.lower_bound(key);
     if (it == values_.end() || it->first != key) {
-        values_.emplace_hint(it, std::string(key), std::move(value));
-        return true;
+        return &values_.emplace_hint(it, std::string(key), std::move(value))->second;
     }
-    if (SameValue(it->second, value)) return false;
+    if (SameValue(it->second, value)) return nullptr;
     it->second = std::move(value);
-    return true;
+    return &it->second;
 }
 
 void MemoryPrefStore::SetInt(std::string_view key, int value) { Assign(key, value); }

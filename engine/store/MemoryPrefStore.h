@@ -26,8 +26,9 @@ public:
 
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
     const Value* Find(std::string_view key) const;
-    // Sets the key; false when it already held this very value (same kind, same bits).
-    bool Assign(std::string_view key, Value value);
+    // Sets the key and returns its stored value; nullptr when it already held this very value
+    // (same kind, same bits). The value stays where it is until the key is deleted.
+    const Value* Assign(std::string_view key, Value value);
 
 private:
     std::map<std::string, Value, std::less<>> values_;

@@ -18,12 +18,18 @@ namespace fs = std::filesystem;
 // How long a write waits for another connection's lock before it fails for this frame.
 constexpr int kBusyMs = 250;
 
+// The log is copied into the database once it holds this much. Each copy waits on the disk
+// twice whatever its size, so a longer log spreads the wait over more frames.
+constexpr int kCheckpointLogBytes = 8 << 20;
+
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), "
     "value NOT NULL)";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value RETURNING rowid";
+// Finds the row by its id, and still checks its key: an id from a rolled-back insert then misses.
+constexpr const char* kUpdateValue = "UPDATE prefs SET value = ?3 WHERE rowid = ?4 AND key = ?1 AND kind = ?2";
 
 // The columns of the prefs table as PRAGMA table_info reports them: name, type, notnull, pk.
 struct Column {
@@ -41,6 +47,11 @@ std::string ColumnText(sqlite3_stmt* stmt, int col) {
 bool IsUnreadable(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool IsLocked(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // A path as the path part of a file: URI.
@@ -62,8 +73,7 @@ std::string UriPath(const std::string& path) {
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 // Puts one row into the cache; a value that does not match its kind is left out.
-void LoadRow(sqlite3_stmt* stmt, MemoryPrefStore& into) {
-    std::string key = ColumnText(stmt, 0);
+void LoadRow(sqlite3_stmt* stmt, const std::string& key, MemoryPrefStore& into) {
     std::string kind = ColumnText(stmt, 1);
     int type = sqlite3_column_type(stmt, 2);
     if (kind == "int" && type == SQLITE_INTEGER) {
@@ -107,9 +117,15 @@ SqlitePrefStore::~SqlitePrefStore() { Flush(); }
 void SqlitePrefStore::Start() {
     std::string reason;
     OpenResult result = OpenFile(reason);
+    if (result == OpenResult::InUse) {
+        Drop();
+        inUse_ = true;
+        Log::Error("prefs: " + file_.string() + " is in use by another running copy of the game (" + reason +
+                   "); it is left as it is, and this copy keeps its progress in memory only");
+        return;
+    }
     if (result == OpenResult::Unreadable) {
-        Close();
-        cache_.DeleteAll();
+        Drop();
         std::string aside;
         if (!MoveAside(aside)) {
             Log::Error("prefs: " + file_.string() + " is unreadable (" + reason +
@@ -121,8 +137,7 @@ void SqlitePrefStore::Start() {
         result = OpenFile(reason);
     }
     if (result != OpenResult::Ok) {
-        Close();
-        cache_.DeleteAll();
+        Drop();
         if (OpenToRead()) {
             Log::Error("prefs: the save folder of " + file_.string() + " cannot be written (" + reason +
                        "); the saved progress is loaded, but progress from now on will not be kept");
@@ -133,25 +148,39 @@ void SqlitePrefStore::Start() {
 }
 
 // Loads a file that can be read but not written, and closes it again: it is never touched.
+// Without the log's index file beside it, a file in a locked folder opens only as immutable,
+// which skips the log: a log left by a killed game is then read from a copy.
 bool SqlitePrefStore::OpenToRead() {
     std::error_code ec;
     if (!fs::is_regular_file(file_, ec)) return false;
-    // Without the write-ahead log's side files, only an immutable open reads a file in a locked folder.
-    for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
-        sqlite3* raw = nullptr;
-        std::string uri = "file:" + UriPath(file_.string()) + mode;
-        int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        db_.reset(raw);
-        bool empty = false;
-        std::string reason;
-        bool loaded = rc == SQLITE_OK && CheckSchema(empty, reason) == OpenResult::Ok && Load(reason) == OpenResult::Ok;
-        Close();
-        if (loaded) {
-            readOnly_ = true;
-            return true;
-        }
-    }
-    return false;
+    std::string path = "file:" + UriPath(file_.string());
+    readOnly_ = LoadReadOnly(path + "?mode=ro") || LoadCopyWithLog() || LoadReadOnly(path + "?mode=ro&immutable=1");
+    return readOnly_;
+}
+
+bool SqlitePrefStore::LoadReadOnly(const std::string& uri) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db_.reset(raw);
+    bool empty = false;
+    std::string reason;
+    bool loaded = rc == SQLITE_OK && CheckSchema(empty, reason) == OpenResult::Ok && Load(reason) == OpenResult::Ok;
+    Close();
+    return loaded;
+}
+
+// Copies the file and its log to a scratch folder and loads the copy.
+bool SqlitePrefStore::LoadCopyWithLog() {
+    std::error_code ec;
+    fs::path log = file_.string() + "-wal";
+    if (!fs::is_regular_file(log, ec)) return false;
+    std::string scratch = (fs::temp_directory_path(ec) / "eggfactory-save-XXXXXX").string();
+    if (ec || !mkdtemp(scratch.data())) return false;
+    fs::path copy = fs::path(scratch) / kFileName;
+    bool loaded = fs::copy_file(file_, copy, ec) && fs::copy_file(log, copy.string() + "-wal", ec) &&
+                  LoadReadOnly("file:" + UriPath(copy.string()) + "?mode=ro");
+    fs::remove_all(scratch, ec);
+    return loaded;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
@@ -164,6 +193,10 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyMs);
+    // The first read takes the file's lock and the connection keeps it: no other process
+    // writes the save under this one, and a frame's commit takes no locks. With the lock held
+    // from the start the log's index lives in memory, with no shared-memory file.
+    if (!Exec("PRAGMA locking_mode=EXCLUSIVE")) return Failure(reason);
     // Checked before anything is written, so a file moved aside is left as it was found.
     bool empty = false;
     OpenResult result = CheckSchema(empty, reason);
@@ -171,9 +204,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
     // A new file gets 1 KiB pages: a frame's few changed rows then write a few small pages to
     // the log rather than 4 KiB ones. An existing file keeps its page size.
     if ((empty && !Exec("PRAGMA page_size=1024")) || !Exec("PRAGMA journal_mode=WAL") ||
-        !Exec("PRAGMA synchronous=NORMAL") || (empty && !Exec(kCreateTable))) {
-        reason = LastError();
-        return IsUnreadable(sqlite3_errcode(raw)) ? OpenResult::Unreadable : OpenResult::Failed;
+        !Exec("PRAGMA synchronous=NORMAL") || (empty && !Exec(kCreateTable)) || !SetCheckpointSize()) {
+        return Failure(reason);
     }
     result = Load(reason);
     if (result == OpenResult::Ok && !Prepare()) {
@@ -186,10 +218,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
 // A database must pass a quick check and hold the prefs table exactly, or be empty.
 SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& empty, std::string& reason) {
     sqlite3_stmt* raw = nullptr;
-    auto fail = [&] {
-        reason = LastError();
-        return IsUnreadable(sqlite3_errcode(db_.get())) ? OpenResult::Unreadable : OpenResult::Failed;
-    };
+    auto fail = [&] { return Failure(reason); };
     if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) return fail();
     SqliteStatement check(raw);
     int rc = sqlite3_step(check.get());
@@ -227,20 +256,41 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CheckSchema(bool& empty, std::strin
     return OpenResult::Ok;
 }
 
+// Why the last call failed, as an open result with its reason.
+SqlitePrefStore::OpenResult SqlitePrefStore::Failure(std::string& reason) const {
+    reason = LastError();
+    int rc = db_ ? sqlite3_extended_errcode(db_.get()) : SQLITE_ERROR;
+    if (IsUnreadable(rc)) return OpenResult::Unreadable;
+    return IsLocked(rc) ? OpenResult::InUse : OpenResult::Failed;
+}
+
 SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, kind, value FROM prefs", -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, kind, value, rowid FROM prefs", -1, &raw, nullptr);
     SqliteStatement select(raw);
     MemoryPrefStore loaded;
+    Rows rows;
     if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) LoadRow(select.get(), loaded);
+        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+            std::string key = ColumnText(select.get(), 0);
+            LoadRow(select.get(), key, loaded);
+            rows.emplace(std::move(key), Row{sqlite3_column_int64(select.get(), 3)});
+        }
     }
-    if (rc != SQLITE_DONE) {
-        reason = LastError();
-        return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
-    }
+    if (rc != SQLITE_DONE) return Failure(reason);
     cache_ = std::move(loaded);
+    rows_ = std::move(rows);
     return OpenResult::Ok;
+}
+
+// Sets the log size that starts a checkpoint, in pages of this file.
+bool SqlitePrefStore::SetCheckpointSize() {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), "PRAGMA page_size", -1, &raw, nullptr) != SQLITE_OK) return false;
+    SqliteStatement pageSize(raw);
+    if (sqlite3_step(pageSize.get()) != SQLITE_ROW) return false;
+    int pages = kCheckpointLogBytes / std::max(sqlite3_column_int(pageSize.get(), 0), 512);
+    return sqlite3_wal_autocheckpoint(db_.get(), pages) == SQLITE_OK;
 }
 
 bool SqlitePrefStore::Prepare() {
@@ -252,7 +302,7 @@ bool SqlitePrefStore::Prepare() {
     };
     return prepare(stmts_.begin, "BEGIN IMMEDIATE") && prepare(stmts_.commit, "COMMIT") &&
            prepare(stmts_.rollback, "ROLLBACK") && prepare(stmts_.upsert, kUpsert) &&
-           prepare(stmts_.update, "UPDATE prefs SET value = ?3 WHERE key = ?1 AND kind = ?2") &&
+           prepare(stmts_.update, kUpdateValue) &&
            prepare(stmts_.remove, "DELETE FROM prefs WHERE key = ?1") &&
            prepare(stmts_.removeAll, "DELETE FROM prefs");
 }
@@ -260,6 +310,14 @@ bool SqlitePrefStore::Prepare() {
 void SqlitePrefStore::Close() {
     stmts_ = {};
     db_.reset();
+}
+
+// Closes the file and forgets what was loaded from it.
+void SqlitePrefStore::Drop() {
+    Close();
+    cache_.DeleteAll();
+    rows_.clear();
+    pending_.clear();
 }
 
 // Renames the file and its log files to <name>.corrupt-<unix time>[-n].
@@ -279,38 +337,44 @@ bool SqlitePrefStore::MoveAside(std::string& aside) {
     return true;
 }
 
-void SqlitePrefStore::Record(std::string_view key) {
-    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+void SqlitePrefStore::Record(std::string_view key, const MemoryPrefStore::Value* value) {
+    auto row = rows_.find(key);
+    if (row == rows_.end()) row = rows_.emplace(std::string(key), Row{}).first;
+    row->second.value = value;
+    if (row->second.pending) return;
+    row->second.pending = true;
+    pending_.push_back(&*row);
 }
 
 // A set that leaves the value as it was writes nothing: an unrecorded key's cached value is
 // the one on disk, and a recorded one is written anyway.
 void SqlitePrefStore::SetInt(std::string_view key, int value) {
-    if (cache_.Assign(key, value)) Record(key);
+    if (const auto* stored = cache_.Assign(key, value)) Record(key, stored);
 }
 
 void SqlitePrefStore::SetFloat(std::string_view key, float value) {
-    if (cache_.Assign(key, value)) Record(key);
+    if (const auto* stored = cache_.Assign(key, value)) Record(key, stored);
 }
 
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
-    if (cache_.Assign(key, std::string(value))) Record(key);
+    if (const auto* stored = cache_.Assign(key, std::string(value))) Record(key, stored);
 }
 
 void SqlitePrefStore::DeleteKey(std::string_view key) {
     cache_.DeleteKey(key);
-    Record(key);
+    Record(key, nullptr);
 }
 
 void SqlitePrefStore::DeleteAll() {
     cache_.DeleteAll();
-    dirty_.clear();
+    rows_.clear();
+    pending_.clear();
     clearAll_ = true;
 }
 
 // Writes the recorded changes in one transaction. On failure they are kept for the next commit.
 void SqlitePrefStore::Commit() {
-    if (!db_ || (dirty_.empty() && !clearAll_)) return;
+    if (!db_ || (pending_.empty() && !clearAll_)) return;
     if (!WritePending()) {
         std::string error = LastError();
         if (!sqlite3_get_autocommit(db_.get())) Run(stmts_.rollback.get());
@@ -320,32 +384,55 @@ void SqlitePrefStore::Commit() {
     }
     if (writeFailing_) Log::Info("prefs: writing " + file_.string() + " again");
     writeFailing_ = false;
-    dirty_.clear();
+    Written();
     clearAll_ = false;
 }
 
 bool SqlitePrefStore::WritePending() {
     if (!Run(stmts_.begin.get())) return false;
     if (clearAll_ && !Run(stmts_.removeAll.get())) return false;
-    for (const std::string& key : dirty_) {
-        if (!WriteKey(key)) return false;
+    for (Rows::value_type* row : pending_) {
+        if (!WriteKey(*row)) return false;
     }
     return Run(stmts_.commit.get());
 }
 
-bool SqlitePrefStore::WriteKey(const std::string& key) {
-    const MemoryPrefStore::Value* value = cache_.Find(key);
+// A deleted key's row gets id 0; a failed commit leaves ids that the key check then misses.
+bool SqlitePrefStore::WriteKey(Rows::value_type& row) {
+    const std::string& key = row.first;
+    Row& written = row.second;
+    const MemoryPrefStore::Value* value = written.value;
     if (!value) {
+        written.id = 0;
         sqlite3_bind_text(stmts_.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         return Run(stmts_.remove.get());
     }
-    // Most writes keep the key's kind: updating the value alone skips the kind check.
-    if (!WriteValue(stmts_.update.get(), key, *value)) return false;
-    return sqlite3_changes(db_.get()) > 0 || WriteValue(stmts_.upsert.get(), key, *value);
+    // Most writes keep the key's kind and row: updating the value alone by the row's id skips
+    // the key index and the kind check.
+    if (written.id != 0) {
+        sqlite3_bind_int64(stmts_.update.get(), 4, written.id);
+        if (!WriteValue(stmts_.update.get(), key, *value)) return false;
+        if (sqlite3_changes(db_.get()) > 0) return true;
+    }
+    return WriteValue(stmts_.upsert.get(), key, *value, &written.id);
 }
 
-// Runs a statement with the parameters key, kind and value.
-bool SqlitePrefStore::WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value) {
+// After a commit, deleted keys leave the rows and the others have nothing left to write.
+void SqlitePrefStore::Written() {
+    for (Rows::value_type* row : pending_) {
+        if (row->second.id == 0) {
+            rows_.erase(rows_.find(row->first));
+        } else {
+            row->second.pending = false;
+            row->second.value = nullptr;
+        }
+    }
+    pending_.clear();
+}
+
+// Runs a statement with the parameters key, kind and value; a returned row id goes to rowid.
+bool SqlitePrefStore::WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value,
+                                 sqlite3_int64* rowid) {
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (auto* i = std::get_if<int>(&value)) {
         sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC);
@@ -358,7 +445,7 @@ bool SqlitePrefStore::WriteValue(sqlite3_stmt* stmt, const std::string& key, con
         sqlite3_bind_text(stmt, 2, "string", -1, SQLITE_STATIC);
         sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    return Run(stmt);
+    return Run(stmt, rowid);
 }
 
 void SqlitePrefStore::Flush() {
@@ -370,8 +457,9 @@ void SqlitePrefStore::Flush() {
 
 bool SqlitePrefStore::Exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool SqlitePrefStore::Run(sqlite3_stmt* stmt) {
+bool SqlitePrefStore::Run(sqlite3_stmt* stmt, sqlite3_int64* rowid) {
     int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW && rowid) *rowid = sqlite3_column_int64(stmt, 0);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     return rc == SQLITE_DONE || rc == SQLITE_ROW;

@@ -1,8 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/store/MemoryPrefStore.h"
 #include "engine/store/SqliteHandle.h"
@@ -13,6 +16,8 @@ namespace eng {
 //   prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)
 // Every value is loaded at open and read from memory. Sets and deletes are recorded and
 // written by Commit in one transaction, so a killed process loses at most the frame it was in.
+// The connection holds the file's lock while it is open: a second copy of the game finds the
+// save in use, says so and keeps its own progress in memory, leaving the file as it was.
 // A file that is not a readable store is renamed aside (never deleted) and replaced by a fresh one.
 class SqlitePrefStore : public PrefStore {
 public:
@@ -49,35 +54,58 @@ public:
     bool persistent() const { return db_ != nullptr; }
     // True when the file was loaded but cannot be written: values then live in memory only.
     bool readOnly() const { return readOnly_; }
+    // True when another running copy of the game holds the file: values then live in memory only.
+    bool inUse() const { return inUse_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    enum class OpenResult { Ok, Unreadable, Failed };
+    enum class OpenResult { Ok, Unreadable, InUse, Failed };
+    // A key's row on disk (id 0 while it has none) and, while the key has changes to write,
+    // its cached value (nullptr to delete it).
+    struct Row {
+        sqlite3_int64 id = 0;
+        const MemoryPrefStore::Value* value = nullptr;
+        bool pending = false;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Rows = std::unordered_map<std::string, Row, KeyHash, std::equal_to<>>;
 
     void Start();
     OpenResult OpenFile(std::string& reason);
     OpenResult CheckSchema(bool& empty, std::string& reason);
+    OpenResult Failure(std::string& reason) const;
     OpenResult Load(std::string& reason);
+    bool SetCheckpointSize();
     bool Prepare();
     void Close();
+    void Drop();
     bool MoveAside(std::string& aside);
     bool OpenToRead();
+    bool LoadReadOnly(const std::string& uri);
+    bool LoadCopyWithLog();
 
     bool Exec(const char* sql);
-    bool Run(sqlite3_stmt* stmt);
-    bool WriteKey(const std::string& key);
-    bool WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value);
+    bool Run(sqlite3_stmt* stmt, sqlite3_int64* rowid = nullptr);
+    bool WriteKey(Rows::value_type& row);
+    bool WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value,
+                    sqlite3_int64* rowid = nullptr);
+    void Written();
     bool WritePending();
     std::string LastError() const;
 
-    void Record(std::string_view key);
+    void Record(std::string_view key, const MemoryPrefStore::Value* value);
 
     std::filesystem::path file_;
     MemoryPrefStore cache_;
-    std::set<std::string, std::less<>> dirty_;
+    Rows rows_;
+    std::vector<Rows::value_type*> pending_;  // nodes stay put as the rows grow
     bool clearAll_ = false;
     bool writeFailing_ = false;
     bool readOnly_ = false;
+    bool inUse_ = false;
 
     SqliteDb db_;
     struct Statements {

@@ -35,7 +35,7 @@ Tween Tween::Move(Transform& transform, const Vec3& to, float duration) {
 
 Tween Tween::LocalMove(Transform& transform, const Vec3& to, float duration) {
     Transform* t = &transform;
-    auto core = Property<Vec3>([t] { return t->localPosition; }, [t](const Vec3& v) { t->localPosition = v; }, to);
+    auto core = Property<Vec3>([t] { return t->localPosition(); }, [t](const Vec3& v) { t->SetLocalPosition(v); }, to);
     return ForTransform(transform, std::move(core), duration);
 }
 
@@ -53,7 +53,7 @@ Tween Tween::Rotate(Transform& transform, const Vec3& eulerDegrees, float durati
 
 Tween Tween::Scale(Transform& transform, const Vec3& to, float duration) {
     Transform* t = &transform;
-    auto core = Property<Vec3>([t] { return t->localScale; }, [t](const Vec3& v) { t->localScale = v; }, to);
+    auto core = Property<Vec3>([t] { return t->localScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); }, to);
     return ForTransform(transform, std::move(core), duration);
 }
 
@@ -98,22 +98,12 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetLink(GameObject* object) {
-    if (!core_ || !object) return *this;
-    std::weak_ptr<GameObject> weak = object->shared_from_this();
-    core_->alive = [weak] {
-        auto p = weak.lock();
-        return p && !p->destroyed();
-    };
+    if (core_ && object) core_->Link(*object);
     return *this;
 }
 
 Tween& Tween::SetLink(Component* component) {
-    if (!core_ || !component) return *this;
-    Ref<Component> ref(component);
-    core_->alive = [ref] {
-        Component* c = ref.get();
-        return c && c->gameObject() && !c->gameObject()->destroyed();
-    };
+    if (core_ && component) core_->Link(*component);
     return *this;
 }
 

@@ -10,7 +10,7 @@ Rect RectTransform::RectOf(GameObject* object) {
     if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) return canvas->rect();
     if (auto* rt = object->GetComponent<RectTransform>()) return rt->rect();
     Rect r = RectOf(object->parent());
-    glm::vec3 p = object->transform().localPosition;
+    glm::vec3 p = object->transform().localPosition();
     return {r.x - p.x, r.y - p.y, r.w, r.h};
 }
 
@@ -23,19 +23,18 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
 }
 
 void RectTransform::SyncFromTransform() {
-    glm::vec2 local(transform().localPosition);
+    glm::vec2 local(transform().localPosition());
     if (placed_ && local != written_) anchored_ = local - anchorRef_;
 }
 
 void RectTransform::ApplyParentRect(const Rect& parent) {
     SyncFromTransform();
-    if (!placed_) anchored_ = glm::vec2(transform().localPosition) - AnchorReference(parent);
+    if (!placed_) anchored_ = glm::vec2(transform().localPosition()) - AnchorReference(parent);
     placed_ = true;
     anchorRef_ = AnchorReference(parent);
     parentSize_ = parent.size();
     written_ = anchorRef_ + anchored_;
-    transform().localPosition.x = written_.x;
-    transform().localPosition.y = written_.y;
+    transform().SetLocalPosition(glm::vec3(written_, transform().localPosition().z));
 }
 
 glm::vec2 RectTransform::anchoredPosition() {
@@ -49,8 +48,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position, const Rect& parent) 
     ApplyParentRect(parent);
     anchored_ = position;
     written_ = anchorRef_ + anchored_;
-    transform().localPosition.x = written_.x;
-    transform().localPosition.y = written_.y;
+    transform().SetLocalPosition(glm::vec3(written_, transform().localPosition().z));
 }
 
 Rect RectTransform::rect() { return Place(ParentRect()); }

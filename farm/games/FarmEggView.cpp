@@ -38,7 +38,7 @@ void FarmEggView::Use(int id, const eng::Vec3& pos, float posY, bool animal) {
         curID = id;
         eggTr = ObjectPool::Instance().Get("Product", "Egg_" + std::to_string(id), tr, false);
         if (eggTr) {
-            eggTr->transform().localPosition = eng::Vec3(0.0f);
+            eggTr->transform().SetLocalPosition(eng::Vec3(0.0f));
             ModelColliders(eggTr, false);
         }
     }
@@ -46,7 +46,7 @@ void FarmEggView::Use(int id, const eng::Vec3& pos, float posY, bool animal) {
     tween.Kill();
     tr->SetParent(parentTr, true);
     tr->transform().SetPosition(pos);
-    tr->transform().localScale = eng::Vec3(lyingScale);
+    tr->transform().SetLocalScale(eng::Vec3(lyingScale));
     tr->SetActive(true);
     if (!animal) {
         SetCollider(true);
@@ -69,7 +69,7 @@ void FarmEggView::RecycleEgg() {
     tween.Kill();
     SetCollider(false);
     tr->SetParent(parentTr, false);
-    tr->transform().localScale = eng::Vec3(1.0f);
+    tr->transform().SetLocalScale(eng::Vec3(1.0f));
     tr->SetActive(false);
 }
 

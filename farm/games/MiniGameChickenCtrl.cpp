@@ -168,8 +168,8 @@ void MiniGameChickenCtrl::CollectToBox(eng::GameObject* object) {
         }
         if (slot) {
             egg->tr->SetParent(slot, false);
-            egg->tr->transform().localPosition = eng::Vec3(0.0f);
-            egg->tr->transform().localScale = eng::Vec3(1.25f);
+            egg->tr->transform().SetLocalPosition(eng::Vec3(0.0f));
+            egg->tr->transform().SetLocalScale(eng::Vec3(1.25f));
         } else {
             egg->RecycleEgg();
             RecycleEgg(egg);

@@ -32,8 +32,8 @@ void MiniGameChickenView::SpawnChicken(int id) {
     curChickenID = id;
     chickenTr = ObjectPool::Instance().Get("Chicken", "Chicken_" + std::to_string(id), tr, false);
     if (!chickenTr) return;
-    chickenTr->transform().localPosition = eng::Vec3(0.0f);
-    chickenTr->transform().localRotation = eng::Quat(1, 0, 0, 0);
+    chickenTr->transform().SetLocalPosition(eng::Vec3(0.0f));
+    chickenTr->transform().SetLocalRotation(eng::Quat(1, 0, 0, 0));
     eng::GameObject* first = chickenTr->childCount() > 0 ? chickenTr->GetChild(0) : nullptr;
     chickenShadowTr = first ? first->Find("shadow") : nullptr;
     if (chickenShadowTr) {

@@ -29,14 +29,14 @@ void MiniGameCowCtrl::Init(AnimalType type) {
     eng::GameObject* root = gameObject();
     offsetY = std::max(1.0f, eng::Canvas::ScreenSize().y * 0.25f);
     bucketTr = root->Find("bucket");
-    if (bucketTr) defaultBucketPoint = bucketTr->transform().localPosition;
+    if (bucketTr) defaultBucketPoint = bucketTr->transform().localPosition();
     milkSmr = Skinned(root, "bucket/milk");
     cowSmr = Skinned(root, "cow/cow02/Cow001");
     milkLineSmr = Skinned(root, "milkLine");
     eng::GameObject* cow = root->Find("cow/cow02");
     animCow = cow ? cow->GetComponent<eng::Animator>() : nullptr;
     handTr = root->Find("Hand");
-    if (handTr) defaultHandPos = handTr->transform().localPosition;
+    if (handTr) defaultHandPos = handTr->transform().localPosition();
     eng::GameObject* hand = root->Find("Hand/vr_cartoon_hand");
     animHand = hand ? hand->GetComponent<eng::Animator>() : nullptr;
     if (animHand) animHand->speed = 0;
@@ -54,7 +54,7 @@ void MiniGameCowCtrl::PreStart() {
     firstInputPos = inputPos = glm::vec2(0.0f);
     inCollect = false;
     bucketTween.Kill();
-    if (bucketTr) bucketTr->transform().localPosition = defaultBucketPoint;
+    if (bucketTr) bucketTr->transform().SetLocalPosition(defaultBucketPoint);
     PlayMilk(false);
     if (milkLineSmr) milkLineSmr->SetBlendShapeWeight(0, 0);
     MilkProgress(0);
@@ -91,7 +91,7 @@ void MiniGameCowCtrl::Squeeze(float dt) {
 
 void MiniGameCowCtrl::DrawHand() {
     float closed = std::clamp(handProgress, 0.0f, 1.0f);
-    if (handTr) handTr->transform().localPosition = defaultHandPos + eng::Vec3(0, offsetHandY * closed, 0);
+    if (handTr) handTr->transform().SetLocalPosition(defaultHandPos + eng::Vec3(0, offsetHandY * closed, 0));
     if (animHand) animHand->PlayAt("milkCow", handProgress);
     if (cowSmr) cowSmr->SetBlendShapeWeight(0, handProgress * 100);
 }
@@ -138,7 +138,7 @@ void MiniGameCowCtrl::ChangeBucket() {
         milkProgress = smrProgress = velocity = 0;
         MilkProgress(0);
         eng::Transform& bucket = bucketTr->transform();
-        bucket.localPosition = rest + eng::Vec3(0, 0, bucketTravel);
+        bucket.SetLocalPosition(rest + eng::Vec3(0, 0, bucketTravel));
         bucketTween = eng::Tween::LocalMove(bucket, rest, bucketSlide).OnComplete([this] {
             inCollect = false;
             if (curCount() >= targetCount) GameOver();

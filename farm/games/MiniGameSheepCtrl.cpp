@@ -34,7 +34,7 @@ void MiniGameSheepCtrl::Init(AnimalType type) {
     eng::GameObject* root = gameObject();
     barberTr = root->Find("Barber");
     if (barberTr) {
-        defaultBarberPos = barberTr->transform().localPosition;
+        defaultBarberPos = barberTr->transform().localPosition();
         animBarber = barberTr->GetComponent<eng::Animator>();
     }
     barberCenter = root->Find("Barber/Center");
@@ -45,7 +45,7 @@ void MiniGameSheepCtrl::Init(AnimalType type) {
         psWoolList.push_back(psWool);
     }
     sheepPoint = root->Find("SheepPoint");
-    if (sheepPoint) defaultSheepPos = sheepPoint->transform().localPosition;
+    if (sheepPoint) defaultSheepPos = sheepPoint->transform().localPosition();
     for (int k = 0; k < limitWoolCount; ++k) woolList.push_back(std::make_unique<MiniGameSheepWoolView>(this));
 }
 
@@ -67,16 +67,16 @@ void MiniGameSheepCtrl::SpawnSheep() {
     sheepTr = ObjectPool::Instance().Get("SheepModel", SheepName(curSheepID), sheepPoint, false);
     if (!sheepTr) return;
     eng::Transform& t = sheepTr->transform();
-    t.localPosition = eng::Vec3(0.0f);
+    t.SetLocalPosition(eng::Vec3(0.0f));
     t.SetLocalEulerAngles({0, 90, 0});
-    t.localScale = eng::Vec3(1.0f);
+    t.SetLocalScale(eng::Vec3(1.0f));
     eng::GameObject* body = sheepTr->Find("sheepBo_1");
     animSheep = body ? body->GetComponent<eng::Animator>() : nullptr;
     sheepWoolList.clear();
     WoolPieces(sheepTr, sheepWoolList);
     for (eng::GameObject* wool : sheepWoolList) wool->SetActive(true);
     idleSheepWoolList = sheepWoolList;
-    sheepPoint->transform().localPosition = defaultSheepPos + eng::Vec3(walkDistance, 0, 0);
+    sheepPoint->transform().SetLocalPosition(defaultSheepPos + eng::Vec3(walkDistance, 0, 0));
     if (animSheep) {
         animSheep->SetBool("IsIdle", false);
         animSheep->SetTrigger("Walk");
@@ -88,7 +88,7 @@ void MiniGameSheepCtrl::SpawnSheep() {
 }
 
 void MiniGameSheepCtrl::SlideStand(float x, std::function<void()> done) {
-    eng::Vec3 to = sheepPoint->transform().localPosition;
+    eng::Vec3 to = sheepPoint->transform().localPosition();
     to.x = x;
     standTween.Kill();
     standTween = eng::Tween::LocalMove(sheepPoint->transform(), to, walkTime).OnComplete(std::move(done));
@@ -115,9 +115,9 @@ void MiniGameSheepCtrl::Drag(const glm::vec2& pointer, float dt) {
     targetPos.y = std::clamp(lastPos.y + move.y, defaultBarberPos.y - maxOffsetY, defaultBarberPos.y + maxOffsetY);
     targetPos.z = lastPos.z;
     if (barberTr) {
-        eng::Vec3 p = barberTr->transform().localPosition;
+        eng::Vec3 p = barberTr->transform().localPosition();
         for (int i = 0; i < 3; ++i) p[i] = eng::SmoothDamp(p[i], targetPos[i], velocity[i], smoothTime, dt);
-        barberTr->transform().localPosition = p;
+        barberTr->transform().SetLocalPosition(p);
     }
     CheckBarber();
 }

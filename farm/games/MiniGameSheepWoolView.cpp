@@ -29,7 +29,7 @@ void MiniGameSheepWoolView::Move(int id, const eng::Vec3& startPos) {
         return;
     }
     woolTr->transform().SetPosition(startPos);
-    woolTr->transform().localScale = eng::Vec3(tuftScale);
+    woolTr->transform().SetLocalScale(eng::Vec3(tuftScale));
     woolTr->SetActive(true);
     float z = root->transform().position().z + eng::Runtime::Current().random().Range(-0.3f, 0.0f);
     float floor = root->transform().position().y;

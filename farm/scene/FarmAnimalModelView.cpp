@@ -62,7 +62,7 @@ void FarmAnimalModelView::ReadyCollect() {
             if (animAnimal) animAnimal->SetTrigger("Birth");
             if (!eggTr) eggTr = ObjectPool::Instance().Get("Product", "Egg_" + std::to_string(productID), tr);
             if (!eggTr) return;
-            eggTr->transform().localPosition = eggPath.front();
+            eggTr->transform().SetLocalPosition(eggPath.front());
             eggTr->SetActive(true);
             std::vector<eng::Vec3> world;
             for (const eng::Vec3& p : eggPath) world.push_back(tr->transform().TransformPoint(p));

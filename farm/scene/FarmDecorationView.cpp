@@ -50,10 +50,14 @@ void FarmDecorationView::PlayAppear() {
 }
 
 eng::Routine FarmDecorationView::DelayRoad() {
-    for (eng::GameObject* piece : pieceList) piece->transform().localPosition.y += 0.5f;
+    for (eng::GameObject* piece : pieceList) {
+        eng::Vec3 raised = piece->transform().localPosition();
+        raised.y += 0.5f;
+        piece->transform().SetLocalPosition(raised);
+    }
     co_await eng::NextFrame{};
     for (eng::GameObject* piece : pieceList) {
-        eng::Vec3 to = piece->transform().localPosition;
+        eng::Vec3 to = piece->transform().localPosition();
         to.y -= 0.5f;
         eng::Tween::LocalMove(piece->transform(), to, 0.25f).SetLink(piece);
         co_await eng::WaitSeconds{0.1f};

@@ -328,7 +328,7 @@ BaseMiniGameCtrl* FarmView::GetMiniGame(AnimalType type) {
     eng::GameObject* object = ObjectPool::Instance().Get("Farm", "Game_" + EnumName(type), root, false);
     if (!object) return nullptr;
     auto* game = object->GetOrAddComponent<BaseMiniGameCtrl>();
-    object->transform().localPosition = {0, 100, 0};
+    object->transform().SetLocalPosition({0, 100, 0});
     game->Init(type);
     miniGameDic[type] = game;
     return game;

@@ -28,7 +28,7 @@ void FxCoinProxy::Spawn(double share, const eng::Vec3& start, const eng::Vec3& t
     spawnTime = spawn;
     totalTime = total;
     isSpawn = false;
-    transform().localScale = eng::Vec3(size);
+    transform().SetLocalScale(eng::Vec3(size));
     float a = glm::radians(static_cast<float>(eng::Runtime::Current().random().Range(0, 361)));
     flyPos = start + eng::Vec3(-radius * std::sin(a), radius * std::cos(a), 0.0f);
     float time = glm::distance(start, flyPos) / 2 / kUnit;

@@ -9,11 +9,11 @@ constexpr std::string_view kCloneSuffix = "(Clone)";
 
 // What every handed-out object starts from.
 void ResetPlacement(eng::Transform& transform) {
-    transform.localPosition = eng::Vec3(0.0f);
-    transform.localRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    transform.SetLocalPosition(eng::Vec3(0.0f));
+    transform.SetLocalRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-void SetScale(eng::Transform& transform, const eng::Vec3& scale) { transform.localScale = scale; }
+void SetScale(eng::Transform& transform, const eng::Vec3& scale) { transform.SetLocalScale(scale); }
 }  // namespace
 
 void ObjectPool::Init() {
@@ -90,7 +90,7 @@ eng::GameObject* ObjectPool::Instantiate(Key key, eng::GameObject* parent) {
     eng::GameObject* object = eng::Prefab::Instantiate(*EntryOf(key).tree, parent);
     if (!object) return nullptr;
     Entry& entry = EntryOf(key);
-    if (!entry.scale) entry.scale = object->transform().localScale;
+    if (!entry.scale) entry.scale = object->transform().localScale();
     records_[object] = {object->shared_from_this(), key.index_, false};
     return object;
 }

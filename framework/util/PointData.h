@@ -10,9 +10,9 @@ struct PointData {
     // Local or world pose of the object.
     PointData(eng::GameObject& object, bool local) {
         eng::Transform& t = object.transform();
-        pos = local ? t.localPosition : t.position();
+        pos = local ? t.localPosition() : t.position();
         euler = local ? t.localEulerAngles() : t.eulerAngles();
-        scale = local ? t.localScale : t.lossyScale();
+        scale = local ? t.localScale() : t.lossyScale();
     }
     void SetPos(eng::Vec3 p) { pos = p; }
     void SetEuler(eng::Vec3 e) { euler = e; }

@@ -11,8 +11,8 @@
 
 TavoUILoopListCellView::TavoUILoopListCellView(eng::GameObject* _cell, bool setPos) : cell(_cell) {
     if (!setPos) return;
-    cell->transform().localPosition = eng::Vec3(0.0f);
-    cell->transform().localScale = eng::Vec3(1.0f);
+    cell->transform().SetLocalPosition(eng::Vec3(0.0f));
+    cell->transform().SetLocalScale(eng::Vec3(1.0f));
 }
 
 void TavoUILoopListCellView::SetChild(eng::GameObject* view) {
@@ -20,7 +20,7 @@ void TavoUILoopListCellView::SetChild(eng::GameObject* view) {
     child = view;
     view->SetParent(cell, false);
     if (auto* rect = view->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-    view->transform().localPosition = eng::Vec3(0.0f);
+    view->transform().SetLocalPosition(eng::Vec3(0.0f));
     view->SetActive(true);
 }
 

@@ -122,21 +122,21 @@ void TavoUIObject3D::PlaceTarget() {
         if (it == tree.end() || !it->is_array() || it->size() != 3) return fallback;
         return glm::vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
     };
-    t.localPosition = vec("position", glm::vec3(0.0f));
-    t.localScale = vec("scale", glm::vec3(1.0f));
+    t.SetLocalPosition(vec("position", glm::vec3(0.0f)));
+    t.SetLocalScale(vec("scale", glm::vec3(1.0f)));
     t.SetLocalEulerAngles(vec("rotation", glm::vec3(0.0f)));
     if (target_->layer != Layer()) SetLayer(*target_, Layer());
     eng::Transform& container = scene_->targetContainer->transform();
-    container.localPosition = glm::vec3(TargetOffset.x, TargetOffset.y, 0);
+    container.SetLocalPosition(glm::vec3(TargetOffset.x, TargetOffset.y, 0));
     container.SetLocalEulerAngles(TargetRotation);
-    container.localScale = TargetScale;
+    container.SetLocalScale(TargetScale);
 }
 
 void TavoUIObject3D::SetupCamera() {
     eng::Camera* camera = scene_->cameraObj;
     if (!camera) return;
     camera->SetEnabled(false);
-    camera->transform().localPosition = glm::vec3(0, 0, CameraDistance);
+    camera->transform().SetLocalPosition(glm::vec3(0, 0, CameraDistance));
     camera->targetTexture = texture_;
     camera->backgroundColor = BackgroundColor;
     camera->nearClipPlane = 0.1f;

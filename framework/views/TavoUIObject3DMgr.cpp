@@ -57,7 +57,7 @@ TavoUIObject3DScene* TavoUIObject3DMgr::GetScene() {
 void TavoUIObject3DMgr::SortUseScene() {
     for (size_t i = 0; i < inUseSceneList.size(); ++i) {
         if (TavoUIObject3DScene* scene = inUseSceneList[i].get()) {
-            scene->transform().localPosition = eng::Vec3(0, -100, 100.0f * static_cast<float>(i));
+            scene->transform().SetLocalPosition(eng::Vec3(0, -100, 100.0f * static_cast<float>(i)));
         }
     }
 }

@@ -10,13 +10,13 @@ void Adapt::Awake() {
     float aspect = screen.y > 0 ? screen.x / screen.y : 0.0f;
     eng::Transform& t = transform();
     if (aspect > 0.7f) {
-        t.localScale = eng::Vec3(ipadScale);
-        t.localPosition += ipadOffsetPos;
+        t.SetLocalScale(eng::Vec3(ipadScale));
+        t.SetLocalPosition(t.localPosition() + ipadOffsetPos);
         if (rt) rt->sizeDelta += ipadOffsetSize;
     } else if (aspect > 0.5f) {
-        t.localScale = eng::Vec3(baseScale);
+        t.SetLocalScale(eng::Vec3(baseScale));
     } else {
-        t.localScale = eng::Vec3(iphoneXScale);
-        t.localPosition += iphoneXOffsetPos;
+        t.SetLocalScale(eng::Vec3(iphoneXScale));
+        t.SetLocalPosition(t.localPosition() + iphoneXOffsetPos);
     }
 }

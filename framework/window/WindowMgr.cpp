@@ -104,10 +104,14 @@ void WindowMgr::DoOpen(BaseWindow& window) {
 void WindowMgr::ResetWindow(BaseWindow& window) {
     eng::Transform& t = window.transform();
     const WindowInfo& info = window.windowInfo();
-    t.localPosition = info.openPos;
-    t.localScale = eng::Vec3(1.0f);
+    t.SetLocalPosition(info.openPos);
+    t.SetLocalScale(eng::Vec3(1.0f));
     if (window.canvasGroup()) window.canvasGroup()->alpha = 1;
-    if (info.windowType == WindowType::Tips) t.localPosition.z -= 200;
+    if (info.windowType == WindowType::Tips) {
+        eng::Vec3 front = t.localPosition();
+        front.z -= 200;
+        t.SetLocalPosition(front);
+    }
 }
 
 void WindowMgr::PlayOpen(BaseWindow& window) {
@@ -121,7 +125,7 @@ void WindowMgr::PlayOpen(BaseWindow& window) {
         OnOpened(window);
     };
     auto scaleUp = [&]() -> eng::Tween {
-        t.localScale = eng::Vec3(0.0f);
+        t.SetLocalScale(eng::Vec3(0.0f));
         return eng::Sequence()
             .Append(eng::Tween::Scale(t, 1.1f, info.animTime).SetUpdate(true))
             .Append(eng::Tween::Scale(t, 1.0f, 0.1f).SetUpdate(true))
@@ -131,7 +135,7 @@ void WindowMgr::PlayOpen(BaseWindow& window) {
     switch (info.openAnimType) {
         case OpenAnimType::None: OnOpened(window); break;
         case OpenAnimType::Position:
-            t.localPosition = info.defaultPos;
+            t.SetLocalPosition(info.defaultPos);
             window.tweener = eng::Tween::LocalMove(t, info.openPos, info.animTime).SetUpdate(true).OnComplete(opened);
             break;
         case OpenAnimType::Scale: window.openScale_ = scaleUp().OnComplete(opened); break;
@@ -193,7 +197,7 @@ void WindowMgr::PlayClose(BaseWindow& window) {
     switch (info.closeAnimType) {
         case OpenAnimType::None: OnClosed(window); break;
         case OpenAnimType::Position:
-            t.localPosition = info.openPos;
+            t.SetLocalPosition(info.openPos);
             window.tweener = eng::Tween::LocalMove(t, info.defaultPos, info.animTime).SetUpdate(true).OnComplete(closed);
             break;
         case OpenAnimType::Scale:

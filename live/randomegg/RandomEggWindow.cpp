@@ -122,7 +122,7 @@ void RandomEggWindow::InitCtrl() {
     psRareDic[RandomEggRare::Epic] = WindowControls::Find(root, "Root/Animal/FX_Grade02");
     psRareDic[RandomEggRare::Rare] = WindowControls::Find(root, "Root/Animal/FX_Grade03");
     animalModelParent = WindowControls::Find(root, "Root/Animals");
-    if (animalModelParent) animalModelScale = animalModelParent->transform().localScale;
+    if (animalModelParent) animalModelScale = animalModelParent->transform().localScale();
     for (const auto& [type, name] : EnumTraits<AnimalType>::members) {
         std::string view = "UIObject3D_" + std::string(name);
         if (auto* big = c.Get<TavoUIObject3D>("Root/Animals/" + view)) animalDic[type] = big;
@@ -204,7 +204,7 @@ void RandomEggWindow::Reveal() {
         if (self->animEgg) self->animEgg->gameObject()->SetActive(false);
         self->PlayEggOpen();
         if (eng::GameObject* models = self->animalModelParent) {
-            models->transform().localScale = glm::vec3(0.0f);
+            models->transform().SetLocalScale(glm::vec3(0.0f));
             models->SetActive(true);
             self->scaleTween_ = eng::Tween::Scale(models->transform(), self->animalModelScale, 0.75f)
                                     .SetEase(eng::Ease::OutBack)
@@ -233,7 +233,7 @@ void RandomEggWindow::PlayEggOpen() {
     if (!psEggOpen) return;
     burstTween_.Kill();
     psEggOpen->SetActive(true);
-    psEggOpen->transform().localScale = glm::vec3(0.2f);
+    psEggOpen->transform().SetLocalScale(glm::vec3(0.2f));
     eng::GameObject* burst = psEggOpen;
     burstTween_ = eng::Tween::Scale(burst->transform(), 1.6f, 0.6f)
                       .SetEase(eng::Ease::OutQuad)

@@ -23,7 +23,7 @@ void Match3GameStarView::ShowStar(bool show, float delay) {
     eng::GameObject* go = imgStar->gameObject();
     Util::SetActiveExpend(go, show);
     if (!show) return;
-    go->transform().localScale = eng::Vec3(0.01f);
+    go->transform().SetLocalScale(eng::Vec3(0.01f));
     eng::Tween::Scale(go->transform(), 1.f, 0.35f).SetDelay(delay).SetEase(eng::Ease::OutBack).SetLink(go);
 }
 

@@ -124,13 +124,13 @@ FactoryAnimalPointView* FactoryView::CatchLane() {
 }
 
 void FactoryView::SetRopeZ(eng::GameObject* rope, float z) {
-    glm::vec3 pos = rope->transform().localPosition;
+    glm::vec3 pos = rope->transform().localPosition();
     pos.z = z;
-    rope->transform().localPosition = pos;
+    rope->transform().SetLocalPosition(pos);
     // The line back to the cowboy's hand stretches with the loop.
     if (eng::GameObject* line = rope->Find("line")) {
-        line->transform().localPosition = {0, 0, -z / 2};
-        line->transform().localScale = {1, 1, std::max(0.01f, z)};
+        line->transform().SetLocalPosition({0, 0, -z / 2});
+        line->transform().SetLocalScale({1, 1, std::max(0.01f, z)});
     }
 }
 
@@ -197,7 +197,7 @@ void FactoryView::PullIn(FactoryAnimalPointView* lane, float t, std::function<vo
         if (FxEarnProxy* fx = EventEarnLabel::Make(gameObject(), at + glm::vec3(0.5f, 1, 0), camera, 2)) fx->Use(reward, false);
     }
     int steps = std::max(1, static_cast<int>(pointList.size()) - lane->index);
-    float z0 = ropeEndTr->transform().localPosition.z;
+    float z0 = ropeEndTr->transform().localPosition().z;
     float pull = 3 * t / static_cast<float>(steps);
     coDelay = eng::Sequence();
     for (int i = 0; i < steps; ++i) {

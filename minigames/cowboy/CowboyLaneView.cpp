@@ -28,7 +28,7 @@ FactoryAnimalPointView::FactoryAnimalPointView(FactoryView* view, eng::GameObjec
     if (coinUpTr) coinUpTr->SetActive(false);
 }
 
-float FactoryAnimalPointView::laneZ() const { return ItemGo->transform().localPosition.z; }
+float FactoryAnimalPointView::laneZ() const { return ItemGo->transform().localPosition().z; }
 
 void FactoryAnimalPointView::m_Update(float dt) {
     curTime += dt;
@@ -41,7 +41,7 @@ void FactoryAnimalPointView::m_Update(float dt) {
             animalTr->transform().SetLocalEulerAngles({0, eulerY(), 0});
         }
     }
-    if (!inCatch && rootTr) rootTr->transform().localPosition = GetPos(curTime / maxTime);
+    if (!inCatch && rootTr) rootTr->transform().SetLocalPosition(GetPos(curTime / maxTime));
 }
 
 glm::vec3 FactoryAnimalPointView::GetPos(float progress) const {
@@ -70,7 +70,7 @@ void FactoryAnimalPointView::RefreshAnimal() {
         if (eng::GameObject* character = body->Find("char")) character->SetActive(false);
         if (eng::GameObject* shadow = body->Find("shadow/shadowSprite")) shadow->SetActive(true);
     }
-    animalTr->transform().localPosition = glm::vec3(0.0f);
+    animalTr->transform().SetLocalPosition(glm::vec3(0.0f));
     animalTr->transform().SetLocalEulerAngles({0, eulerY(), 0});
     headTr = body ? body->Find("Tpose_Cow/eyes") : nullptr;
     if (headTr) {
@@ -125,7 +125,7 @@ void FactoryAnimalPointView::Escape() {
     }
     cow->SetParent(ItemGo, true);
     eng::Tween::Rotate(cow->transform(), {0, eulerY(), 0}, 0.2f);
-    glm::vec3 to = cow->transform().localPosition;
+    glm::vec3 to = cow->transform().localPosition();
     to.x = dir > 0 ? endPos.x : startPos.x;
     std::weak_ptr<eng::GameObject> weak = cow->shared_from_this();
     run_ = eng::Tween::LocalMove(cow->transform(), to, 2.5f).SetEase(eng::Ease::Linear).OnComplete([weak] {

@@ -111,7 +111,7 @@ void CowboyPanel::PlayMergeFx(eng::GameObject* slot) {
     fxTween_.Kill();
     psMerge->transform().SetPosition(slot->transform().position());
     psMerge->SetActive(true);
-    psMerge->transform().localScale = glm::vec3(0.3f);
+    psMerge->transform().SetLocalScale(glm::vec3(0.3f));
     fxTween_ = eng::Tween::Scale(psMerge->transform(), 1.2f, 0.4f).SetEase(eng::Ease::OutQuad).SetLink(this).OnComplete([this] {
         psMerge->SetActive(false);
     });
@@ -196,12 +196,12 @@ void CowboyPanel::ShowDelete(bool show) {
     tweenerDelete.Kill();
     eng::Transform& t = deleteTr->transform();
     if (show) {
-        t.localScale = glm::vec3(0.0f);
+        t.SetLocalScale(glm::vec3(0.0f));
         deleteTr->SetActive(true);
         tweenerDelete = eng::Tween::Scale(t, 1.0f, 0.2f).SetLink(this);
         return;
     }
-    t.localScale = glm::vec3(1.0f);
+    t.SetLocalScale(glm::vec3(1.0f));
     tweenerDelete = eng::Tween::Scale(t, 0.0f, 0.2f).SetLink(this).OnComplete([this] { deleteTr->SetActive(false); });
 }
 

@@ -16,7 +16,7 @@
 
 CowboyUIView::CowboyUIView(eng::GameObject* object) : go(object) {
     bgTr = go->Find("bg");
-    if (bgTr) bgDefaultPos = bgTr->transform().localPosition;
+    if (bgTr) bgDefaultPos = bgTr->transform().localPosition();
     uiObj = go->Find("bg/UIObject");
     bgLvTr = go->Find("bg/bgLv");
     txtLv = Util::GetChildControl<eng::Text>(go, "bg/bgLv/Text");
@@ -64,7 +64,7 @@ void CowboyUIView::Refresh() {
 void CowboyUIView::Reset() {
     if (!bgTr) return;
     bgTr->SetParent(go, false);
-    bgTr->transform().localPosition = bgDefaultPos;
+    bgTr->transform().SetLocalPosition(bgDefaultPos);
 }
 
 bool CowboyUIView::InRange(glm::vec2 screen) const {

@@ -43,7 +43,7 @@ void EggShotCtrl::BuildMap() {
     }
     if (eng::GameObject* cam = mapGo->Find("Camera")) {
         m_camera = cam->GetComponent<eng::Camera>();
-        defaultCameraPos = cam->transform().localPosition;
+        defaultCameraPos = cam->transform().localPosition();
     }
 }
 
@@ -56,7 +56,7 @@ void EggShotCtrl::Show(bool start) {
             mapChiceknGO = ObjectPool::Instance().Get("Chicken", "Chicken_" + std::to_string(playerTeam.back()), mapGo);
         }
         if (mapChiceknGO) {
-            mapChiceknGO->transform().localScale = glm::vec3(2);
+            mapChiceknGO->transform().SetLocalScale(glm::vec3(2));
             mapChiceknGO->SetActive(true);
             animChicken = ModelAnimator(mapChiceknGO);
         }
@@ -64,7 +64,7 @@ void EggShotCtrl::Show(bool start) {
     } else {
         if (mapChickenTweener.active()) mapChickenTweener.Kill();
         if (mapChiceknGO) {
-            mapChiceknGO->transform().localScale = glm::vec3(1);
+            mapChiceknGO->transform().SetLocalScale(glm::vec3(1));
             ObjectPool::Instance().Recycle(mapChiceknGO);
         }
         mapChiceknGO = nullptr;
@@ -89,11 +89,11 @@ void EggShotCtrl::RefreshMap(bool isInit) {
     if (curMapView->count() == 0) return;
     int index = std::clamp(n, 0, curMapView->count() - 1);
     curLevelView = curMapView->levelViewList[index].get();
-    minZ = index >= 2 ? curMapView->levelViewList[index - 1]->ItemGO->transform().localPosition.z - 2.5f : 0;
-    maxZ = curLevelView->ItemGO->transform().localPosition.z;
+    minZ = index >= 2 ? curMapView->levelViewList[index - 1]->ItemGO->transform().localPosition().z - 2.5f : 0;
+    maxZ = curLevelView->ItemGO->transform().localPosition().z;
     targetPos = defaultCameraPos;
     targetPos.z += minZ;
-    if (m_camera) m_camera->gameObject()->transform().localPosition = targetPos;
+    if (m_camera) m_camera->gameObject()->transform().SetLocalPosition(targetPos);
     if (isInit) return;
     ResetMapView();
     curMapView->CheckShow(targetPos.z);
@@ -170,7 +170,7 @@ eng::Routine EggShotCtrl::DelayInter() {
 void EggShotCtrl::Update() {
     if (!m_camera || !mapGo || !mapGo->activeInHierarchy() || !curMapView) return;
     ScrollAndTap();
-    m_camera->gameObject()->transform().localPosition = targetPos;
+    m_camera->gameObject()->transform().SetLocalPosition(targetPos);
 }
 
 void EggShotCtrl::ScrollAndTap() {
@@ -187,7 +187,7 @@ void EggShotCtrl::ScrollAndTap() {
     float z = lastPos.z + (at.y - firstInputPos.y) / screenH * -20;
     z = std::clamp(z, defaultCameraPos.z + minZ, defaultCameraPos.z + maxZ);
     if (curMapView->count() >= 2) {
-        z = std::min(z, defaultCameraPos.z + curMapView->levelViewList[curMapView->count() - 2]->ItemGO->transform().localPosition.z);
+        z = std::min(z, defaultCameraPos.z + curMapView->levelViewList[curMapView->count() - 2]->ItemGO->transform().localPosition().z);
     }
     targetPos.z = z;
     curMapView->CheckShow(z);

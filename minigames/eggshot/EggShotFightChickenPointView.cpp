@@ -32,9 +32,9 @@ void EggShotFightChickenPointView::StartFight(int id, int lv, bool boss) {
     isBoss = boss;
     chickenGO = ObjectPool::Instance().Get("Chicken", "Chicken_" + std::to_string(id), ItemGO);
     if (chickenGO) {
-        chickenGO->transform().localPosition = glm::vec3(0);
+        chickenGO->transform().SetLocalPosition(glm::vec3(0));
         chickenGO->transform().SetLocalEulerAngles(glm::vec3(0));
-        chickenGO->transform().localScale = glm::vec3(boss ? 2.0f : 1.0f);
+        chickenGO->transform().SetLocalScale(glm::vec3(boss ? 2.0f : 1.0f));
         chickenGO->SetActive(true);
         animChicken = ModelAnimator(chickenGO);
         if (animChicken) animChicken->speed = 2;
@@ -107,7 +107,7 @@ void EggShotFightChickenPointView::Recycle() {
     collider->SetEnabled(false);
     if (tweener.active()) tweener.Kill();
     if (chickenGO) {
-        chickenGO->transform().localScale = glm::vec3(1);
+        chickenGO->transform().SetLocalScale(glm::vec3(1));
         if (animChicken) {
             animChicken->speed = 1;
             animChicken->SetBool("Catch", false);

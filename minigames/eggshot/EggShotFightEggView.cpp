@@ -16,7 +16,7 @@ void PlayEffect(const char* name, glm::vec3 at) {
     eng::GameObject* fx = ObjectPool::Instance().Get("Particle", name);
     if (!fx) return;
     fx->transform().SetPosition(at);
-    fx->transform().localScale = glm::vec3(2);
+    fx->transform().SetLocalScale(glm::vec3(2));
     fx->SetActive(true);
     eng::Tween::Value(0, 1, 1.0f, [](float) {}).OnComplete([fx] { ObjectPool::Instance().Recycle(fx); });
 }
@@ -31,9 +31,9 @@ void EggShotFightEggView::Fire(const std::vector<glm::vec3>& path, float t) {
         eng::GameObject* parent = eggGo->Find("model");
         eggModelGo = pool.Get("Product", "Egg_" + std::to_string(point->chickenID), parent ? parent : eggGo);
         if (eggModelGo) {
-            eggModelGo->transform().localPosition = glm::vec3(0);
+            eggModelGo->transform().SetLocalPosition(glm::vec3(0));
             eggModelGo->transform().SetLocalEulerAngles(glm::vec3(0));
-            eggModelGo->transform().localScale = glm::vec3(point->isBoss ? 2.0f : 1.0f);
+            eggModelGo->transform().SetLocalScale(glm::vec3(point->isBoss ? 2.0f : 1.0f));
             eggModelGo->SetActive(true);
         }
     }
@@ -79,7 +79,7 @@ void EggShotFightEggView::Recycle() {
     if (tweenerEgg.active()) tweenerEgg.Kill();
     ObjectPool& pool = ObjectPool::Instance();
     if (eggModelGo) {
-        eggModelGo->transform().localScale = glm::vec3(1);
+        eggModelGo->transform().SetLocalScale(glm::vec3(1));
         pool.Recycle(eggModelGo);
     }
     if (eggGo) pool.Recycle(eggGo);

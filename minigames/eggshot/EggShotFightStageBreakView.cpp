@@ -5,7 +5,7 @@
 #include "minigames/eggshot/EggShotAim.h"
 
 EggShotFightStageBreakView::EggShotFightStageBreakView(eng::GameObject* item) : ItemGO(item) {
-    defaultPos = item->transform().localPosition;
+    defaultPos = item->transform().localPosition();
     defaultEuler = item->transform().localEulerAngles();
     item->SetActive(false);
 }
@@ -29,7 +29,7 @@ void EggShotFightStageBreakView::Break(glm::vec3 explode) {
 void EggShotFightStageBreakView::Reset() {
     if (tweener.active()) tweener.Kill();
     if (tweenerRotate.active()) tweenerRotate.Kill();
-    ItemGO->transform().localPosition = defaultPos;
+    ItemGO->transform().SetLocalPosition(defaultPos);
     ItemGO->transform().SetLocalEulerAngles(defaultEuler);
     ItemGO->SetActive(false);
 }

@@ -43,7 +43,7 @@ void EggShotFightStageView::Init() {
 
 void EggShotFightStageView::StartFight(std::vector<int> ids, int maxLv, double hp, double power, bool boss) {
     curTotalLv = 0;
-    gameObject()->transform().localPosition = glm::vec3(0);
+    gameObject()->transform().SetLocalPosition(glm::vec3(0));
     gameObject()->transform().SetLocalEulerAngles(glm::vec3(0));
     bool bossPlaced = boss && bossPoint && !ids.empty();
     if (bossPlaced) {
@@ -146,10 +146,10 @@ eng::Routine EggShotFightStageView::DelayBreak() {
     eng::Random& random = eng::Runtime::Current().random();
     tweenerBuilding = eng::Tween::Value(0.5f, 0.0f, 0.25f, [&tr, &random](float strength) {
                           glm::vec3 jitter{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
-                          tr.localPosition = jitter * strength;
+                          tr.SetLocalPosition(jitter * strength);
                       }).SetLink(gameObject());
     co_await eng::WaitSeconds{0.25f};
-    tr.localPosition = glm::vec3(0);
+    tr.SetLocalPosition(glm::vec3(0));
     if (modelTr) modelTr->SetActive(false);
     glm::vec3 explode = gameObject()->transform().position();
     for (auto& place : chickenPointList) place->Break(explode);
@@ -161,7 +161,7 @@ void EggShotFightStageView::Recycle() {
     if (coDelayBreak && !coDelayBreak->done) CoDelegator::StopRoutine(coDelayBreak);
     coDelayBreak = nullptr;
     if (tweenerBuilding.active()) tweenerBuilding.Complete();
-    gameObject()->transform().localPosition = glm::vec3(0);
+    gameObject()->transform().SetLocalPosition(glm::vec3(0));
     if (modelTr) modelTr->SetActive(true);
     for (auto& piece : breakList) piece->Reset();
     for (auto& place : chickenPointList) place->Recycle();

@@ -29,7 +29,7 @@ void EggShotLevelModelView::Init(eng::Camera* camera) {
 // The signs hang under the marker on screen, on an anchor just in front of it.
 void EggShotLevelModelView::BuildSigns(eng::Camera* camera) {
     auto* anchor = eng::GameObject::Create("signs", gameObject());
-    anchor->transform().localPosition = {0, 0, -1.6f};
+    anchor->transform().SetLocalPosition({0, 0, -1.6f});
     auto* label = anchor->AddComponent<SceneLabel>();
     label->camera = camera;
     eng::GameObject* canvas = label->Build("EggShotLevel", {220, 150});
@@ -59,15 +59,15 @@ void EggShotLevelModelView::SetData(int lv) {
             bossModelTr = pool.Get("Chicken", "Chicken_" + std::to_string(team.front()), gameObject());
         }
         if (bossModelTr) {
-            bossModelTr->transform().localPosition = modelTr ? modelTr->transform().localPosition : glm::vec3(0);
+            bossModelTr->transform().SetLocalPosition(modelTr ? modelTr->transform().localPosition() : glm::vec3(0));
             bossModelTr->transform().SetLocalEulerAngles({0, 180, 0});
-            bossModelTr->transform().localScale = glm::vec3(3);
+            bossModelTr->transform().SetLocalScale(glm::vec3(3));
             bossModelTr->SetActive(true);
         }
         // The model hides on boss levels: the glow stands in its place on the marker itself.
         if (!fxBoss) fxBoss = pool.Get("Particle", "fx_SelectBoss", gameObject());
         if (fxBoss) {
-            fxBoss->transform().localPosition = modelTr ? modelTr->transform().localPosition : glm::vec3(0);
+            fxBoss->transform().SetLocalPosition(modelTr ? modelTr->transform().localPosition() : glm::vec3(0));
             fxBoss->transform().SetLocalEulerAngles({-90, 0, 0});
             fxBoss->SetActive(true);
         }
@@ -90,7 +90,7 @@ void EggShotLevelModelView::SetData(int lv) {
 void EggShotLevelModelView::ReturnBoss() {
     ObjectPool& pool = ObjectPool::Instance();
     if (bossModelTr) {
-        bossModelTr->transform().localScale = glm::vec3(1);
+        bossModelTr->transform().SetLocalScale(glm::vec3(1));
         pool.Recycle(bossModelTr);
         bossModelTr = nullptr;
     }

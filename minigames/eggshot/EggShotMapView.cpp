@@ -21,7 +21,7 @@ void EggShotMapLevelView::SetData() {
     std::snprintf(name, sizeof(name), "Point_%02d", row->StageID);
     eng::GameObject* marker = ObjectPool::Instance().Get("EggShot", name, ItemGO);
     if (!marker) return;
-    marker->transform().localPosition = glm::vec3(0);
+    marker->transform().SetLocalPosition(glm::vec3(0));
     modelView = marker->GetOrAddComponent<EggShotLevelModelView>();
     modelView->Init(EggShotCtrl::Instance().m_camera);
     modelView->SetData(curLv);
@@ -46,7 +46,7 @@ void EggShotMapView::CheckShow(float offsetZ) {
     std::vector<EggShotMapLevelView*> next;
     for (auto& place : levelViewList) {
         if (next.size() >= 6) break;
-        if (place->ItemGO->transform().localPosition.z < offsetZ) continue;
+        if (place->ItemGO->transform().localPosition().z < offsetZ) continue;
         place->SetData();
         next.push_back(place.get());
     }

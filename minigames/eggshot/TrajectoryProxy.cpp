@@ -26,8 +26,8 @@ void TrajectoryProxy::UpdateTrajectory(glm::vec3 start, glm::vec3 f, float g2, f
             continue;
         }
         float t = 0.1f * (i + 1);
-        dot->transform().localPosition = {start.x + v * std::cos(a) * t,
-                                          start.y + v * std::sin(a) * t - 0.5f * g2 * t * t, -1};
+        dot->transform().SetLocalPosition({start.x + v * std::cos(a) * t,
+                                          start.y + v * std::sin(a) * t - 0.5f * g2 * t * t, -1});
         dot->transform().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(f.y - g3 * t, f.x))});
         dot->SetActive(true);
     }

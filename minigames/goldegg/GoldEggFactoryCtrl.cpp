@@ -177,7 +177,7 @@ void GoldEggFactoryCtrl::RefreshRoll(bool init) {
             roll->SetActive(active);
             continue;
         }
-        roll->transform().localScale = eng::Vec3(0.0f);
+        roll->transform().SetLocalScale(eng::Vec3(0.0f));
         roll->SetActive(true);
         eng::Tween::Scale(roll->transform(), 1.0f, kPopTime).SetEase(eng::Ease::OutBack);
     }

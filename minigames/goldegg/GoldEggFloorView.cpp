@@ -19,7 +19,7 @@ namespace {
 constexpr float kPopTime = 0.25f;
 
 void PopIn(eng::GameObject* object, std::function<void()> done = {}) {
-    object->transform().localScale = eng::Vec3(0.0f);
+    object->transform().SetLocalScale(eng::Vec3(0.0f));
     object->SetActive(true);
     auto tween = eng::Tween::Scale(object->transform(), 1.0f, kPopTime).SetEase(eng::Ease::OutBack);
     if (done) tween.OnComplete(std::move(done));
@@ -36,8 +36,8 @@ GoldEggFloorView::GoldEggFloorView(eng::GameObject* item) : ItemGO(item) {
     }
     goldenEggUI = item->Find("goldenEggUI");
     if (animalTr && startPoint) {
-        eng::Vec3 chicken = animalTr->transform().localPosition;
-        eng::Vec3 start = startPoint->transform().localPosition;
+        eng::Vec3 chicken = animalTr->transform().localPosition();
+        eng::Vec3 start = startPoint->transform().localPosition();
         spawnPath = {{chicken.x, chicken.y + 0.5f, chicken.z},
                      {(chicken.x + start.x) / 2, chicken.y + 0.5f, (chicken.z + start.z) / 2},
                      start};
@@ -126,15 +126,15 @@ void GoldEggFloorView::Produce() {
     if (!egg) return;
     layingEgg_ = egg->shared_from_this();
     eng::Transform& t = egg->transform();
-    t.localPosition = spawnPath.front();
-    t.localScale = eng::Vec3(0.0f);
+    t.SetLocalPosition(spawnPath.front());
+    t.SetLocalScale(eng::Vec3(0.0f));
     float left = std::max(0.05f, floorInfo->spawnTime - floorInfo->curTime);
     std::vector<eng::Vec3> world;
     for (size_t i = 1; i < spawnPath.size(); ++i) world.push_back(ItemGO->transform().TransformPoint(spawnPath[i]));
     layScale_ = eng::Tween::Scale(t, 2.0f, left / 2);
     layMove_ = eng::Tween::Path(t, world, left, eng::PathType::Linear, 10).SetEase(eng::Ease::Linear).OnComplete([this] {
         if (auto laid = layingEgg_.lock()) {
-            laid->transform().localScale = eng::Vec3(1.0f);
+            laid->transform().SetLocalScale(eng::Vec3(1.0f));
             ObjectPool::Instance().Recycle(laid.get());
         }
         layingEgg_.reset();
@@ -164,7 +164,7 @@ void GoldEggFloorView::HideAll() {
     layScale_.Kill();
     layMove_.Kill();
     if (auto laid = layingEgg_.lock()) {
-        laid->transform().localScale = eng::Vec3(1.0f);
+        laid->transform().SetLocalScale(eng::Vec3(1.0f));
         ObjectPool::Instance().Recycle(laid.get());
     }
     layingEgg_.reset();

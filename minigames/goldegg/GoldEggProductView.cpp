@@ -21,7 +21,7 @@ eng::GameObject* GoldEggProductView::GetEgg() {
     eng::GameObject* egg = ObjectPool::Instance().Get("Product", "Egg_22", parent);
     if (!egg) return nullptr;
     egg->transform().SetEulerAngles({0, 180, 0});
-    egg->transform().localScale = eng::Vec3(2.0f);
+    egg->transform().SetLocalScale(eng::Vec3(2.0f));
     return egg;
 }
 
@@ -30,7 +30,7 @@ eng::GameObject* GoldEggProductView::GetCoin() {
     eng::GameObject* coin = ObjectPool::Instance().Get("Product", "coinGold", parent);
     if (!coin) return nullptr;
     coin->transform().SetEulerAngles({0, 0, 0});
-    coin->transform().localScale = eng::Vec3(1.0f);
+    coin->transform().SetLocalScale(eng::Vec3(1.0f));
     return coin;
 }
 
@@ -113,7 +113,7 @@ void GoldEggProductView::HideAll() {
     eng::GameObject* object = go();
     Release();
     if (!object) return;
-    object->transform().localScale = eng::Vec3(1.0f);
+    object->transform().SetLocalScale(eng::Vec3(1.0f));
     ObjectPool::Instance().Recycle(object);
 }
 

@@ -36,7 +36,7 @@ void CameraView::Init() {
     CheckHighest();
     srDelete = gameObject()->Find("Delete");
     if (srDelete) {
-        defaultDeleteScale = srDelete->transform().localScale;
+        defaultDeleteScale = srDelete->transform().localScale();
         srDelete->SetActive(false);
     }
 }
@@ -146,7 +146,7 @@ void CameraView::ShowDelete(bool show) {
     deleteTweener.Kill();
     eng::Transform& t = srDelete->transform();
     if (show) {
-        t.localScale = glm::vec3(0.0f);
+        t.SetLocalScale(glm::vec3(0.0f));
         srDelete->SetActive(true);
         deleteTweener = eng::Tween::Scale(t, defaultDeleteScale, deleteScaleTime).SetLink(this);
         return;

@@ -86,7 +86,7 @@ void FactoryUI::Build() {
 void FactoryUI::Place(int floorID) {
     int i = floorID % 10 == 0 ? 10 : floorID % 10;
     // Right of centre, over the belt: the top line's chicken and level badge stay clear.
-    TimeLock->transform().localPosition = {1.2f, i >= 6 ? 0.6f : 0.0f, FactoryView::floorHeight * i + (i >= 6 ? 1.75f : 0.0f)};
+    TimeLock->transform().SetLocalPosition({1.2f, i >= 6 ? 0.6f : 0.0f, FactoryView::floorHeight * i + (i >= 6 ? 1.75f : 0.0f)});
 }
 
 void FactoryUI::RefreshUI() {

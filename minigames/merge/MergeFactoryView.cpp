@@ -56,7 +56,7 @@ FloorView* FactoryView::GetFloorView(int floorID, FloorInfo* info, bool init) {
     if (!info || info->Lv() <= 0 || !floors_) return nullptr;
     eng::GameObject* object = ObjectPool::Instance().Get("MergeGame/Floor", "Floor_Merge", floors_);
     if (!object) return nullptr;
-    object->transform().localPosition = FloorPosition(floorID);
+    object->transform().SetLocalPosition(FloorPosition(floorID));
     auto* view = object->GetOrAddComponent<FloorView>();
     floorViews[floorID] = view;
     view->Init(this, info, init);
@@ -148,8 +148,8 @@ void FactoryView::RecycleAction(eng::GameObject* egg) {
         view->m_rig->velocity = glm::vec3(0.0f);
     }
     egg->SetParent(place, false);
-    egg->transform().localPosition = glm::vec3(0.0f);
-    egg->transform().localScale = glm::vec3(1.0f);
+    egg->transform().SetLocalPosition(glm::vec3(0.0f));
+    egg->transform().SetLocalScale(glm::vec3(1.0f));
     inUseDic["carton"].push_back(std::move(view));
     if (eggCount >= static_cast<int>(boxEggList.size())) BaleCarton();
 }
@@ -165,8 +165,8 @@ void FactoryView::BaleCarton() {
     if (!baseBox) return;
     eng::GameObject* box = ObjectPool::Instance().Get("Box", "carton", baseBox->parent());
     if (box) {
-        box->transform().localPosition = baseBox->transform().localPosition;
-        box->transform().localScale = baseBox->transform().localScale;
+        box->transform().SetLocalPosition(baseBox->transform().localPosition());
+        box->transform().SetLocalScale(baseBox->transform().localScale());
         if (auto* anim = box->GetComponent<eng::Animator>()) anim->SetTrigger("Close");
         glm::vec3 to = box->transform().position() + glm::vec3(0, 2, -2.5f);
         eng::Tween::Rotate(box->transform(), glm::vec3(0.0f), 0.5f).SetLink(box);
@@ -175,8 +175,8 @@ void FactoryView::BaleCarton() {
             if (auto object = weak.lock()) ObjectPool::Instance().Recycle(object.get(), true);
         });
     }
-    glm::vec3 size = baseBox->transform().localScale;
-    baseBox->transform().localScale = glm::vec3(0.0f);
+    glm::vec3 size = baseBox->transform().localScale();
+    baseBox->transform().SetLocalScale(glm::vec3(0.0f));
     eng::Tween::Scale(baseBox->transform(), size, 0.25f).SetLink(this);
 }
 

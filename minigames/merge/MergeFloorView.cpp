@@ -96,7 +96,7 @@ void FloorView::ShowIncomePanel(bool show) {
     eng::Transform& t = lineUI->transform();
     if (show) {
         lineUI->SetActive(true);
-        t.localScale = glm::vec3(0.0f);
+        t.SetLocalScale(glm::vec3(0.0f));
         uiTween_ = eng::Tween::Scale(t, 1.0f, 0.25f).SetLink(this);
         return;
     }
@@ -120,9 +120,9 @@ void FloorView::RefreshAnimal(bool init, bool showFx) {
     if (!animalTr && chickenPoint) {
         animalTr = ObjectPool::Instance().Get("Chicken", "Chicken_" + std::to_string(animalID), chickenPoint);
         if (animalTr) {
-            animalTr->transform().localPosition = glm::vec3(0.0f);
+            animalTr->transform().SetLocalPosition(glm::vec3(0.0f));
             animalTr->transform().SetLocalEulerAngles(glm::vec3(0.0f));
-            animalTr->transform().localScale = glm::vec3(1.0f);
+            animalTr->transform().SetLocalScale(glm::vec3(1.0f));
             animAnimal = animalTr->GetComponentInChildren<eng::Animator>();
             if (!init && showFx) ShowAnimalFx(false);
         }
@@ -133,7 +133,7 @@ void FloorView::RefreshAnimal(bool init, bool showFx) {
 void FloorView::ShowAnimalFx(bool isMerge) {
     if (animalTr) {
         fxTween_.Kill();
-        animalTr->transform().localScale = glm::vec3(0.0f);
+        animalTr->transform().SetLocalScale(glm::vec3(0.0f));
         fxTween_ = eng::Tween::Scale(animalTr->transform(), 1.0f, 0.5f).SetEase(eng::Ease::OutBounce).SetLink(this);
     }
     if (chickenPoint) MergeGameCtrl::Instance().PlayFx(isMerge ? "Fx_merge" : "Fx_mergeNew", chickenPoint, 1.0f, {0, 1, 0});
@@ -193,7 +193,7 @@ eng::GameObject* FloorView::SelectAnimal() {
 
 void FloorView::ResetCard() {
     held = false;
-    if (animalTr) animalTr->transform().localPosition = glm::vec3(0.0f);
+    if (animalTr) animalTr->transform().SetLocalPosition(glm::vec3(0.0f));
     if (animAnimal) animAnimal->SetBool("Catch", false);
 }
 

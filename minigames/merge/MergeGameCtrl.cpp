@@ -55,7 +55,7 @@ void MergeGameCtrl::Show(bool show) {
 void MergeGameCtrl::PlayFx(const std::string& name, eng::GameObject* parent, float seconds, glm::vec3 offset) {
     eng::GameObject* fx = ObjectPool::Instance().Get("Particle", name, parent, false);
     if (!fx) return;
-    fx->transform().localPosition = offset;
+    fx->transform().SetLocalPosition(offset);
     std::weak_ptr<eng::GameObject> weak = fx->shared_from_this();
     TimeDelayCtrl::Instance().AddDelay(seconds, [weak] {
         if (auto object = weak.lock()) ObjectPool::Instance().Recycle(object.get(), true);

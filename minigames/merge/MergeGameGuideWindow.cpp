@@ -32,14 +32,14 @@ void MergeGameGuideWindow::OnPreOpen() {
     if (dragFinger) dragFinger->SetActive(tipType == GuideTipType::Drag);
     if (clickFinger) clickFinger->SetActive(tipType == GuideTipType::Click);
     gameObject()->SetAsFirstSibling();
-    if (dragFinger) dragFinger->transform().localPosition = startPos;
+    if (dragFinger) dragFinger->transform().SetLocalPosition(startPos);
 }
 
 void MergeGameGuideWindow::OnOpen() {
     tweener.Kill();
     clickTween.Kill();
     if (tipType == GuideTipType::Drag && dragFinger) {
-        dragFinger->transform().localPosition = startPos;
+        dragFinger->transform().SetLocalPosition(startPos);
         tweener = eng::Tween::LocalMove(dragFinger->transform(), targetPos, 1.0f)
                       .SetEase(eng::Ease::InOutQuad)
                       .SetLoops(-1)
@@ -47,7 +47,7 @@ void MergeGameGuideWindow::OnOpen() {
     } else if (clickFinger) {
         eng::GameObject* hand = clickFinger->GetChild(0);
         if (hand) {
-            hand->transform().localScale = eng::Vec3(1.0f);
+            hand->transform().SetLocalScale(eng::Vec3(1.0f));
             clickTween = eng::Tween::Scale(hand->transform(), 0.8f, 0.4f).SetLoops(-1, eng::LoopType::Yoyo).SetLink(this);
         }
     }

@@ -52,19 +52,19 @@ void MergeGameNewWindow::Reveal() {
     coDelay = eng::Sequence();
     for (size_t i = 0; i < mergeTrList.size(); ++i) {
         eng::Transform& t = mergeTrList[i]->transform();
-        t.localPosition = {i == 0 ? -130.0f : 130.0f, 0, 0};
+        t.SetLocalPosition({i == 0 ? -130.0f : 130.0f, 0, 0});
         coDelay.Insert(0, eng::Tween::LocalMove(t, {0, 0, 0}, mergeTime).SetEase(eng::Ease::InBack));
     }
     coDelay.AppendCallback([this] {
         if (mergeTr) mergeTr->SetActive(false);
         if (fxMerge) {
             fxMerge->SetActive(true);
-            fxMerge->transform().localScale = eng::Vec3(0.2f);
+            fxMerge->transform().SetLocalScale(eng::Vec3(0.2f));
             eng::Tween::Scale(fxMerge->transform(), 1.0f, 0.4f).SetEase(eng::Ease::OutQuad).SetLink(this);
         }
         if (!newTr) return;
         newTr->SetActive(true);
-        newTr->transform().localScale = eng::Vec3(0.0f);
+        newTr->transform().SetLocalScale(eng::Vec3(0.0f));
     });
     if (newTr) coDelay.Append(eng::Tween::Scale(newTr->transform(), 1.0f, 0.25f).SetEase(eng::Ease::OutBack));
     coDelay.AppendCallback([this] {

@@ -23,7 +23,7 @@ void ProductView::SetProgress(int id, float progress) {
         if (!go) return;
         go->transform().SetLocalEulerAngles(glm::vec3(0, name.find("Egg") != std::string::npos ? 180.0f : 0.0f, 0));
         if (eng::GameObject* model = go->childCount() > 0 ? go->GetChild(0) : nullptr) {
-            model->transform().localScale = glm::vec3(0.0f);
+            model->transform().SetLocalScale(glm::vec3(0.0f));
             tweener = eng::Tween::Scale(model->transform(), 1.0f, 0.5f);
         }
     }

@@ -28,7 +28,7 @@ eng::Animator* GrandchildAnimator(eng::GameObject* model) {
 AnimalPointView::AnimalPointView(PlayerProxy* player, eng::GameObject* item) : playerProxy(player), itemGo(item) {
     m_collider = item->GetComponent<eng::Collider>();
     shadowTr = item->Find("shadow");
-    if (shadowTr) defaultShadowPos = shadowTr->transform().localPosition;
+    if (shadowTr) defaultShadowPos = shadowTr->transform().localPosition();
     if (m_collider) m_collider->onTriggerEnter = [player](eng::Collider& other) { player->OnContact(other); };
 }
 
@@ -59,15 +59,15 @@ void AnimalPointView::RefreshAnimal() {
     animalGo = ObjectPool::Instance().Get("Chicken", "Chicken_" + std::to_string(variant), itemGo);
     if (!animalGo) return;
     eng::Transform& t = animalGo->transform();
-    t.localPosition = eng::Vec3(0.0f);
+    t.SetLocalPosition(eng::Vec3(0.0f));
     t.SetLocalEulerAngles(eng::Vec3(0.0f));
     if (shadowTr) {
-        shadowTr->transform().localPosition = defaultShadowPos;
+        shadowTr->transform().SetLocalPosition(defaultShadowPos);
         shadowTr->transform().SetLocalEulerAngles(eng::Vec3(0.0f));
         shadowTr->SetActive(true);
     }
     animAnimal = GrandchildAnimator(animalGo);
-    t.localScale = eng::Vec3(0.0f);
+    t.SetLocalScale(eng::Vec3(0.0f));
     eng::Tween::Scale(t, 1.0f, 0.1f);
     inRun = false;
 }
@@ -75,7 +75,7 @@ void AnimalPointView::RefreshAnimal() {
 void AnimalPointView::RecycleAnimal() {
     if (!animalGo) return;
     eng::Tween::KillTarget(animalGo->transform());
-    animalGo->transform().localScale = eng::Vec3(1.0f);
+    animalGo->transform().SetLocalScale(eng::Vec3(1.0f));
     ObjectPool::Instance().Recycle(animalGo);
     animalGo = nullptr;
     animAnimal = nullptr;
@@ -87,7 +87,7 @@ void AnimalPointView::RefreshPos(bool isInit) {
     tweener.Kill();
     eng::Vec3 target{curPosX, 0, 0};
     if (isInit) {
-        itemGo->transform().localPosition = target;
+        itemGo->transform().SetLocalPosition(target);
         return;
     }
     tweener = eng::Tween::LocalMove(itemGo->transform(), target, 0.2f);
@@ -167,7 +167,7 @@ void AnimalPointView::Hit(const eng::Vec3& hitPos) {
         std::snprintf(feather, sizeof feather, "fx_feather_%02d", ParkourGameCtrl::Instance().GetSkin(animalLv));
         eng::GameObject* fx = ObjectPool::Instance().Get("ParkourGame", feather, model);
         if (fx) {
-            fx->transform().localPosition = {0, 1, 0};
+            fx->transform().SetLocalPosition({0, 1, 0});
             fx->transform().SetLocalEulerAngles({0, 180, 0});
         }
         std::weak_ptr<eng::GameObject> weakModel = model->shared_from_this();
@@ -195,7 +195,7 @@ void AnimalPointView::Complete(const eng::Vec3& pos, float time) {
     eng::Vec3 mid{(from.x + pos.x) / 2, 2.0f, (from.z + pos.z) / 2};
     eng::Tween::Path(t, {mid, pos}, time, eng::PathType::CatmullRom, 10).SetEase(eng::Ease::Linear).OnComplete([this] {
         if (!shadowTr || !animalGo) return;
-        shadowTr->transform().localPosition = animalGo->transform().localPosition + eng::Vec3(0, 0.25f, 0);
+        shadowTr->transform().SetLocalPosition(animalGo->transform().localPosition() + eng::Vec3(0, 0.25f, 0));
         shadowTr->SetActive(true);
     });
 }

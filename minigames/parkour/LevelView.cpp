@@ -63,9 +63,9 @@ void LevelView::DressAnimals() {
         point->SetName(std::to_string(lv));
         eng::GameObject* model = ObjectPool::Instance().Get("Chicken", "Chicken_" + std::to_string(ctrl.GetSkin(lv)), point);
         if (!model) continue;
-        model->transform().localPosition = eng::Vec3(0.0f);
+        model->transform().SetLocalPosition(eng::Vec3(0.0f));
         model->transform().SetLocalEulerAngles({0, 180, 0});
-        model->transform().localScale = eng::Vec3(1.0f);
+        model->transform().SetLocalScale(eng::Vec3(1.0f));
         if (eng::GameObject* shadow = ShadowSprite(model)) shadow->SetActive(true);
         animalList.push_back(model);
     }
@@ -90,7 +90,7 @@ void LevelView::OnUpdate() {
 
 void LevelView::MoveZ(float dis) {
     curDis = dis;
-    if (levelGo) levelGo->transform().localPosition = {0, 0, curDis};
+    if (levelGo) levelGo->transform().SetLocalPosition({0, 0, curDis});
 }
 
 void LevelView::Place() { MoveZ(curDis); }

@@ -28,7 +28,9 @@ void ParkourEarnLabel::Use(double value) {
 void ParkourEarnLabel::Update() {
     float dt = eng::Runtime::Current().clock().deltaTime();
     time_ += dt;
-    transform().localPosition.y += dt;
+    eng::Vec3 risen = transform().localPosition();
+    risen.y += dt;
+    transform().SetLocalPosition(risen);
     if (time_ < showTime) return;
     gameObject()->SetActive(false);
     if (recycle_) recycle_(this);

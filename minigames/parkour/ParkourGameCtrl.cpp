@@ -117,7 +117,7 @@ void ParkourGameCtrl::ResetCamera() {
     if (!m_camera) return;
     eng::Transform& t = m_camera->gameObject()->transform();
     eng::Tween::KillTarget(t);
-    t.localPosition = defaultCameraPoint.pos;
+    t.SetLocalPosition(defaultCameraPoint.pos);
     t.SetLocalEulerAngles(defaultCameraPoint.euler);
 }
 

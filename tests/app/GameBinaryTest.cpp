@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "engine/store/SqlitePrefStore.h"
 #include "support/GameBinary.h"
 #include "support/SaveFile.h"
 
@@ -168,6 +169,34 @@ TEST_F(GameBinaryTest, AReadOnlySaveFolderKeepsTheProgressAndSaysSoOnce) {
     EXPECT_EQ(count("Tip:The save folder cannot be written: progress will not be kept"), 1) << out;
     EXPECT_EQ(read(), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A second copy of the game, started while another holds the save: it plays from memory, tells
+// the player once that its progress will not be kept, and leaves the save as the first copy has it.
+TEST_F(GameBinaryTest, ASecondCopySaysOnceThatTheSaveIsInUse) {
+    SeedAgreement();
+    auto first = eng::SqlitePrefStore::Open(dir);
+    ASSERT_TRUE(first->persistent());
+    first->SetInt("1_Floor_1", 5);
+    first->Commit();
+    // The second copy starts from nothing: it asks for the agreement again.
+    const fs::path script = dir.string() + ".script";
+    std::ofstream(script) << "at 3 click FirstStartTip/Root/btnAgree\n";
+    int code = -1;
+    std::string out = RunBinary("--headless --seconds 8 --script " + script.string() + " --save-dir " + dir.string(), code);
+    fs::remove(script);
+    ASSERT_EQ(code, 0) << out;
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("is in use by another running copy of the game ("), 1) << out;
+    EXPECT_EQ(count("Tip:The save is in use by another running copy of the game: progress will not be kept"), 1)
+        << out;
+    EXPECT_EQ(first->GetInt("1_Floor_1"), 5);
+    first.reset();
+    EXPECT_EQ(ReadPrefs(dir / "prefs.db").at("1_Floor_1"), "5");
 }
 
 TEST(ScriptTest, ParsesTimedActionsAndRejectsBadLines) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,36 @@ std::string ReadFile(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The store file and its log as a killed game would leave them now, copied aside and opened:
+// an open store holds the file's lock, as the running game does.
+class DiskImage {
+public:
+    explicit DiskImage(const fs::path& file) {
+        for (const char* suffix : {"", "-wal"}) {
+            fs::path from = file.string() + suffix;
+            if (fs::exists(from)) fs::copy_file(from, copy_.path() / (file.filename().string() + suffix));
+        }
+        db_ = std::make_unique<RawDb>(copy_.path() / file.filename());
+    }
+    RawDb* operator->() { return db_.get(); }
+
+private:
+    TempFolder copy_;
+    std::unique_ptr<RawDb> db_;
+};
+
+// Runs the check in a child process; returns the child's exit code.
+int ExitCodeInChild(const std::function<int()>& check) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        eng::Log::SetEcho(false);
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::vector<fs::path> MovedAside(const fs::path& folder) {
     std::vector<fs::path> out;
     for (auto& e : fs::directory_iterator(folder)) {
@@ -88,6 +119,9 @@ class SqlitePrefStoreTest : public ::testing::Test {
 protected:
     fs::path File() const { return dir.path() / "prefs.db"; }
     std::unique_ptr<SqlitePrefStore> Open() { return SqlitePrefStore::Open(dir.path()); }
+    DiskImage OnDisk() const { return DiskImage(File()); }
+    // The bytes of the store file and its log.
+    std::string DiskBytes() const { return ReadFile(File()) + ReadFile(File().string() + "-wal"); }
     TempFolder dir;
 };
 
@@ -104,6 +138,9 @@ TEST_F(SqlitePrefStoreTest, EveryKindSurvivesReopenWithItsKind) {
         store->SetString("key with 'quote\"", tricky);
         store->SetString("changes", "text");
         store->SetInt("changes", 5);  // the last kind wins
+        store->SetInt("changes later", 1);
+        store->Commit();
+        store->SetString("changes later", "text");  // a stored row takes the new kind
     }
     auto store = Open();
     EXPECT_EQ(store->GetInt("min"), INT_MIN);
@@ -114,36 +151,36 @@ TEST_F(SqlitePrefStoreTest, EveryKindSurvivesReopenWithItsKind) {
     EXPECT_EQ(store->GetString("key with 'quote\""), tricky);
     EXPECT_EQ(store->KindOf("changes"), PrefStore::Kind::Int);
     EXPECT_EQ(store->GetString("changes"), std::nullopt);
-    EXPECT_EQ(store->Size(), 7u);
+    EXPECT_EQ(store->GetString("changes later"), "text");
+    EXPECT_EQ(store->Size(), 8u);
 
-    RawDb raw(File());
-    EXPECT_EQ(raw.One("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(raw.One("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"), "prefs");
-    auto kinds = raw.Kinds();
+    DiskImage raw = OnDisk();
+    EXPECT_EQ(raw->One("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw->One("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"), "prefs");
+    auto kinds = raw->Kinds();
     EXPECT_EQ(kinds["max"], (std::pair<std::string, std::string>{"int", "integer"}));
     EXPECT_EQ(kinds["pi"], (std::pair<std::string, std::string>{"float", "real"}));
     EXPECT_EQ(kinds["empty"], (std::pair<std::string, std::string>{"string", "text"}));
+    EXPECT_EQ(kinds["changes later"], (std::pair<std::string, std::string>{"string", "text"}));
 }
 
 TEST_F(SqlitePrefStoreTest, SetsReachTheFileOnlyWithTheFrameCommit) {
     auto store = Open();
-    RawDb raw(File());
     store->SetInt("a", 1);
     store->SetString("b", "x");
-    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs"), "0");
+    EXPECT_EQ(OnDisk()->One("SELECT count(*) FROM prefs"), "0");
     EXPECT_EQ(store->GetInt("a"), 1);  // reads come from memory
 
     store->Commit();
-    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs"), "2");
+    EXPECT_EQ(OnDisk()->One("SELECT count(*) FROM prefs"), "2");
 
     store->SetInt("a", 2);
     store->Flush();
-    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'a'"), "2");
+    EXPECT_EQ(OnDisk()->One("SELECT value FROM prefs WHERE key = 'a'"), "2");
 }
 
 TEST_F(SqlitePrefStoreTest, OnlySetsThatChangeAValueReachTheFile) {
     auto store = Open();
-    RawDb raw(File());
     auto setAll = [&](float f) {
         store->SetInt("a", 1);
         store->SetFloat("f", f);
@@ -151,35 +188,34 @@ TEST_F(SqlitePrefStoreTest, OnlySetsThatChangeAValueReachTheFile) {
         store->Commit();
     };
     setAll(0.0f);
-    const std::string written = raw.One("PRAGMA data_version");
+    const std::string written = DiskBytes();
 
     setAll(0.0f);
-    EXPECT_EQ(raw.One("PRAGMA data_version"), written);  // no transaction at all
+    EXPECT_TRUE(DiskBytes() == written) << "nothing is written";
 
     setAll(-0.0f);  // equal as floats, not as bits
-    EXPECT_NE(raw.One("PRAGMA data_version"), written);
+    EXPECT_FALSE(DiskBytes() == written);
 
     store->DeleteAll();
     setAll(-0.0f);  // the same values again, after the table was cleared
-    EXPECT_EQ(raw.One("SELECT group_concat(key) FROM (SELECT key FROM prefs ORDER BY key)"), "a,f,s");
+    EXPECT_EQ(OnDisk()->One("SELECT group_concat(key) FROM (SELECT key FROM prefs ORDER BY key)"), "a,f,s");
 }
 
 TEST_F(SqlitePrefStoreTest, TheRuntimeCommitsAtFrameEndAndSaveDataAtOnce) {
     eng::Runtime runtime;
     runtime.SetStore(Open());
-    RawDb raw(File());
     LocalSave::SetInt("Level", 3);
-    EXPECT_EQ(raw.One("SELECT count(*) FROM prefs"), "0");
+    EXPECT_EQ(OnDisk()->One("SELECT count(*) FROM prefs"), "0");
     runtime.Frame(1.0 / 60);
-    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Level'"), "3");
+    EXPECT_EQ(OnDisk()->One("SELECT value FROM prefs WHERE key = 'Level'"), "3");
 
     LocalSave::SetInt("Level", 4);
     LocalSave::SaveData();
-    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Level'"), "4");
+    EXPECT_EQ(OnDisk()->One("SELECT value FROM prefs WHERE key = 'Level'"), "4");
 
     LocalSave::SetInt("Level", 5);
     runtime.SetFocus(false);
-    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Level'"), "5");
+    EXPECT_EQ(OnDisk()->One("SELECT value FROM prefs WHERE key = 'Level'"), "5");
 }
 
 TEST_F(SqlitePrefStoreTest, DeletesPersist) {
@@ -190,6 +226,8 @@ TEST_F(SqlitePrefStoreTest, DeletesPersist) {
         store->DeleteKey("b");
         store->SetInt("c", 2);
         store->DeleteKey("c");  // set then deleted in one frame
+        store->DeleteKey("a");
+        store->SetInt("a", 1);  // deleted then set again in one frame
     }
     {
         auto store = Open();
@@ -281,22 +319,81 @@ TEST_F(SqlitePrefStoreTest, RowsThatDoNotMatchTheirKindAreSkippedWithAnError) {
     EXPECT_TRUE(MovedAside(dir.path()).empty());
 }
 
+// The disk refuses writes for a while: a file size limit on the child process stands in for a
+// full disk.
 TEST_F(SqlitePrefStoreTest, AFailingWriteIsLoggedOnceAndRetriedLater) {
-    auto store = Open();
-    RawDb other(File());
-    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));  // another writer holds the lock
-    LogCapture log;
-    store->SetInt("a", 1);
-    store->Commit();
-    store->SetInt("b", 2);
-    store->Commit();
-    EXPECT_EQ(log.ErrorCount(), 1);
-    EXPECT_EQ(store->GetInt("b"), 2);
+    int code = ExitCodeInChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit normal{};
+        if (getrlimit(RLIMIT_FSIZE, &normal) != 0) return 10;
+        rlimit full = normal;
+        full.rlim_cur = 0;
+        auto store = Open();
+        LogCapture log;
+        if (setrlimit(RLIMIT_FSIZE, &full) != 0) return 11;
+        store->SetInt("a", 1);
+        store->Commit();
+        store->SetInt("b", 2);
+        store->Commit();
+        if (log.ErrorCount() != 1 || store->GetInt("b") != 2) return 1;
 
-    ASSERT_TRUE(other.Exec("COMMIT"));
-    store->Commit();
-    EXPECT_EQ(other.One("SELECT group_concat(key || '=' || value) FROM (SELECT * FROM prefs ORDER BY key)"),
-              "a=1,b=2");
+        if (setrlimit(RLIMIT_FSIZE, &normal) != 0) return 12;
+        store->Commit();
+        return log.ErrorCount() == 1 && log.Contains("again") ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0);
+    RawDb raw(File());
+    EXPECT_EQ(raw.One("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(raw.One("SELECT group_concat(key || '=' || value) FROM (SELECT * FROM prefs ORDER BY key)"), "a=1,b=2");
+}
+
+// A second copy of the game started on the same save: it says so once, keeps its progress in
+// memory and writes nothing, while the first copy goes on saving.
+TEST_F(SqlitePrefStoreTest, ASecondCopyFindsTheSaveInUseAndLeavesItAlone) {
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        eng::Log::SetEcho(false);
+        close(go[1]);
+        auto store = Open();
+        store->SetInt("Level", 3);
+        store->Commit();
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(1);
+        store->SetInt("Level", 4);
+        store->Commit();
+        store.reset();
+        _exit(0);
+    }
+    close(ready[1]);
+    close(go[0]);
+    char c = 0;
+    EXPECT_EQ(read(ready[0], &c, 1), 1);
+    {
+        LogCapture log;
+        auto second = Open();
+        EXPECT_FALSE(second->persistent());
+        EXPECT_EQ(second->Size(), 0u);
+        EXPECT_EQ(log.ErrorCount(), 1);
+        EXPECT_TRUE(log.Contains("in use by another running copy"));
+        second->SetInt("Level", 1);
+        second->SetInt("SecondCopy", 1);
+        second->Flush();
+    }
+    EXPECT_EQ(write(go[1], &c, 1), 1);
+    close(go[1]);
+    close(ready[0]);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Level"), 4);
+    EXPECT_FALSE(store->HasKey("SecondCopy"));
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
 }
 
 TEST_F(SqlitePrefStoreTest, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
@@ -315,42 +412,56 @@ TEST_F(SqlitePrefStoreTest, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
 int RunUnprivileged(const fs::path& folder, const std::function<int()>& check) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-        _exit(check());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    int code = ExitCodeInChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 100;
+        return check();
+    });
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return code;
 }
 
 // A good save in a folder that can be read but not written is loaded, said once, and left
-// exactly as it was: no write, no move, no side file.
+// exactly as it was: no write, no move, no side file. A game killed after a commit leaves
+// that commit in the log beside the file, and it is loaded too.
 TEST_F(SqlitePrefStoreTest, AReadOnlyFolderLoadsTheSaveAndNeverTouchesIt) {
-    {
-        auto store = Open();
-        store->SetInt("agreeUserAgreement", 1);
-        store->SetString("Gold", "12500");
-        store->Flush();
+    for (bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed after its last commit" : "closed");
+        TempFolder folder;
+        int written = ExitCodeInChild([&] {
+            auto store = SqlitePrefStore::Open(folder.path());
+            store->SetInt("agreeUserAgreement", 1);
+            store->SetString("Gold", "100");
+            store->Flush();
+            store->SetString("Gold", "12500");
+            store->Commit();
+            if (killed) _exit(0);
+            return 0;
+        });
+        ASSERT_EQ(written, 0);
+        std::vector<fs::path> files(fs::directory_iterator(folder.path()), fs::directory_iterator());
+        std::string before;
+        for (const fs::path& file : files) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            before += ReadFile(file);
+        }
+        EXPECT_EQ(files.size(), killed ? 2u : 1u);
+        int code = RunUnprivileged(folder.path(), [&] {
+            LogCapture log;
+            auto store = SqlitePrefStore::Open(folder.path());
+            if (store->GetInt("agreeUserAgreement") != 1 || store->GetString("Gold") != "12500") return 1;
+            if (!store->readOnly() || log.ErrorCount() != 1 || !log.Contains("cannot be written")) return 2;
+            store->SetString("Gold", "0");
+            store->Commit();
+            store->Flush();
+            if (log.ErrorCount() != 1 || store->GetString("Gold") != "0") return 3;
+            return 0;
+        });
+        EXPECT_EQ(code, 0);
+        std::string after;
+        for (const fs::path& file : files) after += ReadFile(file);
+        EXPECT_TRUE(after == before) << "the save was changed";
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), files.size());
     }
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    std::string before = ReadFile(File());
-    int code = RunUnprivileged(dir.path(), [&] {
-        LogCapture log;
-        auto store = Open();
-        if (store->GetInt("agreeUserAgreement") != 1 || store->GetString("Gold") != "12500") return 1;
-        if (!store->readOnly() || log.ErrorCount() != 1 || !log.Contains("cannot be written")) return 2;
-        store->SetString("Gold", "0");
-        store->Commit();
-        store->Flush();
-        if (log.ErrorCount() != 1 || store->GetString("Gold") != "0") return 3;
-        return 0;
-    });
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadFile(File()), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(SqlitePrefStoreFolder, DefaultFolderFollowsXdgDataHome) {

@@ -22,7 +22,7 @@ protected:
         object = eng::GameObject::Create("box");
     }
     eng::Transform& t() { return object->transform(); }
-    float ScaleX() { return t().localScale.x; }
+    float ScaleX() { return t().localScale().x; }
 
     eng::GameObject* object = nullptr;
     std::vector<std::string> calls;
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(TweenTest, ScaleUpThenSettleOnUnscaledTimeWhilePaused) {
     runtime->clock().SetTimeScale(0);
-    t().localScale = Vec3(0);
+    t().SetLocalScale(Vec3(0));
     auto grow = Tween::Scale(t(), 1.1f, 0.3f).SetUpdate(true).OnComplete([&] { calls.push_back("grow"); });
     auto settle = Tween::Scale(t(), 1.0f, 0.1f).OnComplete([&] { calls.push_back("settle"); });
     eng::Sequence seq;
@@ -53,16 +53,16 @@ TEST_F(TweenTest, ScaledTweenHoldsStillAtTimeScaleZero) {
     runtime->clock().SetTimeScale(0);
     auto scaled = Tween::LocalMove(t(), Vec3(10, 0, 0), 1.0f);
     Seconds(2, 0.1);
-    EXPECT_FLOAT_EQ(t().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(t().localPosition().x, 0);
     EXPECT_TRUE(scaled.active());
     runtime->clock().SetTimeScale(2);
     Seconds(0.5, 0.1);
-    EXPECT_FLOAT_EQ(t().localPosition.x, 10);
+    EXPECT_FLOAT_EQ(t().localPosition().x, 10);
 }
 
 TEST_F(TweenTest, JoinAndInsertRunInParallel) {
     float alpha = 0;
-    t().localScale = Vec3(0);
+    t().SetLocalScale(Vec3(0));
     eng::Sequence seq;
     seq.Append(Tween::Scale(t(), 1.0f, 0.4f).SetEase(Ease::Linear))
         .Join(Tween::To([&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 0.2f).SetEase(Ease::Linear))
@@ -83,20 +83,20 @@ TEST_F(TweenTest, TweenStartedInACallbackBeginsOnTheNextFrame) {
         Tween::LocalMove(t(), Vec3(2, 0, 0), 0.1f).SetEase(Ease::Linear).OnComplete([&] { calls.push_back("second"); });
     });
     Frames(3, 0.1);
-    EXPECT_FLOAT_EQ(t().localPosition.x, 1);
+    EXPECT_FLOAT_EQ(t().localPosition().x, 1);
     Frames(1, 0.1);
-    EXPECT_FLOAT_EQ(t().localPosition.x, 2);
+    EXPECT_FLOAT_EQ(t().localPosition().x, 2);
     EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartValueUntilItPasses) {
-    t().localPosition = Vec3(5, 0, 0);
+    t().SetLocalPosition(Vec3(5, 0, 0));
     Tween::LocalMove(t(), Vec3(0), 0.2f).SetDelay(0.5f).SetEase(Ease::Linear);
     Frames(4, 0.1);
-    EXPECT_FLOAT_EQ(t().localPosition.x, 5);
-    t().localPosition.x = 4;  // the start is read when the delay ends
+    EXPECT_FLOAT_EQ(t().localPosition().x, 5);
+    t().SetLocalPosition({4, t().localPosition().y, t().localPosition().z});  // the start is read when the delay ends
     Frames(2, 0.1);
-    EXPECT_NEAR(t().localPosition.x, 2, 1e-5f);
+    EXPECT_NEAR(t().localPosition().x, 2, 1e-5f);
 }
 
 struct LoopCase {
@@ -142,10 +142,10 @@ TEST_F(TweenTest, SequenceLoopsReplayItsCallbacks) {
 TEST_F(TweenTest, KillStopsWithoutCompletingAndCompleteJumpsToTheEnd) {
     auto killed = Tween::LocalMove(t(), Vec3(10, 0, 0), 1.0f).OnComplete([&] { calls.push_back("killed"); });
     Frames(1, 0.5);
-    float at = t().localPosition.x;
+    float at = t().localPosition().x;
     killed.Kill();
     Frames(2, 0.5);
-    EXPECT_FLOAT_EQ(t().localPosition.x, at);
+    EXPECT_FLOAT_EQ(t().localPosition().x, at);
     EXPECT_TRUE(calls.empty());
 
     auto camera = Tween::Move(t(), Vec3(0, 7, 0), 2.0f).OnComplete([&] { calls.push_back("camera"); });
@@ -164,7 +164,7 @@ TEST_F(TweenTest, KillByTargetLeavesOtherTargetsRunning) {
     Tween::Scale(other->transform(), 2.0f, 1.0f);
     EXPECT_EQ(Tween::KillTarget(t(), true), 2);
     EXPECT_EQ(calls, (std::vector<std::string>{"scale"}));
-    EXPECT_FLOAT_EQ(t().localPosition.x, 3);
+    EXPECT_FLOAT_EQ(t().localPosition().x, 3);
     EXPECT_EQ(Tween::KillTarget(t()), 0);
     EXPECT_EQ(eng::TweenManager::Current().activeCount(), 1);
 }

@@ -52,13 +52,13 @@ TEST_F(FarmCowGameTest, AShortPullMovesTheHandOnlyAndAFullOneAddsAFifthOnce) {
     Pull(game, 0.8f, false);
     Frames(1);  // the hand follows the pointer recorded a frame before
     EXPECT_NEAR(game.handProgress, 0.8f, 0.01f);
-    EXPECT_NEAR(game.handTr->transform().localPosition.y, game.defaultHandPos.y - 0.15f * 0.8f, 1e-3f);
+    EXPECT_NEAR(game.handTr->transform().localPosition().y, game.defaultHandPos.y - 0.15f * 0.8f, 1e-3f);
     EXPECT_NEAR(game.cowSmr->GetBlendShapeWeight(0), 80.0f, 1.0f);
     EXPECT_EQ(game.milkProgress, 0.0f);
     In().PushPointer(eng::Input::PointerAction::Up, {375, 600});
     Frames(2);
     EXPECT_EQ(game.handProgress, 0.0f);  // open at once
-    EXPECT_EQ(game.handTr->transform().localPosition, game.defaultHandPos);
+    EXPECT_EQ(game.handTr->transform().localPosition(), game.defaultHandPos);
     // A full pull lands one squeeze; pulling on adds nothing more.
     Pull(game, 1.1f, false);
     EXPECT_TRUE(game.inMilking);
@@ -110,7 +110,7 @@ TEST_F(FarmCowGameTest, MilkRisesBetweenTheMarkersAndTwoBucketsEndTheGame) {
     EXPECT_NEAR(MilkHeight(game), game.milkMin, 1e-4f);
     Seconds(0.5);
     EXPECT_FALSE(game.inCollect);
-    EXPECT_NEAR(glm::length(game.bucketTr->transform().localPosition - game.defaultBucketPoint), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(game.bucketTr->transform().localPosition() - game.defaultBucketPoint), 0.0f, 1e-4f);
     for (int k = 0; k < 5; ++k) Squeeze(game);
     Seconds(0.3);
     EXPECT_EQ(game.curCount(), 2);
@@ -131,7 +131,7 @@ TEST_F(FarmCowGameTest, MilkRisesBetweenTheMarkersAndTwoBucketsEndTheGame) {
     EXPECT_EQ(game.milkProgress, 0.0f);
     EXPECT_EQ(game.milkSmr->GetBlendShapeWeight(0), 0.0f);
     EXPECT_FALSE(game.inCollect || game.inMilking);
-    EXPECT_EQ(game.handTr->transform().localPosition, game.defaultHandPos);
+    EXPECT_EQ(game.handTr->transform().localPosition(), game.defaultHandPos);
 }
 
 }  // namespace

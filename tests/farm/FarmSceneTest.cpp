@@ -69,7 +69,7 @@ TEST_F(FarmSceneTest, TheRoadIsBoughtPartByPartFromItsBuyButton) {
     EXPECT_TRUE(lockOf(3)->btnAD->gameObject()->activeSelf());
     // The parts of a bought road piece drop back to their place.
     Seconds(1.0);
-    for (eng::GameObject* piece : parts[2]->pieceList) EXPECT_NEAR(piece->transform().localPosition.y, 0.06f, 1e-4);
+    for (eng::GameObject* piece : parts[2]->pieceList) EXPECT_NEAR(piece->transform().localPosition().y, 0.06f, 1e-4);
 }
 
 TEST_F(FarmSceneTest, PensShowTheirAnimalsAndReadyOneProductEvery15Seconds) {

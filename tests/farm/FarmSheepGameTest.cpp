@@ -104,7 +104,7 @@ TEST_F(FarmSheepGameTest, TheClipperStaysWithinItsReachOfItsRest) {
         Frames(1);
         in.PushPointer(eng::Input::PointerAction::Move, to);
         Seconds(2);
-        glm::vec3 d = game.barberTr->transform().localPosition - game.defaultBarberPos;
+        glm::vec3 d = game.barberTr->transform().localPosition() - game.defaultBarberPos;
         EXPECT_NEAR(std::abs(d.x), MiniGameSheepCtrl::maxOffsetX, 1e-3f);
         EXPECT_NEAR(std::abs(d.y), MiniGameSheepCtrl::maxOffsetY, 1e-3f);
         EXPECT_NEAR(d.z, 0.0f, 1e-4f);
@@ -164,7 +164,7 @@ TEST_F(FarmSheepGameTest, EveryShippedWoolPieceIsWithinTheClippersReach) {
     MiniGameSheepCtrl& game = Start();
     ASSERT_GE(game.sheepWoolList.size(), 10u);
     glm::vec3 c = game.barberCenter->transform().position();
-    glm::vec3 rest = c - (game.barberTr->transform().localPosition - game.defaultBarberPos);
+    glm::vec3 rest = c - (game.barberTr->transform().localPosition() - game.defaultBarberPos);
     for (eng::GameObject* piece : game.sheepWoolList) {
         glm::vec3 w = piece->transform().position();
         glm::vec3 nearest = w + glm::vec3(0, Tilt(game), 0);

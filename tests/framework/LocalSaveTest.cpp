@@ -210,6 +210,7 @@ TEST_F(LocalSaveTest, DoublesReadBackUnderADecimalCommaLocale) {
     LocalSave::SetDouble("Money", 1234.5);
     LocalSave::SetFloat("Ratio", 0.25f);
     LocalSave::SaveData();
+    runtime->SetStore(nullptr);  // closes the save, as quitting does, before it is opened again
     runtime->SetStore(eng::SqlitePrefStore::Open(dir.path()));
     EXPECT_EQ(LocalSave::GetString("Money", ""), "1234.5");
     EXPECT_EQ(LocalSave::GetDouble("Money", 0), 1234.5);

@@ -75,14 +75,14 @@ TEST_F(PoolTest, RecycleFilesUnderHandedOutKeyAndIgnoresRepeats) {
 TEST_F(PoolTest, ARecycledObjectComesBackAtItsTemplateScale) {
     Write("Prefab/Product/Egg_1.json", R"({"name": "Egg_1", "scale": [0.8, 0.8, 0.8], "children": [{"name": "Model"}]})");
     eng::GameObject* carton = eng::GameObject::Create("carton");
-    carton->transform().localScale = {1.3f, 0.6f, 1.3f};
+    carton->transform().SetLocalScale({1.3f, 0.6f, 1.3f});
     eng::GameObject* floor = eng::GameObject::Create("floor");
     for (int round = 0; round < 3; ++round) {
         eng::GameObject* egg = pool().Get("Product", "Egg_1", floor);
         ASSERT_NE(egg, nullptr);
-        EXPECT_EQ(egg->transform().localScale, eng::Vec3(0.8f)) << "round " << round;
+        EXPECT_EQ(egg->transform().localScale(), eng::Vec3(0.8f)) << "round " << round;
         egg->SetParent(carton, false);
-        egg->transform().localScale = eng::Vec3(1.0f);
+        egg->transform().SetLocalScale(eng::Vec3(1.0f));
         pool().Recycle(egg, true);
     }
 }
@@ -148,7 +148,7 @@ TEST_F(PoolTest, PlayFxRecyclesAfterItsTime) {
     eng::GameObject* fx = pool().PlayFx("Burst", 0.5f, eng::Vec3(1, 2, 3), eng::Vec3(2.0f));
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->transform().position(), eng::Vec3(1, 2, 3));
-    EXPECT_EQ(fx->transform().localScale, eng::Vec3(2.0f));
+    EXPECT_EQ(fx->transform().localScale(), eng::Vec3(2.0f));
     Seconds(0.3);
     EXPECT_TRUE(fx->activeSelf());
     Seconds(0.4);

@@ -28,7 +28,7 @@ protected:
         return view;
     }
     static float TurnedY(TavoUIObject3D* view) {
-        return glm::degrees(glm::eulerAngles(view->scene()->targetContainer->transform().localRotation)).y;
+        return glm::degrees(glm::eulerAngles(view->scene()->targetContainer->transform().localRotation())).y;
     }
     eng::GameObject* canvas = nullptr;
 };
@@ -38,8 +38,8 @@ TEST_F(TavoUIObject3DTest, ScenesArePooledAndLaidOutApart) {
     TavoUIObject3D* b = View("b", {200, 200});
     ASSERT_TRUE(a->scene() && b->scene());
     EXPECT_NE(a->scene(), b->scene());
-    EXPECT_EQ(a->scene()->transform().localPosition, glm::vec3(0, -100, 0));
-    EXPECT_EQ(b->scene()->transform().localPosition, glm::vec3(0, -100, 100));
+    EXPECT_EQ(a->scene()->transform().localPosition(), glm::vec3(0, -100, 0));
+    EXPECT_EQ(b->scene()->transform().localPosition(), glm::vec3(0, -100, 100));
     EXPECT_EQ(a->target()->parent(), a->scene()->targetContainer);
     EXPECT_EQ(a->target()->layer, eng::Prefab::LayerFromName("TavoUIObject3D"));
 
@@ -92,7 +92,7 @@ TEST_F(TavoUIObject3DTest, RotationAccumulatesAndResets) {
     EXPECT_NEAR(TurnedY(view), 10, 0.01);
     // Only x and y of the offset move the model.
     view->Set(&TavoUIObject3D::TargetOffset, glm::vec3(0.5f, -0.2f, 9));
-    EXPECT_EQ(view->scene()->targetContainer->transform().localPosition, glm::vec3(0.5f, -0.2f, 0));
+    EXPECT_EQ(view->scene()->targetContainer->transform().localPosition(), glm::vec3(0.5f, -0.2f, 0));
 }
 
 TEST_F(TavoUIObject3DTest, RendersOnChangesOrAtTheLimitedRate) {

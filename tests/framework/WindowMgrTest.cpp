@@ -42,13 +42,13 @@ TEST_F(WindowMgrTest, ScaleOpeningReaches110PercentThenOpensAfterTheSettle) {
     mgr().OpenWindow("Pop");
     BaseWindow* pop = Window("Pop");
     EXPECT_FALSE(Called("Pop", "OnOpen"));
-    EXPECT_EQ(pop->transform().localScale.x, 0.0f);
+    EXPECT_EQ(pop->transform().localScale().x, 0.0f);
     Seconds(0.3);
-    EXPECT_NEAR(pop->transform().localScale.x, 1.1f, 0.02f);
+    EXPECT_NEAR(pop->transform().localScale().x, 1.1f, 0.02f);
     EXPECT_FALSE(Called("Pop", "OnOpen"));
     Seconds(0.1);
     EXPECT_TRUE(Called("Pop", "OnOpen"));
-    EXPECT_NEAR(pop->transform().localScale.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(pop->transform().localScale().x, 1.0f, 1e-4f);
 
     mgr().CloseWindow("Pop");
     EXPECT_TRUE(pop->gameObject()->activeSelf());  // still animating

@@ -221,7 +221,7 @@ TEST_F(ProgressWindowsTest, ResearchNamesFitBesideTheLevelBadgeInEveryLanguage) 
     // Both rectangles in the panel's space.
     auto placed = [](eng::GameObject* go) {
         eng::Rect r = go->GetComponent<eng::RectTransform>()->rect();
-        r.x += go->transform().localPosition.x;
+        r.x += go->transform().localPosition().x;
         return r;
     };
     eng::Rect titleRect = placed(title->gameObject());

@@ -235,7 +235,7 @@ protected:
         auto* cows = eng::GameObject::Create("Cows", root);
         for (int i = 0; i < 2; ++i) {
             auto* lane = eng::GameObject::Create("Lane" + std::to_string(i), cows);
-            lane->transform().localPosition = {0, 0, 4.5f + 3.0f * i};
+            lane->transform().SetLocalPosition({0, 0, 4.5f + 3.0f * i});
             eng::GameObject::Create("Root", lane);
         }
         for (const char* name : {"hand_01", "hand_02", "hand_03", "Rope_02", "Rope_03"}) eng::GameObject::Create(name, root);

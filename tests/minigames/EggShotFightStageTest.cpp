@@ -21,7 +21,7 @@ protected:
         for (int i = 0; i < places; ++i) {
             std::string name = boss && i == places - 1 ? "Point_Boss" : "Point_" + std::to_string(i);
             eng::GameObject* place = eng::GameObject::Create(name, chickens);
-            place->transform().localPosition = {0, 0, static_cast<float>(i)};
+            place->transform().SetLocalPosition({0, 0, static_cast<float>(i)});
         }
         auto* stage = root->AddComponent<EggShotFightStageView>();
         stage->Init();

@@ -26,6 +26,7 @@ inline bool WriteAgreedSave(const std::filesystem::path& dir) {
 }
 
 // Every key and its value text in a save folder's prefs.db; empty when it cannot be read.
+// Waits a moment for the lock of a game that was just killed to clear.
 inline std::map<std::string, std::string> ReadPrefs(const std::filesystem::path& db) {
     std::map<std::string, std::string> values;
     sqlite3* handle = nullptr;
@@ -33,6 +34,7 @@ inline std::map<std::string, std::string> ReadPrefs(const std::filesystem::path&
         sqlite3_close(handle);
         return values;
     }
+    sqlite3_busy_timeout(handle, 1000);
     sqlite3_exec(
         handle, "SELECT key, value FROM prefs",
         [](void* out, int, char** cols, char**) {

@@ -51,7 +51,7 @@ TEST_F(FactorySceneTest, TheCurrentFactoryIsBuiltFromItsTemplateWithItsUnlockedF
     ASSERT_EQ(view.floorViews.size(), 3u);
     for (auto& [id, floor] : view.floorViews) {
         EXPECT_NE(floor->animal, nullptr) << id;
-        EXPECT_NEAR(floor->transform().localPosition.z, 2.4f * id, 1e-4);
+        EXPECT_NEAR(floor->transform().localPosition().z, 2.4f * id, 1e-4);
     }
     EXPECT_EQ(view.boxList.size(), 6u);
     EXPECT_EQ(view.carBoxPoints.size(), 4u);
@@ -85,7 +85,7 @@ TEST_F(FactorySceneTest, ABigPileBringsTheCarAndCollectingFliesTheCratesAway) {
     EXPECT_EQ(ShownCrates(view), 6);
     EXPECT_TRUE(view.showCar);
     Seconds(2.5);
-    EXPECT_NEAR(glm::distance(view.carModel->transform().localPosition, view.defaultCarPos), 0, 1e-3);
+    EXPECT_NEAR(glm::distance(view.carModel->transform().localPosition(), view.defaultCarPos), 0, 1e-3);
 
     Send::SendMsg(SendType::FactoryCoinCollect);
     EXPECT_EQ(view.curBoxCount, 0);
@@ -116,7 +116,7 @@ TEST_F(FactorySceneTest, ProductsRideTheFloorConveyorThenTheBeltToTheCarton) {
             Tick(12, 0.05);
             if (!product->go.expired()) {
                 EXPECT_TRUE(go->activeInHierarchy());
-                EXPECT_NEAR(go->GetChild(0)->transform().localScale.x, 1.0f, 1e-3);
+                EXPECT_NEAR(go->GetChild(0)->transform().localScale().x, 1.0f, 1e-3);
             }
         }
     }
@@ -159,10 +159,10 @@ TEST_F(FactorySceneTest, ARidingProductFollowsItsConveyorWhereverItMoved) {
     auto product = floor->productDic.at(0)->go.lock();
     ASSERT_TRUE(product);
     for (const Case& c : cases) {
-        if (c.transform) c.transform->localPosition += c.by;
+        if (c.transform) c.transform->SetLocalPosition(c.transform->localPosition() + c.by);
         floor->ProductProgress(0, c.progress, false);
         probe->transform().SetPosition(floor->GetPathPos(c.progress));
-        EXPECT_EQ(product->transform().localPosition, probe->transform().localPosition) << c.moved;
+        EXPECT_EQ(product->transform().localPosition(), probe->transform().localPosition()) << c.moved;
     }
 }
 

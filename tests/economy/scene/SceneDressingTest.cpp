@@ -239,14 +239,14 @@ TEST_F(SheepFloorTest, EachProductShearsOneTuftAtMostOnceASecondAndTheBareSheepW
     float farthest = 0;
     for (int frame = 0; frame < 60; ++frame) {
         Frames(1);
-        float z = floor->sheepModel->transform().localPosition.z;
+        float z = floor->sheepModel->transform().localPosition().z;
         farthest = std::min(farthest, z);
     }
     EXPECT_NEAR(farthest, -5, 1e-3);
     EXPECT_EQ(Wool(), 6) << "it comes back woolly";
     Seconds(1.1);
     EXPECT_FALSE(floor->walking());
-    EXPECT_NEAR(floor->sheepModel->transform().localPosition.z, 0, 1e-3);
+    EXPECT_NEAR(floor->sheepModel->transform().localPosition().z, 0, 1e-3);
     EXPECT_TRUE(floor->animChar->GetBool("Cutting"));
     floor->Produce();
     EXPECT_EQ(Wool(), 5);
@@ -262,9 +262,9 @@ TEST_F(SheepFloorTest, HidingMidWalkRestoresTheSheepAndAFleecelessSheepNeverWalk
     floor->HideAll();
     EXPECT_FALSE(floor->walking());
     EXPECT_EQ(Wool(), 6);
-    EXPECT_EQ(floor->sheepModel->transform().localPosition, glm::vec3(0.0f));
+    EXPECT_EQ(floor->sheepModel->transform().localPosition(), glm::vec3(0.0f));
     Seconds(3);
-    EXPECT_EQ(floor->sheepModel->transform().localPosition, glm::vec3(0.0f)) << "the killed walk does not resume";
+    EXPECT_EQ(floor->sheepModel->transform().localPosition(), glm::vec3(0.0f)) << "the killed walk does not resume";
     floor->Produce();
     EXPECT_EQ(Wool(), 5);
 

@@ -48,7 +48,7 @@ TEST_F(AnimatorTest, BoolsAndIntsSelectTheLoopAndATriggerPlaysOnce) {
     anim->SetBool("Eating", false);  // the one-shot is not cut short
     Seconds(0.2);
     EXPECT_EQ(anim->currentClip(), "Birth");
-    EXPECT_GT(object->transform().localPosition.y, 1.3f);  // in the air
+    EXPECT_GT(object->transform().localPosition().y, 1.3f);  // in the air
     Seconds(0.3);
     EXPECT_EQ(anim->currentClip(), "walk");  // then back to what the parameters select
 }
@@ -78,17 +78,17 @@ TEST_F(AnimatorTest, MappedTriggerHoldsItsLastPoseAndFiresEvents) {
     EXPECT_EQ(anim->currentClip(), "close");
     EXPECT_EQ(events, std::vector<int>{7});
     // Closed: back to the resting rotation, and it stays.
-    glm::quat r = object->transform().localRotation;
+    glm::quat r = object->transform().localRotation();
     EXPECT_NEAR(std::abs(r.w), 1.0f, 1e-4);
 }
 
 TEST_F(AnimatorTest, RestingPoseFollowsOthersAndRebindRestarts) {
     Seconds(0.25);  // a quarter into the bob: above the rest
-    EXPECT_GT(object->transform().localPosition.y, 1.0f);
-    object->transform().localPosition = {3, 0, 0};  // the owner moves it
+    EXPECT_GT(object->transform().localPosition().y, 1.0f);
+    object->transform().SetLocalPosition({3, 0, 0});  // the owner moves it
     Seconds(0.5);  // three quarters: below the new rest
-    EXPECT_NEAR(object->transform().localPosition.x, 3.0f, 1e-5);
-    EXPECT_LT(object->transform().localPosition.y, 0.0f);
+    EXPECT_NEAR(object->transform().localPosition().x, 3.0f, 1e-5);
+    EXPECT_LT(object->transform().localPosition().y, 0.0f);
 
     anim->SetTrigger("Birth");
     anim->Rebind();  // waiting trigger dropped, the loop from its start
@@ -101,9 +101,9 @@ TEST_F(AnimatorTest, RestingPoseFollowsOthersAndRebindRestarts) {
 TEST_F(AnimatorTest, MovingTheObjectDoesNotCompoundTheAnimatedScale) {
     anim->SetBool("Eating", true);  // the squash loop
     for (int k = 0; k < 240; ++k) {
-        object->transform().localPosition = {0.01f * static_cast<float>(k), 1, 0};
+        object->transform().SetLocalPosition({0.01f * static_cast<float>(k), 1, 0});
         Frames(1);
-        glm::vec3 s = object->transform().localScale;
+        glm::vec3 s = object->transform().localScale();
         ASSERT_LT(std::abs(s.x - 1.0f), 0.1f) << k;
         ASSERT_LT(std::abs(s.y - 1.0f), 0.2f) << k;
     }
@@ -111,12 +111,26 @@ TEST_F(AnimatorTest, MovingTheObjectDoesNotCompoundTheAnimatedScale) {
 
 TEST_F(AnimatorTest, SpeedScalesTime) {
     anim->speed = 0;
-    glm::vec3 at = object->transform().localPosition;
+    glm::vec3 at = object->transform().localPosition();
     Seconds(0.25);
-    EXPECT_EQ(object->transform().localPosition, at);
+    EXPECT_EQ(object->transform().localPosition(), at);
     anim->speed = 2;
     Seconds(0.125);
     EXPECT_NEAR(anim->clipTime(), 0.25f, 0.02f);
+}
+
+// The clip a name selects is looked up again when the default changes or the clip arrives.
+TEST_F(AnimatorTest, ANewDefaultPlaysOnceItsClipIsAdded) {
+    Frames(1);
+    anim->SetDefault("rise");
+    Frames(1);
+    EXPECT_EQ(anim->currentClip(), "rise");
+    const float rest = object->transform().position().y;
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(object->transform().position().y, rest);  // no clip of that name yet: the resting pose
+    anim->AddClip(eng::AnimClip::Default("rise", eng::Motion::Bob, 1.0f, true));
+    Seconds(0.25);
+    EXPECT_GT(object->transform().position().y, rest);
 }
 
 // Scrubbing: with speed 0 the clip is shown at the point asked for, frame after frame.
@@ -126,10 +140,10 @@ TEST_F(AnimatorTest, PlayAtShowsTheClipAtANormalisedTimeAndHoldsItAtSpeedZero) {
     for (float t : {0.0f, 0.5f, 1.0f, 1.5f}) {
         anim->PlayAt("Birth", t);
         float expected = 1.0f + 0.5f * 4 * std::min(t, 1.0f) * (1 - std::min(t, 1.0f));
-        EXPECT_NEAR(object->transform().localPosition.y, expected, 1e-4f) << t;
+        EXPECT_NEAR(object->transform().localPosition().y, expected, 1e-4f) << t;
         Seconds(0.3);
         EXPECT_EQ(anim->currentClip(), "Birth") << t;
-        EXPECT_NEAR(object->transform().localPosition.y, expected, 1e-4f) << t;
+        EXPECT_NEAR(object->transform().localPosition().y, expected, 1e-4f) << t;
     }
     eng::LogCapture log;
     anim->PlayAt("milkCow", 0.5f);

@@ -47,7 +47,7 @@ TEST_F(CapsuleColliderTest, RayEntersTheSideOrTheRoundEndsAndMissesOutside) {
 
 TEST_F(CapsuleColliderTest, ScaleAndAxisFollowTheObjectAndPhysicsFindsIt) {
     capsule->direction = 0;
-    capsule->transform().localScale = glm::vec3(2.0f);
+    capsule->transform().SetLocalScale(glm::vec3(2.0f));
     // Lying along x, twice as big: it reaches x 3 and has radius 1.
     auto side = Cast({1.5f, 0, 0});
     ASSERT_TRUE(side);

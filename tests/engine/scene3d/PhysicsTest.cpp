@@ -64,12 +64,12 @@ TEST_F(PhysicsTest, RayHitsTheNearestColliderOnTheAskedLayersOnly) {
 TEST_F(PhysicsTest, CastsFollowRotationAndScale) {
     auto* box = Shape("box", {0, 0, 10});
     box->transform().SetEulerAngles({0, 45, 0});
-    box->transform().localScale = {2, 2, 2};
+    box->transform().SetLocalScale({2, 2, 2});
     auto hit = physics->Raycast({{0, 0, 0}, {0, 0, 1}}, 50);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 10 - std::sqrt(2.0f), 1e-3);  // a corner of the turned box
     auto* ball = Shape<eng::SphereCollider>("ball", {5, 0, 0});
-    ball->transform().localScale = glm::vec3(4);
+    ball->transform().SetLocalScale(glm::vec3(4));
     EXPECT_NEAR(physics->Linecast({0, 0, 0}, {10, 0, 0})->distance, 3.0f, 1e-4);
     EXPECT_FALSE(physics->Linecast({0, 0, 0}, {2.5f, 0, 0}));
 }
@@ -78,17 +78,17 @@ TEST_F(PhysicsTest, CastsFollowRotationAndScale) {
 // its eight corners through the product of the parent chain's translate, rotate and scale.
 TEST_F(PhysicsTest, BoundsAreTheCornersThroughTheWorldMatrix) {
     auto local = [](const eng::Transform& t) {
-        return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation),
-                          t.localScale);
+        return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()),
+                          t.localScale());
     };
     auto* parent = eng::GameObject::Create("parent");
-    parent->transform().localPosition = {1.5f, -2, 7};
+    parent->transform().SetLocalPosition({1.5f, -2, 7});
     parent->transform().SetEulerAngles({10, 30, -5});
     auto* box = Shape("box", {0, 0, 0});
     box->gameObject()->SetParent(parent, false);
-    box->transform().localPosition = {0.3f, 0.7f, -1.1f};
+    box->transform().SetLocalPosition({0.3f, 0.7f, -1.1f});
     box->transform().SetEulerAngles({0, 45, 20});
-    box->transform().localScale = {1.5f, 0.5f, 2};
+    box->transform().SetLocalScale({1.5f, 0.5f, 2});
     box->center = {0.1f, -0.2f, 0.3f};
     box->size = {1.2f, 0.3f, 3.4f};
     const glm::mat4 world = local(parent->transform()) * local(box->transform());
@@ -209,6 +209,69 @@ TEST_F(PhysicsTest, BodyLandsOnTheBeltAndSlidesAlongIt) {
     }
     EXPECT_NEAR(body->position().z, 4 - 1.75f, 0.05f);
     EXPECT_NEAR(body->position().y, 0.2f, 0.02f);
+}
+
+// A body at rest keeps the solids it picked near it; a solid that comes into its way later
+// still pushes it: switched on, moved in, a body turned solid, and with the solid list
+// renumbered by one that leaves in the same frame.
+TEST_F(PhysicsTest, SolidsThatArriveBesideARestingBodyPushItOut) {
+    struct Case {
+        const char* name;
+        bool kinematic;    // the wall is a body turned kinematic, else a plain collider
+        bool startsOff;    // switched on when it arrives, else moved in from afar
+        bool spareLeaves;  // a solid listed before the belt is switched off as it arrives
+        bool bodyLeaves;   // the wall's switched-off body is destroyed as it arrives
+    };
+    const Case cases[] = {
+        {"switched on", false, true, false, false},
+        {"moved in", false, false, false, false},
+        {"a moving body turned kinematic", true, false, false, false},
+        {"switched on as another solid leaves", false, true, true, false},
+        {"its switched-off body destroyed", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* spare = Shape("spare", {20, 0, 0});
+        auto* wall = Shape("wall", c.startsOff ? glm::vec3(0, 0.5f, 4.18f) : glm::vec3(10, 0.5f, 4.18f));
+        wall->size = {1, 1, 0.2f};
+        eng::Rigidbody* wallBody = nullptr;
+        if (c.kinematic) {
+            wallBody = wall->gameObject()->AddComponent<eng::Rigidbody>();
+            wallBody->useGravity = false;
+            // Switched off, it no longer moves, but the wall stays its collider until it is gone.
+            if (c.bodyLeaves) wallBody->SetEnabled(false);
+        }
+        if (c.startsOff) wall->SetEnabled(false);
+        auto* belt = Shape("belt", {0, 0, 0});
+        belt->size = {1, 0.2f, 10};
+        auto* egg = Shape<eng::SphereCollider>("egg", {0, 0.25f, 4});
+        egg->radius = 0.1f;
+        auto* body = egg->gameObject()->AddComponent<eng::Rigidbody>();
+        Seconds(1);
+        ASSERT_NEAR(body->position().y, 0.2f, 1e-3f);
+        ASSERT_EQ(body->position().z, 4.0f);
+
+        // The wall sinks 0.02 into the egg's front: in the next step the egg goes back by that
+        // much, and stays at rest on the belt.
+        if (c.startsOff) wall->SetEnabled(true);
+        if (!c.startsOff) wall->transform().SetPosition({0, 0.5f, 4.18f});
+        if (wallBody && c.bodyLeaves) wall->gameObject()->DestroyComponent(wallBody);
+        if (wallBody && !c.bodyLeaves) wallBody->isKinematic = true;
+        if (c.spareLeaves) spare->SetEnabled(false);
+        Frames(1, eng::Physics::fixedStep);
+        EXPECT_NEAR(body->position().z, 3.98f, 1e-4f);
+        float lowest = body->position().y;
+        for (int i = 0; i < 30; ++i) {
+            Frames(1);
+            lowest = std::min(lowest, body->position().y);
+        }
+        EXPECT_NEAR(lowest, 0.2f, 1e-3f);
+        EXPECT_NEAR(body->position().z, 3.98f, 1e-4f);
+
+        for (auto* o : {spare->gameObject(), wall->gameObject(), belt->gameObject(), egg->gameObject()})
+            eng::GameObject::Destroy(o);
+        Frames(1);
+    }
 }
 
 TEST_F(PhysicsTest, TemplatesMakeCollidersAndBodies) {

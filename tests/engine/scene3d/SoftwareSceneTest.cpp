@@ -31,7 +31,7 @@ protected:
     void Put(const char* model, glm::vec3 pos, glm::vec3 size, eng::Color color) {
         auto* o = eng::GameObject::Create(model);
         o->transform().SetPosition(pos);
-        o->transform().localScale = size;
+        o->transform().SetLocalScale(size);
         o->AddComponent<eng::MeshRenderer>(model, color);
     }
     // The channel that stands out in a small square around a point.

@@ -31,7 +31,7 @@ protected:
     eng::MeshRenderer* Box(const char* name, glm::vec3 pos, glm::vec3 scale, eng::Color color) {
         auto* object = eng::GameObject::Create(name);
         object->transform().SetPosition(pos);
-        object->transform().localScale = scale;
+        object->transform().SetLocalScale(scale);
         return object->AddComponent<eng::MeshRenderer>("Box", color);
     }
     std::vector<eng::Vertex> Frame() {

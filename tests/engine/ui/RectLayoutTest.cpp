@@ -42,8 +42,8 @@ TEST_F(RectLayoutTest, AnchorsPivotAndSizeDeltaPlaceTheRect) {
         rt->SetAnchoredPosition(c.anchored);
         Rect r = rt->rect();
         ExpectRect(r, -c.pivot.x * c.wantSize.x, -c.pivot.y * c.wantSize.y, c.wantSize.x, c.wantSize.y);
-        EXPECT_FLOAT_EQ(child->transform().localPosition.x, c.wantLocal.x);
-        EXPECT_FLOAT_EQ(child->transform().localPosition.y, c.wantLocal.y);
+        EXPECT_FLOAT_EQ(child->transform().localPosition().x, c.wantLocal.x);
+        EXPECT_FLOAT_EQ(child->transform().localPosition().y, c.wantLocal.y);
         eng::GameObject::Destroy(child);
     }
 }
@@ -55,15 +55,16 @@ TEST_F(RectLayoutTest, AnchoredPositionSurvivesParentResizeAndFollowsLocalMoves)
     auto* rt = corner->GetComponent<eng::RectTransform>();
     rt->anchorMin = rt->anchorMax = {1, 1};
     rt->SetAnchoredPosition({-10, -10});
-    EXPECT_FLOAT_EQ(corner->transform().localPosition.x, 190);
+    EXPECT_FLOAT_EQ(corner->transform().localPosition().x, 190);
 
     parent->GetComponent<eng::RectTransform>()->sizeDelta = {600, 300};
     EXPECT_EQ(rt->anchoredPosition(), vec2(-10, -10));
-    EXPECT_FLOAT_EQ(corner->transform().localPosition.x, 290);
-    EXPECT_FLOAT_EQ(corner->transform().localPosition.y, 140);
+    EXPECT_FLOAT_EQ(corner->transform().localPosition().x, 290);
+    EXPECT_FLOAT_EQ(corner->transform().localPosition().y, 140);
 
     // A tween writes the local position; the anchored position follows it.
-    corner->transform().localPosition.x = 250;
+    const glm::vec3 placed = corner->transform().localPosition();
+    corner->transform().SetLocalPosition({250, placed.y, placed.z});
     EXPECT_EQ(rt->anchoredPosition(), vec2(-50, -10));
 }
 
@@ -81,7 +82,7 @@ TEST_F(RectLayoutTest, ScalerMatchesWidthOrHeight) {
     vec2 centre = canvas->ScreenToCanvas({750, 1334});
     EXPECT_EQ(centre, vec2(0, 0));
     EXPECT_EQ(canvas->CanvasToScreen({375, 667}), vec2(1500, 2668));
-    canvas->transform().localScale = glm::vec3(0.01f);
+    canvas->transform().SetLocalScale(glm::vec3(0.01f));
     glm::vec3 world = canvas->ScreenToWorld({1500, 2668});
     EXPECT_NEAR(world.x, 3.75f, 1e-4);
     EXPECT_NEAR(canvas->WorldToScreen(world).y, 2668, 1e-2);
@@ -101,7 +102,7 @@ protected:
     // Top-left corner of child i in the panel's space.
     vec2 TopLeft(int i) {
         Rect r = kids[static_cast<size_t>(i)]->rect();
-        glm::vec3 p = kids[static_cast<size_t>(i)]->transform().localPosition;
+        glm::vec3 p = kids[static_cast<size_t>(i)]->transform().localPosition();
         return {p.x + r.x, p.y + r.y + r.h};
     }
 };

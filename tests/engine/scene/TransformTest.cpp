@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/scene/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::Mat4;
+using eng::Quat;
+using eng::Transform;
+using eng::Vec3;
+
+// root > mid > leaf, and a second root to move mid under; every world matrix read once.
+struct Chain {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root);
+    GameObject* leaf = GameObject::Create("Leaf", mid);
+    GameObject* other = GameObject::Create("Other");
+
+    Chain() {
+        root->transform().SetLocalPosition({1, 2, 3});
+        root->transform().SetLocalEulerAngles({0, 30, 0});
+        mid->transform().SetLocalPosition({0, 1, 0});
+        mid->transform().SetLocalScale({2, 2, 2});
+        leaf->transform().SetLocalPosition({0.5f, 0, -1});
+        other->transform().SetLocalPosition({-4, 0, 0});
+        for (GameObject* o : {root, mid, leaf, other}) o->transform().LocalToWorld();
+    }
+    Transform& T(GameObject* o) { return o->transform(); }
+};
+
+// The world matrix made from scratch, down the parent chain in the engine's order.
+Mat4 FromScratch(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? FromScratch(*p) * t.LocalMatrix() : t.LocalMatrix();
+}
+
+class TransformTest : public EngineFixture {};
+
+TEST_F(TransformTest, TheLeafWorldFollowsEverySetAndReparentAndItsStampOnlyNewBits) {
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> act;
+        bool stampChanges;
+    };
+    const Case cases[] = {
+        {"grandparent moved", [](Chain& c) { c.T(c.root).SetLocalPosition({5, 0, 0}); }, true},
+        {"parent rotated", [](Chain& c) { c.T(c.mid).SetLocalEulerAngles({10, 0, 45}); }, true},
+        {"parent scaled", [](Chain& c) { c.T(c.mid).SetLocalScale({1, 3, 1}); }, true},
+        {"parent set in world space", [](Chain& c) { c.T(c.mid).SetPosition({7, 7, 7}); }, true},
+        {"leaf moved, then the root moved",
+         [](Chain& c) {
+             c.T(c.leaf).SetLocalPosition({0, 0, 2});
+             c.T(c.mid).LocalToWorld();  // mid clean again while leaf stays dirty
+             c.T(c.root).SetLocalPosition({0, -1, 0});
+         },
+         true},
+        {"parent moved under other, local values kept", [](Chain& c) { c.mid->SetParent(c.other, false); }, true},
+        {"parent moved under other, world kept", [](Chain& c) { c.mid->SetParent(c.other); }, true},
+        {"parent made a root", [](Chain& c) { c.mid->SetParent(nullptr, false); }, true},
+        {"leaf set to the position it has", [](Chain& c) { c.T(c.leaf).SetLocalPosition({0.5f, 0, -1}); }, false},
+        {"parent set to the rotation it has", [](Chain& c) { c.T(c.mid).SetLocalRotation(Quat(1, 0, 0, 0)); }, false},
+        {"root moved and moved back before a read",
+         [](Chain& c) {
+             c.T(c.root).SetLocalPosition({9, 9, 9});
+             c.T(c.root).SetLocalPosition({1, 2, 3});
+         },
+         false},
+        {"parent scaled and scaled back with a read between",
+         [](Chain& c) {
+             c.T(c.mid).SetLocalScale({1, 1, 1});
+             c.T(c.mid).LocalToWorld();
+             c.T(c.mid).SetLocalScale({2, 2, 2});
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Chain chain;
+        const Transform& leaf = chain.T(chain.leaf);
+        const uint64_t before = leaf.worldStamp();
+        test.act(chain);
+        const Transform::World world = leaf.world();
+        EXPECT_EQ(world.matrix, FromScratch(leaf));
+        EXPECT_EQ(world.stamp != before, test.stampChanges);
+        const Mat4 roundTrip = leaf.WorldToLocal() * world.matrix;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) EXPECT_NEAR(roundTrip[i][j], i == j ? 1.0f : 0.0f, 1e-5f);
+        }
+    }
+}
+
+TEST_F(TransformTest, AReparentKeepingTheWorldBitsStillChangesTheStampsBelow) {
+    // Lookups up the parent chain (a collider's body) key on the stamp: a new parent is news
+    // even where the world matrix comes out the same.
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* mid = GameObject::Create("Mid", a);
+    GameObject* leaf = GameObject::Create("Leaf", mid);
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    const Mat4 world = leaf->transform().LocalToWorld();
+    const uint64_t midStamp = mid->transform().worldStamp(), leafStamp = leaf->transform().worldStamp();
+    mid->SetParent(b);
+    EXPECT_EQ(leaf->transform().LocalToWorld(), world);
+    EXPECT_NE(mid->transform().worldStamp(), midStamp);
+    EXPECT_NE(leaf->transform().worldStamp(), leafStamp);
+}
+
+TEST_F(TransformTest, OnlyMovedRemakesMatchTheFullProductBitForBit) {
+    // A rotated, scaled parent, and a child that only moves: each remake of the translation
+    // column alone gives the bits a full product would.
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().SetLocalEulerAngles({12, 34, 56});
+    parent->transform().SetLocalScale({0.3f, 1.7f, 2.9f});
+    parent->transform().SetLocalPosition({0.1f, -3, 8});
+    GameObject* child = GameObject::Create("Child", parent);
+    child->transform().SetLocalEulerAngles({-20, 5, 90});
+    for (int step = 0; step < 50; ++step) {
+        child->transform().SetLocalPosition({0.37f * step, -0.011f * step * step, 1.0f / (step + 1)});
+        ASSERT_EQ(child->transform().LocalToWorld(), parent->transform().LocalToWorld() * child->transform().LocalMatrix())
+            << "step " << step;
+    }
+}
+
+}  // namespace
