@@ -156,19 +156,39 @@ void Physics::Prepare(PhysicsRegistry& registry, float seconds) {
 }
 
 void Physics::ListColliders(PhysicsRegistry& registry) {
-    if (registry.version() != listed_) {
-        listed_ = registry.version();
-        colliders_ = registry.colliders();
-        bodies_.assign(colliders_.size(), nullptr);
-        ownBody_.assign(colliders_.size(), false);
-    }
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        if (ownBody_[i] && !bodies_[i]->destroyed()) continue;
-        const Collider* c = colliders_[i];
-        bodies_[i] = c->attachedRigidbody();
-        ownBody_[i] = bodies_[i] && bodies_[i]->gameObject() == c->gameObject();
-    }
+    if (registry.version() == listed_) return;
+    listed_ = registry.version();
+    colliders_ = registry.colliders();
+    bodies_.assign(colliders_.size(), nullptr);
+    ownBody_.assign(colliders_.size(), false);
 }
+
+Rigidbody* Physics::BodyOf(size_t i) {
+    if (ownBody_[i] && !bodies_[i]->destroyed()) return bodies_[i];
+    const Collider* c = colliders_[i];
+    bodies_[i] = c->attachedRigidbody();
+    ownBody_[i] = bodies_[i] && bodies_[i]->gameObject() == c->gameObject();
+    return bodies_[i];
+}
+
+namespace {
+
+// Asks for an object's lines a few items ahead of their use: the step reads components and
+// transforms scattered over the heap, so each first read would wait on memory in turn.
+constexpr size_t kAhead = 4;
+
+template <typename T>
+void Fetch(const T& object) {
+    const char* at = reinterpret_cast<const char*>(&object);
+    for (size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(at + line);
+}
+
+void FetchAt(const std::vector<Collider*>& colliders, size_t i) {
+    if (i + 2 * kAhead < colliders.size()) Fetch(*colliders[i + 2 * kAhead]);
+    if (i + kAhead < colliders.size()) Fetch(colliders[i + kAhead]->transform());
+}
+
+}  // namespace
 
 void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
     const size_t n = colliders_.size();
@@ -181,7 +201,11 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
     owned_.clear();
     if (stepping) {
         ++step_;
-        for (Rigidbody* body : registry.bodies()) {
+        const std::vector<Rigidbody*>& bodies = registry.bodies();
+        for (size_t k = 0; k < bodies.size(); ++k) {
+            if (k + 2 * kAhead < bodies.size()) Fetch(*bodies[k + 2 * kAhead]);
+            if (k + kAhead < bodies.size()) Fetch(bodies[k + kAhead]->transform());
+            Rigidbody* body = bodies[k];
             if (body->isKinematic) continue;
             body->mover_ = static_cast<int>(movers_.size());
             Mover& m = movers_.emplace_back();
@@ -190,8 +214,9 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
         }
     }
     for (size_t i = 0; i < n; ++i) {
+        FetchAt(colliders_, i);
         Collider* c = colliders_[i];
-        Rigidbody* body = bodies_[i];
+        Rigidbody* body = BodyOf(i);
         bounds_[i] = c->WorldBounds();
         if (c->isTrigger) {
             triggers_.push_back(i);

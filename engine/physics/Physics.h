@@ -76,6 +76,8 @@ private:
     PhysicsRegistry& registry() const;
     // The frame's colliders and their bodies, listed again only when the registry changed.
     void ListColliders(PhysicsRegistry& registry);
+    // The body of collider i, looked up again unless it is on the collider's own object.
+    Rigidbody* BodyOf(size_t i);
     // The frame's bounds and triggers; when stepping, its solids, moving bodies and their shapes.
     void Prepare(PhysicsRegistry& registry, float seconds);
     void SortColliders(PhysicsRegistry& registry, bool stepping);
