@@ -230,7 +230,9 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
             solids_.push_back(i);
             solidBounds_.push_back(bounds_[i]);
         } else if (body->mover_ >= 0) {
-            owned_.emplace_back(body->mover_, i);
+            const int was = c->step_ == step_ - 1 ? c->shape_ : -1;
+            c->MarkStep(step_, -1, static_cast<int>(owned_.size()));
+            owned_.push_back({body->mover_, i, was});
             ++movers_[static_cast<size_t>(body->mover_)].count;
         }
     }
@@ -283,12 +285,14 @@ void Physics::KeepShapes(float seconds) {
     shapeCount_ = owned_.size();
     if (shapes_.size() < shapeCount_) shapes_.resize(shapeCount_);
     sweepBuilt_ = false;  // built when some shape first picks its solids
-    for (const auto& [moverIndex, collider] : owned_) {
+    std::swap(shapeOf_, lastShapeOf_);
+    shapeOf_.resize(shapeCount_);
+    for (size_t k = 0; k < shapeCount_; ++k) {
+        const auto [moverIndex, collider, was] = owned_[k];
         Mover& m = movers_[static_cast<size_t>(moverIndex)];
         const uint32_t index = m.first + m.count++;
-        Collider* c = colliders_[collider];
-        const int old = c->step_ == step_ - 1 ? c->shape_ : -1;
-        c->MarkStep(step_, -1, static_cast<int>(index));
+        shapeOf_[k] = index;
+        const int old = was >= 0 ? static_cast<int>(lastShapeOf_[static_cast<size_t>(was)]) : -1;
         Shape& shape = shapes_[index];
         if (old >= 0) {
             Shape& was = lastShapes_[static_cast<size_t>(old)];
