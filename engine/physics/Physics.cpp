@@ -382,7 +382,9 @@ void Physics::Resolve(Mover& m) {
 }
 
 void Physics::WriteBack() {
-    for (Mover& m : movers_) {
+    for (size_t k = 0; k < movers_.size(); ++k) {
+        if (k + kAhead < movers_.size()) Fetch(movers_[k + kAhead].body->transform());
+        Mover& m = movers_[k];
         m.body->mover_ = -1;
         if (m.position == m.start) continue;
         m.body->MovePosition(m.position);
