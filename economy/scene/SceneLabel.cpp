@@ -25,6 +25,7 @@ eng::GameObject* SceneLabel::Build(const std::string& name, glm::vec2 size) {
     auto* rect = object->AddComponent<eng::RectTransform>();
     rect->sizeDelta = size;
     panel_ = object->shared_from_this();
+    panelObject_ = object;
     Follow();
     return object;
 }
@@ -33,8 +34,8 @@ void SceneLabel::Follow() {
     eng::GameObject* object = panel();
     if (!object) return;
     // Its own camera when set, else the factory's: under a portal, the farm or a side game the factory's labels hide.
-    eng::Camera* camera = this->camera ? this->camera.get()
-                                       : CameraCtrl::HasInstance() ? CameraCtrl::Instance().m_camera : nullptr;
+    eng::Camera* camera = this->camera.get();
+    if (!camera && CameraCtrl::HasInstance()) camera = CameraCtrl::Instance().m_camera;
     bool visible = camera && camera->isActiveAndEnabled() && gameObject()->activeInHierarchy();
     glm::vec3 screen{0.0f};
     if (visible) {

@@ -17,7 +17,7 @@ public:
 
     // Makes the panel (named name, size in canvas units) for this anchor.
     eng::GameObject* Build(const std::string& name, glm::vec2 size);
-    eng::GameObject* panel() const { return panel_.lock().get(); }
+    eng::GameObject* panel() const { return panel_.expired() ? nullptr : panelObject_; }
     void Follow();
 
     // The camera it follows (a side scene's or the farm's); the factory camera when unset.
@@ -35,6 +35,7 @@ private:
     void Place(eng::GameObject& panel, glm::vec2 canvasPoint);
 
     std::weak_ptr<eng::GameObject> panel_;
+    eng::GameObject* panelObject_ = nullptr;  // while panel_ has owners
     bool shown_ = false;
     struct Seen {
         const eng::Camera* camera = nullptr;

@@ -83,7 +83,8 @@ void Animator::RegisterTemplate() { Prefab::RegisterComponent("Animator", AddAni
 
 void Animator::AddClip(AnimClip clip) {
     std::string name = clip.name;
-    clips_[name] = std::move(clip);
+    AnimClip& added = clips_[name] = std::move(clip);
+    if (name == current_) clip_ = &added;
 }
 
 void Animator::SetTrigger(const std::string& name) {
@@ -119,6 +120,11 @@ float Animator::GetClipLength(const std::string& clip) const {
 }
 
 const std::string& Animator::SelectedLoop() const {
+    if (!selected_) selected_ = &Select();
+    return *selected_;
+}
+
+const std::string& Animator::Select() const {
     for (const Mapping& m : boolClips_) {
         if (GetBool(m.param)) return m.clip;
     }
@@ -130,6 +136,8 @@ const std::string& Animator::SelectedLoop() const {
 
 void Animator::Play(const std::string& clip, bool once) {
     current_ = clip;
+    auto it = clips_.find(current_);
+    clip_ = it == clips_.end() ? nullptr : &it->second;
     time_ = 0;
     once_ = once;
     finished_ = false;
@@ -178,9 +186,8 @@ void Animator::Update() {
 }
 
 void Animator::Advance(float dt) {
-    auto it = clips_.find(current_);
-    if (it == clips_.end() || finished_ || dt <= 0) return;
-    const AnimClip& clip = it->second;
+    if (!clip_ || finished_ || dt <= 0) return;
+    const AnimClip& clip = *clip_;
     float from = time_;
     time_ += dt;
     if (once_ || !clip.loop) {
@@ -219,7 +226,7 @@ void Animator::Apply() {
     if (!wrote_ || t.localRotation() != writtenRotation_) baseRotation_ = t.localRotation();
     if (!wrote_ || t.localScale() != writtenScale_) baseScale_ = t.localScale();
     PoseOffset pose;
-    if (auto it = clips_.find(current_); it != clips_.end()) pose = it->second.Evaluate(time_);
+    if (clip_) pose = clip_->Evaluate(time_);
     t.SetLocalPosition(basePosition_ + pose.position);
     t.SetLocalRotation(baseRotation_ * pose.rotation);
     t.SetLocalScale(baseScale_ * pose.scale);

@@ -19,17 +19,26 @@ public:
     static void RegisterTemplate();
 
     void AddClip(AnimClip clip);
-    void SetDefault(const std::string& clip) { default_ = clip; }
+    void SetDefault(const std::string& clip) {
+        default_ = clip;
+        selected_ = nullptr;
+    }
     // A trigger name plays the clip of that name unless mapped to another here.
     void MapTrigger(const std::string& trigger, const std::string& clip) { triggerClips_[trigger] = clip; }
-    void MapBool(const std::string& param, const std::string& clip) { boolClips_.push_back({param, 0, clip}); }
-    void MapInt(const std::string& param, int value, const std::string& clip) { intClips_.push_back({param, value, clip}); }
+    void MapBool(const std::string& param, const std::string& clip) {
+        boolClips_.push_back({param, 0, clip});
+        selected_ = nullptr;
+    }
+    void MapInt(const std::string& param, int value, const std::string& clip) {
+        intClips_.push_back({param, value, clip});
+        selected_ = nullptr;
+    }
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name) { std::erase(pending_, name); }
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    void SetBool(const std::string& name, bool value) { Store(bools_, name, value); }
     bool GetBool(const std::string& name) const;
-    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+    void SetInteger(const std::string& name, int value) { Store(ints_, name, value); }
     int GetInteger(const std::string& name) const;
 
     // Back to the state the parameters select, from its start; triggers waiting are dropped.
@@ -59,7 +68,16 @@ private:
         int value;
         std::string clip;
     };
+    // The loop the parameters select: worked out again after a parameter or mapping changed.
     const std::string& SelectedLoop() const;
+    const std::string& Select() const;
+    template <typename Map, typename Value>
+    void Store(Map& params, const std::string& name, Value value) {
+        auto [it, added] = params.try_emplace(name, value);
+        if (!added && it->second == value) return;
+        it->second = value;
+        selected_ = nullptr;
+    }
     void Play(const std::string& clip, bool once);
     void Advance(float dt);
     void FireEvents(const AnimClip& clip, float from, float to);
@@ -74,7 +92,10 @@ private:
     std::vector<std::string> pending_;  // in the order set
     std::set<std::string> warned_;
 
+    mutable const std::string* selected_ = nullptr;
+
     std::string current_;
+    const AnimClip* clip_ = nullptr;  // current_'s clip, nullptr when it has none
     float time_ = 0;
     bool once_ = false;
     bool finished_ = false;

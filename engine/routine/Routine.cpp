@@ -151,6 +151,7 @@ void RoutineHost::StopRoutine(std::string_view name) {
 void RoutineHost::StopAllRoutines() {
     for (auto& r : std::vector<RoutineHandle>(routines_)) StopRoutine(r);
     routines_.clear();
+    ++generation_;
 }
 
 size_t RoutineHost::RoutineCount() const {
@@ -161,9 +162,12 @@ size_t RoutineHost::RoutineCount() const {
 
 void RoutineHost::StepRoutines(const Clock& clock) {
     if (routines_.empty()) return;
-    // Routines started during this step wait for the next one.
-    auto snapshot = routines_;
-    for (auto& r : snapshot) {
+    // Routines started during this step wait for the next one. A resume may start routines
+    // (the list grows) or stop them all (the list is cleared, every one of them done).
+    const size_t count = routines_.size();
+    const uint64_t generation = generation_;
+    for (size_t i = 0; i < count && i < routines_.size() && generation == generation_; ++i) {
+        const RoutineHandle r = routines_[i];  // kept through its wait's check and its resume
         if (r->done || r->running) continue;
         if (r->condition.Ready(clock)) Resume(*r);
     }

@@ -118,6 +118,7 @@ protected:
 private:
     void Resume(RoutineState& state);
     std::vector<RoutineHandle> routines_;
+    uint64_t generation_ = 0;  // counts clears of routines_
 };
 
 }  // namespace eng

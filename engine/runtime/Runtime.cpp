@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -65,19 +66,27 @@ void Runtime::SetStore(std::unique_ptr<PrefStore> store) { store_ = std::move(st
 
 int Runtime::AddFrameHook(Phase phase, std::function<void()> hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    HookList& list = hooks_[static_cast<size_t>(phase)];
+    auto next = list ? std::make_shared<std::vector<Hook>>(*list) : std::make_shared<std::vector<Hook>>();
+    next->push_back({id, std::move(hook)});
+    list = std::move(next);
     return id;
 }
 
 void Runtime::RemoveFrameHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    for (HookList& list : hooks_) {
+        if (!list || std::none_of(list->begin(), list->end(), [id](const Hook& h) { return h.id == id; })) continue;
+        auto next = std::make_shared<std::vector<Hook>>(*list);
+        std::erase_if(*next, [id](const Hook& h) { return h.id == id; });
+        list = std::move(next);
+    }
 }
 
 void Runtime::RunHooks(Phase phase) {
-    auto snapshot = hooks_;
-    for (auto& h : snapshot) {
-        if (h.phase == phase) Scene::Guard("frame hook", h.fn);
-    }
+    // Hooks added or removed by a hook take effect from the phase's next run.
+    const HookList list = hooks_[static_cast<size_t>(phase)];
+    if (!list) return;
+    for (const Hook& h : *list) Scene::Guard("frame hook", h.fn);
 }
 
 void Runtime::Frame(double seconds) {

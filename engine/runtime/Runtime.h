@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,9 +76,12 @@ private:
     void RunHooks(Phase phase);
     struct Hook {
         int id;
-        Phase phase;
         std::function<void()> fn;
     };
+    // A phase's hooks, shared with a run of them in progress: adding or removing one makes
+    // a new list, so a run goes on over the list it started with and no frame copies it.
+    using HookList = std::shared_ptr<const std::vector<Hook>>;
+    static constexpr size_t kPhaseCount = static_cast<size_t>(Phase::EndOfFrame) + 1;
 
     Clock clock_;
     Random random_;
@@ -92,7 +96,7 @@ private:
     };
     std::vector<Service> lookup_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
-    std::vector<Hook> hooks_;
+    std::array<HookList, kPhaseCount> hooks_;
     int nextHookId_ = 1;
     bool focused_ = true;
     bool quitRequested_ = false;

@@ -30,6 +30,11 @@ public:
 
     // The class name used in log lines and lookups.
     virtual std::string TypeLabel() const;
+    // One of the interface's components (see affectsLayout_); of those, one it draws (a
+    // Graphic) or one that arranges its object's children (a LayoutGroup).
+    bool affectsLayout() const { return affectsLayout_; }
+    bool drawnByInterface() const { return drawnByInterface_; }
+    bool arrangesChildren() const { return arrangesChildren_; }
 
 protected:
     // Set by the interface's components: switching them on or off, or moving their object,
@@ -38,6 +43,9 @@ protected:
     // Set by the interface's canvases: switching one on or off, or moving an object that
     // holds one, makes the scene's canvas version change.
     bool marksCanvas_ = false;
+    // Set by the Graphic and LayoutGroup bases, so the layout pass needs no cast to find them.
+    bool drawnByInterface_ = false;
+    bool arrangesChildren_ = false;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -69,23 +77,25 @@ private:
     bool noLateUpdate_ = false;
 };
 
-// A weak reference that reads as empty once the component is destroyed.
+// A weak reference that reads as empty once the component is destroyed. Reading it locks
+// nothing: the scene runs on one thread, so a component whose owners are not all gone is live.
 template <typename T>
 class Ref {
 public:
     Ref() = default;
     Ref(T* component) {  // NOLINT: implicit by design
-        if (component) ptr_ = std::static_pointer_cast<T>(component->shared_from_this());
+        if (component) {
+            ptr_ = std::static_pointer_cast<T>(component->shared_from_this());
+            raw_ = component;
+        }
     }
-    T* get() const {
-        auto p = ptr_.lock();
-        return p && !p->destroyed() ? p.get() : nullptr;
-    }
+    T* get() const { return ptr_.expired() || raw_->destroyed() ? nullptr : raw_; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr;
 };
 
 }  // namespace eng

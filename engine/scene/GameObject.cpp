@@ -109,18 +109,18 @@ void GameObject::RunOnDestroy() {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (destroyed_) return false;
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->active_) return false;
-    }
-    return true;
+void GameObject::UpdateHierarchyActive() {
+    const bool now = active_ && (!parent_ || parent_->hierarchyActive_);
+    if (now == hierarchyActive_) return;  // the subtree below reads the same as before
+    hierarchyActive_ = now;
+    for (auto& child : children_) child->UpdateHierarchyActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    UpdateHierarchyActive();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) Activate(nowActive);
 }
@@ -204,6 +204,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_->AdoptRoot(self);
     }
     transform_.MarkDirty();
+    UpdateHierarchyActive();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);

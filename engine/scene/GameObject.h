@@ -36,7 +36,8 @@ public:
     int layer = 0;
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Active itself and every ancestor active (kept as they change), and not destroyed.
+    bool activeInHierarchy() const { return !destroyed_ && hierarchyActive_; }
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
 
@@ -111,6 +112,9 @@ private:
     friend class Scene;
     void Attach(std::shared_ptr<Component> component);
     void Activate(bool nowActive);
+    // Brings hierarchyActive_ of this subtree in line after its own or an ancestor's switch
+    // or parent changed; before any hook runs, so hooks read the new state everywhere.
+    void UpdateHierarchyActive();
     void AwakeAndEnable(Component& c);
     void MarkDestroyed();
     // Tells the scene when this object takes part in the interface's layout, or its subtree
@@ -133,6 +137,7 @@ private:
     };
     mutable std::vector<Found> found_;
     bool active_ = true;
+    bool hierarchyActive_ = true;  // active_ here and up the parent chain
     bool destroyed_ = false;
     bool keep_ = false;
 };

@@ -57,6 +57,11 @@ public:
     // collider's body, the interface's canvases) are cached against it.
     uint64_t structureVersion() const { return structureVersion_; }
 
+    // The same less the switching on and off: changes when an object is re-parented,
+    // re-ordered, renamed or destroyed, or a component is attached or destroyed. Lookups by
+    // path and by type, which see inactive objects and disabled components, keep against it.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
     // Changes when a component of the interface (affectsLayout_) comes on or goes off, or
     // the object of one is re-parented or re-ordered: the interface lays out again after it.
     uint64_t layoutVersion() const { return layoutVersion_; }
@@ -108,7 +113,10 @@ private:
     }
     // Takes the noted components into the phase lists and out of them; not inside a walk.
     void SyncLists();
-    void StructureChanged() { ++structureVersion_; }
+    void StructureChanged() {
+        ++structureVersion_;
+        ++hierarchyVersion_;
+    }
     void LayoutChanged() { ++layoutVersion_; }
     void CanvasesChanged() { ++canvasVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
@@ -148,6 +156,7 @@ private:
     bool compact_ = false;  // something was destroyed: drop it from components_
     uint64_t transformStamp_ = 0;
     uint64_t structureVersion_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     uint64_t layoutVersion_ = 0;
     uint64_t canvasVersion_ = 0;
 };

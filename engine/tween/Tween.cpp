@@ -98,22 +98,12 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetLink(GameObject* object) {
-    if (!core_ || !object) return *this;
-    std::weak_ptr<GameObject> weak = object->shared_from_this();
-    core_->alive = [weak] {
-        auto p = weak.lock();
-        return p && !p->destroyed();
-    };
+    if (core_ && object) core_->Link(*object);
     return *this;
 }
 
 Tween& Tween::SetLink(Component* component) {
-    if (!core_ || !component) return *this;
-    Ref<Component> ref(component);
-    core_->alive = [ref] {
-        Component* c = ref.get();
-        return c && c->gameObject() && !c->gameObject()->destroyed();
-    };
+    if (core_ && component) core_->Link(*component);
     return *this;
 }
 

@@ -2,7 +2,31 @@
 
 #include <cmath>
 
+#include "engine/scene/GameObject.h"
+
 namespace eng {
+
+void TweenCore::Link(GameObject& object) {
+    link_ = object.shared_from_this();
+    linkObject_ = &object;
+    linkComponent_ = nullptr;
+    linked_ = true;
+}
+
+void TweenCore::Link(Component& component) {
+    link_ = component.shared_from_this();
+    linkObject_ = nullptr;
+    linkComponent_ = &component;
+    linked_ = true;
+}
+
+bool TweenCore::Alive() const {
+    if (!linked_) return true;
+    if (link_.expired()) return false;
+    if (!linkComponent_) return !linkObject_->destroyed();
+    const GameObject* owner = linkComponent_->gameObject();
+    return !linkComponent_->destroyed() && owner && !owner->destroyed();
+}
 
 double TweenCore::Span() const { return delay + static_cast<double>(duration) * LoopCount(); }
 

@@ -7,6 +7,9 @@
 
 namespace eng {
 
+class Component;
+class GameObject;
+
 enum class LoopType { Restart, Yoyo };
 
 // Float frame steps (0.1 + 0.1 + 0.1) land a hair short of round times.
@@ -26,7 +29,6 @@ public:
     Ease ease = kDefaultEase;
     bool unscaled = false;
     const void* target = nullptr;  // for killing by target
-    std::function<bool()> alive;    // empty: always alive
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
 
@@ -35,7 +37,11 @@ public:
     bool nested = false;  // owned by a sequence, not stepped on its own
     int64_t createdFrame = -1;
 
-    virtual bool Alive() const { return !alive || alive(); }
+    // Ties the tween to an object (or a component and its object): once that is destroyed
+    // the tween is no longer alive. Unlinked, it always is.
+    void Link(GameObject& object);
+    void Link(Component& component);
+    virtual bool Alive() const;
     bool Endless() const { return loops < 0 && duration > 0 && !nested; }
     // Delay and every loop; one loop when endless.
     double Span() const;
@@ -63,6 +69,12 @@ private:
     int LoopCount() const { return loops < 1 ? 1 : loops; }
     void RenderLoop(int loop, double local);
     void Finish();
+
+    // The link: owners of the linked object or component, and the component when it is one.
+    std::weak_ptr<const void> link_;
+    const GameObject* linkObject_ = nullptr;
+    const Component* linkComponent_ = nullptr;
+    bool linked_ = false;
 
     double position_ = 0;
     int lastLoop_ = -1;

@@ -27,9 +27,11 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 
 void TweenManager::Step(double scaledDt, double unscaledDt) {
     int64_t frame = Frame();
-    size_t count = tweens_.size();  // tweens started by callbacks wait for the next frame
+    // Tweens started by callbacks wait for the next frame; the list only grows until the
+    // erase below, and its entries keep their tweens alive.
+    size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
-        auto tween = tweens_[i];
+        TweenCore* tween = tweens_[i].get();
         if (tween->killed || tween->completed || tween->nested || tween->createdFrame == frame) continue;
         if (!tween->Alive()) {
             tween->killed = true;

@@ -23,7 +23,10 @@ struct UIDrawState {
 // A drawable interface element; also what the pointer hits (when raycastTarget is set).
 class Graphic : public Component {
 public:
-    Graphic() { affectsLayout_ = true; }
+    Graphic() {
+        affectsLayout_ = true;
+        drawnByInterface_ = true;
+    }
     Color color = Color::White();
     bool raycastTarget = true;
 

@@ -16,7 +16,10 @@ class RectTransform;
 // the children are placed; switching the component off leaves the children where they are.
 class LayoutGroup : public Component {
 public:
-    LayoutGroup() { affectsLayout_ = true; }
+    LayoutGroup() {
+        affectsLayout_ = true;
+        arrangesChildren_ = true;
+    }
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
     };

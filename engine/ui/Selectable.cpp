@@ -8,7 +8,7 @@
 namespace eng {
 
 void Selectable::Refresh() const {
-    uint64_t version = gameObject()->scene()->structureVersion();
+    uint64_t version = gameObject()->scene()->hierarchyVersion();
     if (version == foundVersion_ && foundPath_ == targetGraphicPath) return;
     foundVersion_ = version;
     foundPath_ = targetGraphicPath;
@@ -23,6 +23,10 @@ void Selectable::Refresh() const {
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     Refresh();
+    return GroupsAllow();
+}
+
+bool Selectable::GroupsAllow() const {
     for (CanvasGroup* group : groups_) {
         if (group->enabled() && !group->interactable) return false;
     }
@@ -45,9 +49,10 @@ void Selectable::OnPointerEvent(PointerEventType type, PointerEventData&) {
 
 void Selectable::LateUpdate() {
     if (!tintTransition) return;
-    Graphic* g = targetGraphic();
-    if (!g) return;
-    g->SetTint(!IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor);
+    Refresh();
+    if (!target_) return;
+    const bool interactive = interactable && GroupsAllow();
+    target_->SetTint(!interactive ? disabledColor : pressed_ ? pressedColor : normalColor);
 }
 
 }  // namespace eng

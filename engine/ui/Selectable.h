@@ -35,8 +35,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    // The target and the canvas groups above, found again only after the scene changed.
+    // The target and the canvas groups above, found again only after the hierarchy changed.
     void Refresh() const;
+    // No enabled canvas group above switches it off.
+    bool GroupsAllow() const;
     bool pressed_ = false;
     mutable uint64_t foundVersion_ = ~uint64_t{0};
     mutable std::string foundPath_;

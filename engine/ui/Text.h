@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,12 @@ public:
     float lineSpacing = 1.0f;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        ++textVersion_;
+    }
+    // Changes on every SetText, so a reader compares the text again only after one.
+    uint64_t textVersion() const { return textVersion_; }
 
     void Draw(Renderer& renderer, const UIDrawState& state) override;
     // How many times the text was rasterised (for tests and profiling).
@@ -40,6 +46,7 @@ private:
     };
 
     std::string text_;
+    uint64_t textVersion_ = 0;
     Key cachedKey_;
     TextImage cached_;
     bool hasCache_ = false;

@@ -168,18 +168,15 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
     }
     float ppu = glm::length(glm::vec2(walk.toPixels[0][0], walk.toPixels[0][1]));
     for (const auto& c : object.components()) {
-        if (c->destroyed() || !c->enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-            items_.push_back(
-                {graphic, c, {walk.toPixels, walk.rect, walk.alpha, walk.clip, ppu}, walk.blocks});
-        }
+        if (c->destroyed() || !c->enabled() || !c->drawnByInterface()) continue;
+        items_.push_back({static_cast<Graphic*>(c.get()), c, {walk.toPixels, walk.rect, walk.alpha, walk.clip, ppu},
+                          walk.blocks});
     }
     for (const auto& c : object.components()) {
-        if (c->destroyed() || !c->enabled()) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(c.get())) {
-            group->Arrange();
-            groups_.push_back({group, c});
-        }
+        if (c->destroyed() || !c->enabled() || !c->arrangesChildren()) continue;
+        auto* group = static_cast<LayoutGroup*>(c.get());
+        group->Arrange();
+        groups_.push_back({group, c});
     }
     for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), walk, false);
 }

@@ -27,9 +27,10 @@ void CaptionFit::LateUpdate() {
         if (!text_) return;
         baseSize_ = text_->fontSize;
     }
-    auto* rect = gameObject()->GetComponent<eng::RectTransform>();
-    float width = rect ? rect->size().x : 0;
-    if (text_->text() == fitted_ && width == fittedWidth_) return;
+    const float width = Width();
+    const bool sameText = text_->textVersion() == fittedVersion_ || text_->text() == fitted_;
+    fittedVersion_ = text_->textVersion();
+    if (sameText && width == fittedWidth_) return;
     fitted_ = text_->text();
     fittedWidth_ = width;
     int size = baseSize_;
@@ -39,4 +40,13 @@ void CaptionFit::LateUpdate() {
         --size;
     }
     text_->fontSize = size;
+}
+
+float CaptionFit::Width() {
+    eng::RectTransform* rect = rect_.get();
+    if (!rect) {
+        rect = gameObject()->GetComponent<eng::RectTransform>();
+        rect_ = rect;
+    }
+    return rect ? rect->size().x : 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace eng {
+class RectTransform;
 class Text;
 }
 
@@ -16,8 +17,13 @@ public:
     void LateUpdate() override;
 
 private:
+    // The width fitted for, read through its rectangle (found once while that lives).
+    float Width();
+
     eng::Text* text_ = nullptr;
+    eng::Ref<eng::RectTransform> rect_;
     int baseSize_ = 0;
     std::string fitted_;
+    uint64_t fittedVersion_ = ~uint64_t{0};  // the text's version last compared with fitted_
     float fittedWidth_ = -1;
 };

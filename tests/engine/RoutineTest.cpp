@@ -91,6 +91,39 @@ TEST_F(RoutineTest, StopsByHandleByNameAndWithItsHost) {
     EXPECT_EQ(c, 5);
 }
 
+eng::Routine StopsAll(eng::Component& host, std::vector<std::string>& steps, int& ticks) {
+    co_await eng::NextFrame{};
+    steps.push_back("stopping");
+    host.StopAllRoutines();
+    host.StartRoutine(Forever(ticks), "after");
+    steps.push_back("to its wait");  // a routine stopped in its own step runs on to its next wait
+    co_await eng::NextFrame{};
+    steps.push_back("resumed");
+}
+
+// A routine that stops every routine of its host, itself included, from inside its step:
+// the ones after it in the list do not run, and the one it starts runs first at once, then
+// on the next step only.
+TEST_F(RoutineTest, ARoutineStoppingItsHostsRoutinesEndsThemAndWhatItStartsWaits) {
+    auto* host = Host();
+    int before = 0, after = 0, started = 0;
+    host->StartRoutine(Forever(before), "before");
+    host->StartRoutine(StopsAll(*host, steps, started), "stopper");
+    host->StartRoutine(Forever(after), "after");
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+    Frames(1);
+    EXPECT_EQ(before, 2);  // stepped before the stop
+    EXPECT_EQ(after, 1);   // stopped before its turn
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(host->RoutineCount(), 1u);
+    Frames(2);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(steps, (std::vector<std::string>{"stopping", "to its wait"}));
+}
+
 eng::Routine Thrower(std::vector<std::string>& steps) {
     co_await eng::NextFrame{};
     steps.push_back("before");

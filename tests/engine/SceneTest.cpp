@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,58 @@ TEST_F(SceneTest, InactiveObjectsDeferAwakeAndSkipUpdates) {
     EXPECT_EQ(hooks.back(), "c.Update");
     parent->SetActive(false);
     EXPECT_EQ(hooks.back(), "c.OnDisable");
+}
+
+// Records whether another object reads as active in the hierarchy when its hooks run.
+class Watch : public eng::Component {
+public:
+    eng::GameObject* watched = nullptr;
+    std::vector<bool> seen;
+
+protected:
+    void OnEnable() override { Note(); }
+    void OnDisable() override { Note(); }
+    void Note() {
+        if (watched) seen.push_back(watched->activeInHierarchy());
+    }
+};
+
+// a/b/c and d: switches and re-parenting, each step read back over the four objects.
+TEST_F(SceneTest, ActiveInHierarchyFollowsSwitchesAndParents) {
+    auto* a = eng::GameObject::Create("a");
+    auto* b = eng::GameObject::Create("b", a);
+    auto* c = eng::GameObject::Create("c", b);
+    auto* d = eng::GameObject::Create("d");
+    auto* watch = a->AddComponent<Watch>();
+    watch->watched = c;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::array<bool, 4> active;  // a, b, c, d
+    };
+    const Step steps[] = {
+        {"built", [] {}, {true, true, true, true}},
+        {"a off", [&] { a->SetActive(false); }, {false, false, false, true}},
+        {"c off under an inactive a", [&] { c->SetActive(false); }, {false, false, false, true}},
+        {"a on", [&] { a->SetActive(true); }, {true, true, false, true}},
+        {"c on", [&] { c->SetActive(true); }, {true, true, true, true}},
+        {"d off", [&] { d->SetActive(false); }, {true, true, true, false}},
+        {"b under the inactive d", [&] { b->SetParent(d); }, {true, false, false, false}},
+        {"d on", [&] { d->SetActive(true); }, {true, true, true, true}},
+        {"d off again", [&] { d->SetActive(false); }, {true, false, false, false}},
+        {"b made a root", [&] { b->SetParent(nullptr); }, {true, true, true, false}},
+        {"b back under a, a off", [&] { b->SetParent(a); a->SetActive(false); }, {false, false, false, false}},
+        {"a destroyed", [&] { a->SetActive(true); eng::GameObject::Destroy(a); }, {false, false, false, false}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const std::array<bool, 4> now{a->activeInHierarchy(), b->activeInHierarchy(), c->activeInHierarchy(),
+                                      d->activeInHierarchy()};
+        EXPECT_EQ(now, step.active) << step.what;
+    }
+    // a's hooks as it went off, on, off, on: c already read as the switch left it; in the
+    // destroy's disable hook nothing is switched off yet.
+    EXPECT_EQ(watch->seen, (std::vector<bool>{false, false, false, true, true}));
 }
 
 TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {

@@ -119,6 +119,20 @@ TEST_F(AnimatorTest, SpeedScalesTime) {
     EXPECT_NEAR(anim->clipTime(), 0.25f, 0.02f);
 }
 
+// The clip a name selects is looked up again when the default changes or the clip arrives.
+TEST_F(AnimatorTest, ANewDefaultPlaysOnceItsClipIsAdded) {
+    Frames(1);
+    anim->SetDefault("rise");
+    Frames(1);
+    EXPECT_EQ(anim->currentClip(), "rise");
+    const float rest = object->transform().position().y;
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(object->transform().position().y, rest);  // no clip of that name yet: the resting pose
+    anim->AddClip(eng::AnimClip::Default("rise", eng::Motion::Bob, 1.0f, true));
+    Seconds(0.25);
+    EXPECT_GT(object->transform().position().y, rest);
+}
+
 // Scrubbing: with speed 0 the clip is shown at the point asked for, frame after frame.
 TEST_F(AnimatorTest, PlayAtShowsTheClipAtANormalisedTimeAndHoldsItAtSpeedZero) {
     Frames(1);

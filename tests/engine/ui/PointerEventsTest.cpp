@@ -186,6 +186,34 @@ TEST_F(PointerEventsTest, ButtonTintFollowsPressAndInteractable) {
     EXPECT_EQ(image->tint(), button->disabledColor);
 }
 
+// The tint's target and the groups above are looked up again as the hierarchy changes.
+TEST_F(PointerEventsTest, ButtonTintFollowsItsTargetAndGroupsThroughHierarchyChanges) {
+    auto* locked = MakeFill("Locked", canvas);
+    auto* lockedGroup = locked->AddComponent<eng::CanvasGroup>();
+    lockedGroup->interactable = false;
+    auto* icon = MakeNode("Icon", button->gameObject(), {50, 50});
+    auto* iconImage = icon->AddComponent<eng::Image>();
+    button->targetGraphicPath = "Icon";
+    button->interactable = false;
+    Frames(1);
+    EXPECT_EQ(iconImage->tint(), button->disabledColor);
+
+    button->interactable = true;
+    button->gameObject()->SetParent(locked, false);
+    Frames(1);
+    EXPECT_EQ(iconImage->tint(), button->disabledColor) << "under a group that disables controls";
+    lockedGroup->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(iconImage->tint(), button->normalColor) << "the group switched off";
+
+    eng::GameObject::Destroy(icon);
+    Frames(1);
+    auto* newIcon = MakeNode("Icon", button->gameObject(), {50, 50})->AddComponent<eng::Image>();
+    newIcon->SetTint(eng::Color::Black());
+    Frames(1);
+    EXPECT_EQ(newIcon->tint(), button->normalColor) << "a new icon of that name is the target";
+}
+
 TEST_F(PointerEventsTest, ToggleAndSliderFollowThePointer) {
     button->gameObject()->SetActive(false);
     auto* toggleObject = MakeNode("toggle", window, {100, 100});
