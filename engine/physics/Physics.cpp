@@ -183,9 +183,11 @@ void Fetch(const T& object) {
     for (size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(at + line);
 }
 
-void FetchAt(const std::vector<Collider*>& colliders, size_t i) {
-    if (i + 2 * kAhead < colliders.size()) Fetch(*colliders[i + 2 * kAhead]);
-    if (i + kAhead < colliders.size()) Fetch(colliders[i + kAhead]->transform());
+// For the item at i: the component two strides ahead, and the transform of the one a stride ahead.
+template <typename T>
+void FetchAhead(const std::vector<T*>& items, size_t i) {
+    if (i + 2 * kAhead < items.size()) Fetch(*items[i + 2 * kAhead]);
+    if (i + kAhead < items.size()) Fetch(items[i + kAhead]->transform());
 }
 
 }  // namespace
@@ -203,8 +205,7 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
         ++step_;
         const std::vector<Rigidbody*>& bodies = registry.bodies();
         for (size_t k = 0; k < bodies.size(); ++k) {
-            if (k + 2 * kAhead < bodies.size()) Fetch(*bodies[k + 2 * kAhead]);
-            if (k + kAhead < bodies.size()) Fetch(bodies[k + kAhead]->transform());
+            FetchAhead(bodies, k);
             Rigidbody* body = bodies[k];
             if (body->isKinematic) continue;
             body->mover_ = static_cast<int>(movers_.size());
@@ -214,7 +215,7 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
         }
     }
     for (size_t i = 0; i < n; ++i) {
-        FetchAt(colliders_, i);
+        FetchAhead(colliders_, i);
         Collider* c = colliders_[i];
         Rigidbody* body = BodyOf(i);
         bounds_[i] = c->WorldBounds();

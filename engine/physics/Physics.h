@@ -74,7 +74,7 @@ private:
     };
 
     PhysicsRegistry& registry() const;
-    // The frame's colliders and their bodies, listed again only when the registry changed.
+    // The frame's colliders, listed again only when the registry changed.
     void ListColliders(PhysicsRegistry& registry);
     // The body of collider i, looked up again unless it is on the collider's own object.
     Rigidbody* BodyOf(size_t i);
