@@ -14,7 +14,7 @@ class RefFloor;
 
 // One production floor: level, prestige, building permit, bonus factors, prices,
 // its production timer, its conveyor and its tap acceleration.
-class FloorInfo {
+class alignas(64) FloorInfo {
 public:
     FloorInfo(FactoryInfo* owner, const RefFloor* row);
     FloorInfo(const FloorInfo&) = delete;
@@ -73,10 +73,21 @@ public:
     void Reborn();
     void StepUpgrade();
 
+    // The tick's fields come first, in one cache line of their own (the class is aligned to
+    // one): a frame reads them for every floor, before anything else of the floor.
     FactoryInfo* factoryInfo;
+    int m_lv = 0;
+    float curTime = 0;
+    float productTime = 0;
+    float stopTime = 0;
+    float accSpeed = 1;
+    float conveyorSpeedMul = 1;
+    std::vector<ProductInfo> productList;  // slot order; a slot is found again by its index
+    int accStep = 0;
+    float productMoveTime = 3;
+
     const RefFloor* refFloor;
     int worldID = 0;
-    int m_lv = 0;
     int64_t m_startUnlockTime = 0;
     int m_prestigeLv = 0;
     bool m_floorReset = false;
@@ -84,20 +95,11 @@ public:
 
     float refreshTime = 1;
     float unlockTime = 0;
-    // The tick reads these and the conveyor's fields below: they stay close together.
-    float curTime = 0;
-    float productTime = 0;
-    float stopTime = 0;
     float speed = 0;
     static constexpr float baseSpeed = 0.55f;
     static constexpr float baseDataMul = 3;
     double gain = 0;
-    float productMoveTime = 3;
     float distance = 1;
-    float conveyorSpeedMul = 1;
-    std::vector<ProductInfo> productList;  // slot order; a slot is found again by its index
-    int accStep = 0;
-    float accSpeed = 1;
     float accMaxSpeed = 1;
     std::vector<ProduceAcc> accList;
     int curStepLv = 0;

@@ -4,7 +4,6 @@
 
 #include "match3/eggmatch/EggMatchCtrl.h"
 
-#include "economy/AcNumMgr.h"
 #include "economy/BoostMgr.h"
 #include "economy/CurrencyType.h"
 #include "economy/FactoryMgr.h"
@@ -351,7 +350,7 @@ void MainWindow::RefreshNewFloor() {
 
 void MainWindow::RefreshCoin() {
     FactoryInfo* factory = FactoryMgr::Instance().GetInfo(FactoryMgr::Instance().m_curFactoryID);
-    if (factory && txtCoin) txtCoin->SetText(AcNumMgr::ACNum(factory->Coin(), false, 3));
+    if (factory && txtCoin) txtCoin->SetText(coinText_.Of(factory->Coin()));
 }
 
 void MainWindow::RefreshMultiple() {

@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 
 #include "economy/FeaturesType.h"
+#include "economy/MoneyText.h"
 #include "framework/bus/Send.h"
 #include "framework/window/BaseWindowWrapper.h"
 
@@ -162,4 +163,6 @@ private:
     void OnBannerShow(const Payload& payload);
     void OnShowConveyorBtn(const Payload& payload);
     void OnShowTouchMask(const Payload& payload);
+
+    MoneyText coinText_;
 };

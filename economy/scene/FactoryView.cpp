@@ -203,7 +203,7 @@ int FactoryView::BoxCountForCoin() const {
 }
 
 void FactoryView::RefreshCoin(bool refreshBox) {
-    SceneWidgets::SetPlain(txtCurCoin, AcNumMgr::ACNum(factoryInfo->m_coin, false, 3));
+    SceneWidgets::SetPlain(txtCurCoin, coinText_.Of(factoryInfo->m_coin));
     if (refreshBox) {
         int n = BoxCountForCoin();
         if (curBoxCount < n) {
@@ -267,14 +267,25 @@ void FactoryView::ShowReplaceClick(bool show) {
 }
 
 void FactoryView::RecycleProduct(const std::string& name, glm::vec3 pos, bool isBigProduct, bool isRandomEgg) {
-    FinishedProductView* view = GetFinishedProduct(isRandomEgg ? "RandomEgg" : name, pos, isBigProduct, isRandomEgg, true);
+    RecycleProduct(ObjectPool::Instance().KeyOf("Product", name), pos, isBigProduct, isRandomEgg);
+}
+
+void FactoryView::RecycleProduct(ObjectPoolKey product, glm::vec3 pos, bool isBigProduct, bool isRandomEgg) {
+    if (isRandomEgg) product = ObjectPool::Instance().KeyOf("Product", "RandomEgg");
+    FinishedProductView* view = GetFinishedProduct(product, pos, isBigProduct, isRandomEgg, true);
     // A missing template gives nothing to keep: the list holds only live products.
     if (view) finishList.push_back(view);
 }
 
 FinishedProductView* FactoryView::GetFinishedProduct(const std::string& name, glm::vec3 pos, bool isBigProduct,
                                                      bool isRandomEgg, bool isNew) {
-    eng::GameObject* object = ObjectPool::Instance().Get("Product", name);
+    return GetFinishedProduct(ObjectPool::Instance().KeyOf("Product", name), pos, isBigProduct, isRandomEgg, isNew);
+}
+
+FinishedProductView* FactoryView::GetFinishedProduct(ObjectPoolKey product, glm::vec3 pos, bool isBigProduct,
+                                                     bool isRandomEgg, bool isNew) {
+    ObjectPool& pool = ObjectPool::Instance();
+    eng::GameObject* object = pool.Get(product, pool.GetTrans());
     if (!object) return nullptr;
     auto* view = object->GetOrAddComponent<FinishedProductView>();
     view->SetEnabled(true);

@@ -6,10 +6,12 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/MoneyText.h"
 #include "economy/scene/ConveyorSkin.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "framework/pool/ObjectPoolKey.h"
 
 class EggBoxProxy;
 class EggRecycleProxy;
@@ -37,7 +39,10 @@ public:
     void ShowReplaceClick(bool show);
     void RefreshConveyorSkin();
     void RecycleProduct(const std::string& name, glm::vec3 pos, bool isBigProduct, bool isRandomEgg);
+    void RecycleProduct(ObjectPoolKey product, glm::vec3 pos, bool isBigProduct, bool isRandomEgg);
     FinishedProductView* GetFinishedProduct(const std::string& name, glm::vec3 pos, bool isBigProduct,
+                                            bool isRandomEgg, bool isNew);
+    FinishedProductView* GetFinishedProduct(ObjectPoolKey product, glm::vec3 pos, bool isBigProduct,
                                             bool isRandomEgg, bool isNew);
     void RecycleFinishedProduct(FinishedProductView* view);
     void EggRecycleAction(eng::GameObject* object);
@@ -127,4 +132,5 @@ private:
         FloorView* view = nullptr;
     };
     std::vector<FloorSlotView> floorSlots_;
+    MoneyText coinText_;
 };

@@ -20,14 +20,16 @@ public:
     // The player tapped this landed egg.
     void ClickRandomEgg();
 
+    // What Update reads, first: next to the component's own flags the scene reads before it.
+    eng::Rigidbody* m_rig = nullptr;
+    bool run = false;
+    bool isRandomEgg = false;
+    float speed = 1.75f;
+
     FactoryView* factoryView = nullptr;
     eng::GameObject* eggModel = nullptr;
-    eng::Rigidbody* m_rig = nullptr;
     eng::Collider* m_collider = nullptr;
     float moveTime = 1;
-    bool run = false;
-    float speed = 1.75f;
-    bool isRandomEgg = false;
     eng::GameObject* randomEggFinger = nullptr;
 
 protected:

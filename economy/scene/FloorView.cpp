@@ -259,6 +259,13 @@ ProductView* FloorView::GetProductView(int index) {
     return slot.get();
 }
 
+ObjectPoolKey FloorView::ProductKey(int id) {
+    if (!productKey_.key.valid() || productKey_.productID != id || productKey_.animal != animalType) {
+        productKey_ = {animalType, id, ObjectPool::Instance().KeyOf("Product", FactoryCtrl::GetProductGOStr(animalType, id))};
+    }
+    return productKey_.key;
+}
+
 void FloorView::ShowEarn(double gain) {
     if (FactoryCtrl::HasInstance() && FactoryCtrl::Instance().inChange) return;
     if (FxEarnProxy* fx = GetFxEarn()) fx->Use(gain, false);

@@ -9,6 +9,7 @@
 #include "economy/scene/ConveyorSkin.h"
 #include "economy/scene/ProductView.h"
 #include "engine/scene/GameObject.h"
+#include "framework/pool/ObjectPoolKey.h"
 #include "framework/refdata/AnimalType.h"
 
 class FactoryView;
@@ -39,6 +40,8 @@ public:
     void PlayUnlockAnim(bool showNew);
     void ProductProgress(int index, float progress, bool isBigProduct);
     ProductView* GetProductView(int index);
+    // The pool key of this floor's product of that ID, found again only when the ID or the animal changes.
+    ObjectPoolKey ProductKey(int productID);
     void ShowEarn(double gain);
     FxEarnProxy* GetFxEarn();
     void RecycleFxEarn(FxEarnProxy* fx) { fxWaitUsePool.push_back(fx); }
@@ -101,4 +104,9 @@ private:
     bool hasInit_ = false;
     ConveyorPath path_;
     std::vector<ProductView*> productSlots_;  // productDic's views by their slot index
+    struct ProductKeyFound {
+        AnimalType animal = AnimalType::Chicken;
+        int productID = -1;
+        ObjectPoolKey key;
+    } productKey_;
 };

@@ -10,8 +10,9 @@
 #include "live/randomegg/RandomEggMgr.h"
 
 eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
-    std::string name = isRandomEgg ? "RandomEgg" : FactoryCtrl::GetProductGOStr(floorView->animalType, productID);
-    eng::GameObject* object = ObjectPool::Instance().Get("Product", name, floorView->gameObject());
+    ObjectPool& pool = ObjectPool::Instance();
+    ObjectPoolKey key = isRandomEgg ? pool.KeyOf("Product", "RandomEgg") : floorView->ProductKey(productID);
+    eng::GameObject* object = pool.Get(key, floorView->gameObject());
     // A missing template leaves the slot empty; nothing is stored for a later clean-up.
     if (!object) return nullptr;
     go = object->shared_from_this();
@@ -57,8 +58,8 @@ void ProductView::SetProgress(int productID, float progress, bool isBigProduct) 
     if (!object) return;
     Place(object->transform(), progress);
     if (progress < 1) return;
-    std::string name = FactoryCtrl::GetProductGOStr(floorView->animalType, productID);
-    floorView->factoryView->RecycleProduct(name, object->transform().position(), isBigProduct, isRandomEgg);
+    floorView->factoryView->RecycleProduct(floorView->ProductKey(productID), object->transform().position(), isBigProduct,
+                                           isRandomEgg);
     // The egg rolls on as a landed product: its turn goes on.
     ReleaseEgg(false);
     HideAll();

@@ -27,15 +27,12 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
     return tNear;
 }
 
-Bounds BoxCollider::WorldBounds() const {
+namespace {
+
+// The bounds of the eight corners center +- half through the matrix, each corner summed as a
+// matrix-vector product sums it: (x column + y column) + (z column + translation).
+Bounds Corners(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& half) {
     Bounds b{glm::vec3(1e30f), glm::vec3(-1e30f)};
-    const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
-    const Transform::World world = transform().world();
-    if (CachedBounds(world.stamp, key, b)) return b;
-    const glm::mat4& toWorld = world.matrix;
-    // The eight corners through the matrix, from its columns scaled once per side and summed
-    // in the order a matrix-vector product sums them, so each corner comes out the same.
-    const glm::vec3 half = size * 0.5f;
     glm::vec4 xy[4], zw[2];
     for (int k = 0; k < 2; ++k) {
         const float side = k ? 1.0f : -1.0f;
@@ -50,6 +47,33 @@ Bounds BoxCollider::WorldBounds() const {
         b.min = glm::min(b.min, w);
         b.max = glm::max(b.max, w);
     }
+    return b;
+}
+
+// The same bounds from the sides alone: a rounded sum never drops as an addend grows, so the
+// least corner is the sum of the least terms, in the same order. Where that gives a zero (its
+// sign hangs on which corner comes first), a value past the corners' start or no number, the
+// corners decide.
+Bounds Sides(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& half) {
+    const glm::vec4 x0 = toWorld[0] * (center.x - half.x), x1 = toWorld[0] * (center.x + half.x);
+    const glm::vec4 y0 = toWorld[1] * (center.y - half.y), y1 = toWorld[1] * (center.y + half.y);
+    const glm::vec4 z0 = toWorld[2] * (center.z - half.z), z1 = toWorld[2] * (center.z + half.z);
+    const glm::vec3 lo((glm::min(x0, x1) + glm::min(y0, y1)) + (glm::min(z0, z1) + toWorld[3]));
+    const glm::vec3 hi((glm::max(x0, x1) + glm::max(y0, y1)) + (glm::max(z0, z1) + toWorld[3]));
+    const glm::vec3 a = glm::abs(lo), b = glm::abs(hi);
+    const bool plain = glm::all(glm::greaterThan(a, glm::vec3(0.0f))) && glm::all(glm::lessThan(a, glm::vec3(1e30f))) &&
+                       glm::all(glm::greaterThan(b, glm::vec3(0.0f))) && glm::all(glm::lessThan(b, glm::vec3(1e30f)));
+    return plain ? Bounds{lo, hi} : Corners(toWorld, center, half);
+}
+
+}  // namespace
+
+Bounds BoxCollider::WorldBounds() const {
+    Bounds b;
+    const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
+    const Transform::World world = transform().world();
+    if (CachedBounds(world.stamp, key, b)) return b;
+    b = Sides(world.matrix, center, size * 0.5f);
     KeepBounds(world.stamp, key, b);
     return b;
 }

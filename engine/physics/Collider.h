@@ -65,7 +65,8 @@ protected:
 private:
     friend class Physics;
     bool BodyCurrent() const;
-    // Its place among the physics step's solids or moving shapes (-1: neither), as of step `step_`.
+    // Its place among the physics step's solids or moving bodies' solid colliders (-1: neither),
+    // as of step `step_`.
     void MarkStep(uint64_t step, int solid, int shape) {
         step_ = step;
         solid_ = solid;

@@ -156,19 +156,41 @@ void Physics::Prepare(PhysicsRegistry& registry, float seconds) {
 }
 
 void Physics::ListColliders(PhysicsRegistry& registry) {
-    if (registry.version() != listed_) {
-        listed_ = registry.version();
-        colliders_ = registry.colliders();
-        bodies_.assign(colliders_.size(), nullptr);
-        ownBody_.assign(colliders_.size(), false);
-    }
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        if (ownBody_[i] && !bodies_[i]->destroyed()) continue;
-        const Collider* c = colliders_[i];
-        bodies_[i] = c->attachedRigidbody();
-        ownBody_[i] = bodies_[i] && bodies_[i]->gameObject() == c->gameObject();
-    }
+    if (registry.version() == listed_) return;
+    listed_ = registry.version();
+    colliders_ = registry.colliders();
+    bodies_.assign(colliders_.size(), nullptr);
+    ownBody_.assign(colliders_.size(), false);
 }
+
+Rigidbody* Physics::BodyOf(size_t i) {
+    if (ownBody_[i] && !bodies_[i]->destroyed()) return bodies_[i];
+    const Collider* c = colliders_[i];
+    bodies_[i] = c->attachedRigidbody();
+    ownBody_[i] = bodies_[i] && bodies_[i]->gameObject() == c->gameObject();
+    return bodies_[i];
+}
+
+namespace {
+
+// Asks for an object's lines a few items ahead of their use: the step reads components and
+// transforms scattered over the heap, so each first read would wait on memory in turn.
+constexpr size_t kAhead = 4;
+
+template <typename T>
+void Fetch(const T& object) {
+    const char* at = reinterpret_cast<const char*>(&object);
+    for (size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(at + line);
+}
+
+// For the item at i: the component two strides ahead, and the transform of the one a stride ahead.
+template <typename T>
+void FetchAhead(const std::vector<T*>& items, size_t i) {
+    if (i + 2 * kAhead < items.size()) Fetch(*items[i + 2 * kAhead]);
+    if (i + kAhead < items.size()) Fetch(items[i + kAhead]->transform());
+}
+
+}  // namespace
 
 void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
     const size_t n = colliders_.size();
@@ -181,7 +203,10 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
     owned_.clear();
     if (stepping) {
         ++step_;
-        for (Rigidbody* body : registry.bodies()) {
+        const std::vector<Rigidbody*>& bodies = registry.bodies();
+        for (size_t k = 0; k < bodies.size(); ++k) {
+            FetchAhead(bodies, k);
+            Rigidbody* body = bodies[k];
             if (body->isKinematic) continue;
             body->mover_ = static_cast<int>(movers_.size());
             Mover& m = movers_.emplace_back();
@@ -190,8 +215,9 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
         }
     }
     for (size_t i = 0; i < n; ++i) {
+        FetchAhead(colliders_, i);
         Collider* c = colliders_[i];
-        Rigidbody* body = bodies_[i];
+        Rigidbody* body = BodyOf(i);
         bounds_[i] = c->WorldBounds();
         if (c->isTrigger) {
             triggers_.push_back(i);
@@ -205,7 +231,9 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
             solids_.push_back(i);
             solidBounds_.push_back(bounds_[i]);
         } else if (body->mover_ >= 0) {
-            owned_.emplace_back(body->mover_, i);
+            const int was = c->step_ == step_ - 1 ? c->shape_ : -1;
+            c->MarkStep(step_, -1, static_cast<int>(owned_.size()));
+            owned_.push_back({body->mover_, i, was});
             ++movers_[static_cast<size_t>(body->mover_)].count;
         }
     }
@@ -258,12 +286,14 @@ void Physics::KeepShapes(float seconds) {
     shapeCount_ = owned_.size();
     if (shapes_.size() < shapeCount_) shapes_.resize(shapeCount_);
     sweepBuilt_ = false;  // built when some shape first picks its solids
-    for (const auto& [moverIndex, collider] : owned_) {
+    std::swap(shapeOf_, lastShapeOf_);
+    shapeOf_.resize(shapeCount_);
+    for (size_t k = 0; k < shapeCount_; ++k) {
+        const auto [moverIndex, collider, was] = owned_[k];
         Mover& m = movers_[static_cast<size_t>(moverIndex)];
         const uint32_t index = m.first + m.count++;
-        Collider* c = colliders_[collider];
-        const int old = c->step_ == step_ - 1 ? c->shape_ : -1;
-        c->MarkStep(step_, -1, static_cast<int>(index));
+        shapeOf_[k] = index;
+        const int old = was >= 0 ? static_cast<int>(lastShapeOf_[static_cast<size_t>(was)]) : -1;
         Shape& shape = shapes_[index];
         if (old >= 0) {
             Shape& was = lastShapes_[static_cast<size_t>(old)];
@@ -353,7 +383,9 @@ void Physics::Resolve(Mover& m) {
 }
 
 void Physics::WriteBack() {
-    for (Mover& m : movers_) {
+    for (size_t k = 0; k < movers_.size(); ++k) {
+        if (k + kAhead < movers_.size()) Fetch(movers_[k + kAhead].body->transform());
+        Mover& m = movers_[k];
         m.body->mover_ = -1;
         if (m.position == m.start) continue;
         m.body->MovePosition(m.position);

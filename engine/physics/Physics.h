@@ -74,8 +74,10 @@ private:
     };
 
     PhysicsRegistry& registry() const;
-    // The frame's colliders and their bodies, listed again only when the registry changed.
+    // The frame's colliders, listed again only when the registry changed.
     void ListColliders(PhysicsRegistry& registry);
+    // The body of collider i, looked up again unless it is on the collider's own object.
+    Rigidbody* BodyOf(size_t i);
     // The frame's bounds and triggers; when stepping, its solids, moving bodies and their shapes.
     void Prepare(PhysicsRegistry& registry, float seconds);
     void SortColliders(PhysicsRegistry& registry, bool stepping);
@@ -116,7 +118,16 @@ private:
     std::vector<Mover> movers_;
     std::vector<Shape> shapes_;  // the first shapeCount_ are this step's
     size_t shapeCount_ = 0;
-    std::vector<std::pair<int, size_t>> owned_;  // (mover, collider) in collider order
+    // The solid colliders of moving bodies in collider order: each one's mover, its index in the
+    // frame's colliders and in the last step's list (-1: not in it); colliders mark their index
+    // here. Per entry of this step's and the last step's list, its shape.
+    struct Owned {
+        int mover;
+        size_t collider;
+        int was;
+    };
+    std::vector<Owned> owned_;
+    std::vector<uint32_t> shapeOf_, lastShapeOf_;
     std::vector<int> candidates_;
     BroadPhase sweep_;
     bool sweepBuilt_ = false;  // over this frame's solids

@@ -4,6 +4,18 @@
 #include "framework/pool/LocalAssetMgr.h"
 #include "framework/timers/TimeDelayCtrl.h"
 
+namespace {
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+// What every handed-out object starts from.
+void ResetPlacement(eng::Transform& transform) {
+    transform.SetLocalPosition(eng::Vec3(0.0f));
+    transform.SetLocalRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void SetScale(eng::Transform& transform, const eng::Vec3& scale) { transform.SetLocalScale(scale); }
+}  // namespace
+
 void ObjectPool::Init() {
     if (GetTrans()) return;
     poolTrans = eng::GameObject::Create("Pool")->shared_from_this();
@@ -12,7 +24,27 @@ void ObjectPool::Init() {
 std::string ObjectPool::PoolKey(std::string_view path, std::string_view name) {
     std::string key;
     if (!path.empty()) key = std::string(path) + "/";
-    return key + std::string(name) + "(Clone)";
+    return key + std::string(name) + std::string(kCloneSuffix);
+}
+
+ObjectPool::Key ObjectPool::FindOrAdd(const std::string& key) {
+    if (auto it = keys_.find(key); it != keys_.end()) return Key(it->second);
+    int index = static_cast<int>(entries_.size());
+    entries_.emplace_back().key = key;
+    keys_.emplace(key, index);
+    return Key(index);
+}
+
+ObjectPool::Key ObjectPool::KeyOf(std::string_view path, std::string_view name) {
+    scratch_.assign(path);
+    if (!path.empty()) scratch_ += '/';
+    scratch_ += name;
+    size_t sourceSize = scratch_.size();
+    scratch_ += kCloneSuffix;
+    Key key = FindOrAdd(scratch_);
+    Entry& entry = EntryOf(key);
+    if (entry.source.empty()) entry.source = scratch_.substr(0, sourceSize);
+    return key;
 }
 
 eng::GameObject* ObjectPool::Get(std::string_view name, bool reset) { return GetGO({}, name, GetTrans(), reset); }
@@ -25,64 +57,73 @@ eng::GameObject* ObjectPool::Get(std::string_view path, std::string_view name, e
     return GetGO(path, name, parent ? parent : GetTrans(), reset);
 }
 
-bool ObjectPool::IsTracked(const std::unordered_map<eng::GameObject*, Tracked>& map, eng::GameObject* object) const {
-    auto it = map.find(object);
-    return it != map.end() && it->second.object.lock().get() == object && !object->destroyed();
+eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name, eng::GameObject* parent,
+                                   bool reset) {
+    return Get(KeyOf(path, name), parent, reset);
 }
 
-eng::GameObject* ObjectPool::TakeFree(const std::string& key) {
-    auto it = poolDic.find(key);
-    if (it == poolDic.end()) return nullptr;
-    auto& list = it->second;
-    while (!list.empty()) {
-        std::shared_ptr<eng::GameObject> object = list.front().lock();
-        list.erase(list.begin());
+ObjectPool::Record* ObjectPool::RecordOf(eng::GameObject* object) {
+    auto it = records_.find(object);
+    if (it == records_.end() || it->second.object.expired()) return nullptr;
+    return &it->second;
+}
+
+eng::GameObject* ObjectPool::TakeFree(Entry& entry) {
+    while (!entry.free.empty()) {
+        Waiting waiting = std::move(entry.free.front());
+        entry.free.pop_front();
+        std::shared_ptr<eng::GameObject> object = waiting.object.lock();
         if (!object || object->destroyed()) continue;
-        pooled_.erase(object.get());
+        waiting.record->pooled = false;
         return object.get();
     }
     return nullptr;
 }
 
-eng::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name, eng::GameObject* parent,
-                                   bool reset) {
-    std::string key = PoolKey(path, name);
-    eng::GameObject* object = TakeFree(key);
+eng::GameObject* ObjectPool::Instantiate(Key key, eng::GameObject* parent) {
+    if (!EntryOf(key).tree) {
+        const nlohmann::json* tree = LocalAssetMgr::Instance().Load_Template(EntryOf(key).source);
+        if (!tree) return nullptr;
+        EntryOf(key).tree = *tree;
+    }
+    // A template's objects may get others from the pool as they wake: the entry is looked up again.
+    eng::GameObject* object = eng::Prefab::Instantiate(*EntryOf(key).tree, parent);
+    if (!object) return nullptr;
+    Entry& entry = EntryOf(key);
+    if (!entry.scale) entry.scale = object->transform().localScale();
+    records_[object] = {object->shared_from_this(), key.index_, false};
+    return object;
+}
+
+eng::GameObject* ObjectPool::Get(Key key, eng::GameObject* parent, bool reset) {
+    if (!key.valid() || key.index_ >= static_cast<int>(entries_.size())) return nullptr;
+    eng::GameObject* object = TakeFree(EntryOf(key));
     if (object) {
         object->SetParent(parent, true);
         // Its scale came along from wherever it was recycled (a squashed carton): back to the template's.
-        if (auto scale = templateScale_.find(key); scale != templateScale_.end()) object->transform().SetLocalScale(scale->second);
+        if (const auto& scale = EntryOf(key).scale) SetScale(object->transform(), *scale);
     } else {
-        auto known = GODic.find(key);
-        if (known == GODic.end()) {
-            std::string templatePath = path.empty() ? std::string(name) : std::string(path) + "/" + std::string(name);
-            const nlohmann::json* tree = LocalAssetMgr::Instance().Load_Template(templatePath);
-            if (!tree) return nullptr;
-            known = GODic.emplace(key, *tree).first;
-        }
-        object = eng::Prefab::Instantiate(known->second, parent);
+        object = Instantiate(key, parent);
         if (!object) return nullptr;
-        templateScale_.try_emplace(key, object->transform().localScale());
     }
-    object->SetName(key);
-    if (reset) {
-        object->transform().SetLocalPosition(eng::Vec3(0.0f));
-        object->transform().SetLocalRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
-    }
+    const std::string& name = EntryOf(key).key;
+    if (object->name() != name) object->SetName(name);
+    if (reset) ResetPlacement(object->transform());
     object->SetActive(true);
-    issued_[object] = {object->shared_from_this(), key};
     return object;
 }
 
 eng::GameObject* ObjectPool::Recycle(eng::GameObject* object, bool reparent) {
     if (!object || object->destroyed()) return object;
-    if (IsTracked(pooled_, object)) return object;
-    std::string key = object->name();
-    if (IsTracked(issued_, object)) key = issued_[object].key;
-    issued_.erase(object);
-    auto self = object->shared_from_this();
-    poolDic[key].push_back(self);
-    pooled_[object] = {self, key};
+    Record* record = RecordOf(object);
+    if (record && record->pooled) return object;
+    if (!record) {
+        // Not from the pool: it goes back under its name.
+        record = &records_[object];
+        *record = {object->shared_from_this(), FindOrAdd(object->name()).index_, false};
+    }
+    record->pooled = true;
+    EntryOf(Key(record->key)).free.push_back({record->object, record});
     if (reparent) object->SetParent(GetTrans(), true);
     object->SetActive(false);
     return object;
@@ -93,7 +134,7 @@ eng::GameObject* ObjectPool::PlayFx(std::string_view name, float seconds, const 
     eng::GameObject* fx = Get("Particle", name, GetTrans(), false);
     if (!fx) return nullptr;
     fx->transform().SetPosition(position);
-    fx->transform().SetLocalScale(scale);
+    SetScale(fx->transform(), scale);
     std::weak_ptr<eng::GameObject> weak = fx->shared_from_this();
     TimeDelayCtrl::Instance().AddDelay(seconds, [this, weak] {
         if (auto object = weak.lock()) Recycle(object.get(), true);
@@ -102,9 +143,10 @@ eng::GameObject* ObjectPool::PlayFx(std::string_view name, float seconds, const 
 }
 
 void ObjectPool::Clear() {
-    poolDic.clear();
-    GODic.clear();
-    templateScale_.clear();
-    pooled_.clear();
-    issued_.clear();
+    for (Entry& entry : entries_) {
+        entry.tree.reset();
+        entry.scale.reset();
+        entry.free.clear();
+    }
+    records_.clear();
 }

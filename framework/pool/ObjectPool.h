@@ -1,21 +1,29 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/Singleton.h"
+#include "framework/pool/ObjectPoolKey.h"
 
 // Scene objects made from templates and kept for reuse, by category path and name.
 // The pool key is "path/name(Clone)" (or "name(Clone)" without a path); handed-out objects carry it as their name.
 class ObjectPool : public Singleton<ObjectPool> {
 public:
+    using Key = ObjectPoolKey;
+
     void Init();
+
+    Key KeyOf(std::string_view path, std::string_view name);
+    // Nothing when the template is missing (the loader logs it) or the key is not valid.
+    eng::GameObject* Get(Key key, eng::GameObject* parent, bool reset = true);
 
     eng::GameObject* Get(std::string_view name, bool reset = true);
     eng::GameObject* Get(std::string_view path, std::string_view name, bool reset = true);
@@ -38,22 +46,41 @@ public:
 
     eng::GameObject* GetTrans() const { return poolTrans.lock().get(); }
     eng::GameObject* PoolTrans() const { return GetTrans(); }
+    // Lets go of every object and template; keys stay valid.
     void Clear();
 
     static std::string PoolKey(std::string_view path, std::string_view name);
 
 private:
-    struct Tracked {
+    // What the pool knows of an object it handed out or took back, kept for the object's life.
+    struct Record {
         std::weak_ptr<eng::GameObject> object;
-        std::string key;
+        int key = -1;
+        bool pooled = false;
     };
-    eng::GameObject* TakeFree(const std::string& key);
-    bool IsTracked(const std::unordered_map<eng::GameObject*, Tracked>& map, eng::GameObject* object) const;
+    // An object waiting in a free list; the record is read only while the object lives.
+    struct Waiting {
+        std::weak_ptr<eng::GameObject> object;
+        Record* record;
+    };
+    struct Entry {
+        std::string key;
+        std::string source;  // template path, "path/name"; empty for a key only recycled under
+        std::optional<nlohmann::json> tree;  // loaded once
+        std::optional<eng::Vec3> scale;      // as the template makes it
+        std::deque<Waiting> free;            // oldest first
+    };
+
+    Key FindOrAdd(const std::string& key);
+    Entry& EntryOf(Key key) { return entries_[static_cast<size_t>(key.index_)]; }
+    eng::GameObject* TakeFree(Entry& entry);
+    eng::GameObject* Instantiate(Key key, eng::GameObject* parent);
+    // The live object's record, or null when the pool does not know it.
+    Record* RecordOf(eng::GameObject* object);
 
     std::weak_ptr<eng::GameObject> poolTrans;
-    std::map<std::string, std::vector<std::weak_ptr<eng::GameObject>>> poolDic;
-    std::map<std::string, nlohmann::json> GODic;  // templates, loaded once per key
-    std::map<std::string, eng::Vec3> templateScale_;  // each key's scale as its template makes it
-    std::unordered_map<eng::GameObject*, Tracked> issued_;  // handed out, with their keys
-    std::unordered_map<eng::GameObject*, Tracked> pooled_;  // waiting in poolDic
+    std::deque<Entry> entries_;  // by key index; a deque, so entries stay put while one is added
+    std::map<std::string, int, std::less<>> keys_;
+    std::unordered_map<eng::GameObject*, Record> records_;  // records stay put as others come
+    std::string scratch_;  // a key being looked up by text
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/AcNumMgr.h"
+#include "economy/MoneyText.h"
 #include "economy/CurrencyMgr.h"
 #include "engine/core/Log.h"
 #include "framework/bus/Send.h"
@@ -150,6 +151,26 @@ TEST_F(WalletTest, MoneyText) {
     EXPECT_EQ(AcNumMgr::GetUnit(5), "");
     EXPECT_EQ(AcNumMgr::GetNumToUnit(1000), "");
     EXPECT_EQ(AcNumMgr::GetNumToUnit(2e6), "M");
+}
+
+// A kept money text reads as the figure's own text through repeats, small rises, rounding
+// edges, unit steps, signed zero, NaN and infinity.
+TEST_F(WalletTest, KeptMoneyTextFollowsItsFigure) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    MoneyText text;
+    for (double figure : {0.0,       0.0,       -0.0,     -0.4,      0.4,     2.5,      3.5,     999.4,
+                          999.6,     1000.0,    1004.9,   1005.0,    1005.1,  1234.9,   1235.0,   1235.1,
+                          1500.0,    1500.4,    999994.9, 999995.0,  999996.0, 1e6,     1234567.0, 1e15,
+                          nan,       nan,       inf,      -inf,      -5000000.0, 2.5e12,  2.5e12, 12.0,
+                          1500.0,    1.5e6,     1.5e9}) {
+        EXPECT_EQ(text.Of(figure), AcNumMgr::ACNum(figure, false, 3)) << figure;
+    }
+    // A rising figure, as products arrive: every text is the figure's own.
+    MoneyText rising;
+    for (double figure = 990; figure < 2e6; figure = figure * 1.0007 + 0.3) {
+        ASSERT_EQ(rising.Of(figure), AcNumMgr::ACNum(figure, false, 3)) << figure;
+    }
 }
 
 }  // namespace

@@ -87,6 +87,59 @@ TEST_F(PoolTest, ARecycledObjectComesBackAtItsTemplateScale) {
     }
 }
 
+// A key found once hands out the same objects as the path and name it was found from,
+// and stays valid when the pool lets go of everything.
+TEST_F(PoolTest, AKeyServesLikeItsPathAndName) {
+    ObjectPool::Key key = pool().KeyOf("Factory", "Factory1");
+    ASSERT_TRUE(key.valid());
+    EXPECT_EQ(pool().KeyOf("Factory", "Factory1"), key);
+    EXPECT_FALSE(pool().KeyOf("Particle", "Burst") == key);
+
+    eng::GameObject* holder = eng::GameObject::Create("Holder");
+    eng::GameObject* first = pool().Get(key, holder);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "Factory/Factory1(Clone)");
+    EXPECT_EQ(first->parent(), holder);
+    pool().Recycle(first);
+    EXPECT_EQ(pool().Get("Factory", "Factory1"), first);
+    pool().Recycle(first);
+    EXPECT_EQ(pool().Get(key, holder), first);
+
+    pool().Clear();
+    eng::GameObject* fresh = pool().Get(key, holder);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, first);
+
+    EXPECT_EQ(pool().Get(ObjectPool::Key{}, holder), nullptr);
+    EXPECT_EQ(pool().Get(pool().KeyOf("Factory", "Missing"), holder), nullptr);
+    EXPECT_TRUE(log.Contains("Failed Load_UIPrefab from Prefab/Factory/Missing"));
+}
+
+// Free objects go out oldest first; one destroyed while it waited is never handed out; an
+// object the pool did not make goes back under its own name.
+TEST_F(PoolTest, FreeObjectsGoOutOldestFirstAndLiveOnly) {
+    eng::GameObject* a = pool().Get("Factory", "Factory1");
+    eng::GameObject* b = pool().Get("Factory", "Factory1");
+    eng::GameObject* c = pool().Get("Factory", "Factory1");
+    pool().Recycle(b);
+    pool().Recycle(a);
+    pool().Recycle(c);
+    eng::GameObject::Destroy(a);
+    EXPECT_EQ(pool().Get("Factory", "Factory1"), b);
+    EXPECT_EQ(pool().Get("Factory", "Factory1"), c);
+    Frames(1);
+    eng::GameObject* made = pool().Get("Factory", "Factory1");
+    EXPECT_NE(made, nullptr);
+    EXPECT_NE(made, b);
+    EXPECT_NE(made, c);
+
+    eng::GameObject* stray = eng::GameObject::Create("Stray(Clone)");
+    pool().Recycle(stray);
+    EXPECT_EQ(stray->parent(), pool().GetTrans());
+    EXPECT_EQ(pool().Get("Stray"), stray);
+    EXPECT_TRUE(stray->activeSelf());
+}
+
 TEST_F(PoolTest, PlayFxRecyclesAfterItsTime) {
     EXPECT_EQ(pool().PlayFx("Missing", 1.0f, eng::Vec3(0.0f), eng::Vec3(1.0f)), nullptr);
     EXPECT_TRUE(log.Contains("Failed Load_UIPrefab from Prefab/Particle/Missing"));

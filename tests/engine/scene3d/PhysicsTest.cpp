@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -103,6 +107,59 @@ TEST_F(PhysicsTest, BoundsAreTheCornersThroughTheWorldMatrix) {
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_EQ(got.min[axis], want.min[axis]) << axis;
         EXPECT_EQ(got.max[axis], want.max[axis]) << axis;
+    }
+}
+
+// The bounds keep the very bits of the corners through the world matrix, signed zeros
+// included: boxes turned and scaled at random, and boxes whose sides sit on zero, are mirrored,
+// flat or far out.
+TEST_F(PhysicsTest, BoundsKeepTheCornersBits) {
+    struct Case {
+        glm::vec3 position, degrees, scale, center, size;
+    };
+    std::vector<Case> cases = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0.5f, 0.5f, 0.5f}, {1, 1, 1}},
+        {{-0.0f, 0, 0}, {0, 0, 0}, {1, 1, 1}, {-0.5f, 0.5f, -0.5f}, {1, 1, 1}},
+        {{1, 2, 3}, {0, 180, 0}, {-1, 1, 1}, {-1, -2, 3}, {2, 0, 2}},
+        {{0, 0, 0}, {90, 0, 0}, {1, 0, 1}, {0, 0, 0}, {0, 0, 0}},
+        {{3e30f, 0, -3e30f}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}},
+    };
+    // Square to the axes with sides on zero, mirrored or not: where corners meet at zeros of either sign.
+    for (int k = 0; k < 64; ++k) {
+        auto sign = [k](int bit) { return k >> bit & 1 ? -1.0f : 1.0f; };
+        const glm::vec3 zero(0.0f * sign(0), 0.0f * sign(1), 0.0f * sign(2));
+        const glm::vec3 mirror(sign(3), sign(4), sign(5));
+        for (float degrees : {0.0f, 90.0f, 180.0f}) {
+            cases.push_back({zero, {0, degrees, 0}, mirror, glm::vec3(0.5f), glm::vec3(1)});
+            cases.push_back({zero, {degrees, 0, 0}, mirror, {0, -0.5f, 0.5f}, {0, 1, 1}});
+        }
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> any(-20, 20), angle(-180, 180), scale(0.05f, 4);
+    for (int i = 0; i < 400; ++i) {
+        cases.push_back({{any(random), any(random), any(random)}, {angle(random), angle(random), angle(random)},
+                         {scale(random), scale(random), -scale(random)}, {any(random), any(random), any(random)},
+                         {scale(random), scale(random), scale(random)}});
+    }
+    auto* box = Shape("box", {0, 0, 0});
+    for (const Case& c : cases) {
+        box->transform().SetPosition(c.position);
+        box->transform().SetEulerAngles(c.degrees);
+        box->transform().SetLocalScale(c.scale);
+        box->center = c.center;
+        box->size = c.size;
+        const glm::mat4& world = box->transform().LocalToWorld();
+        eng::Bounds want{glm::vec3(1e30f), glm::vec3(-1e30f)};
+        for (int k = 0; k < 8; ++k) {
+            glm::vec3 corner = c.center + c.size * 0.5f * glm::vec3(k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
+            glm::vec3 w(world * glm::vec4(corner, 1.0f));
+            want.min = glm::min(want.min, w);
+            want.max = glm::max(want.max, w);
+        }
+        const eng::Bounds got = box->WorldBounds();
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+            << "at " << c.position.x << "," << c.position.y << "," << c.position.z << " turned " << c.degrees.x << ","
+            << c.degrees.y << "," << c.degrees.z;
     }
 }
 
