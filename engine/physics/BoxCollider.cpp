@@ -50,20 +50,32 @@ Bounds Corners(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec
     return b;
 }
 
-// The same bounds from the sides alone: a rounded sum never drops as an addend grows, so the
-// least corner is the sum of the least terms, in the same order. Where that gives a zero (its
-// sign hangs on which corner comes first), a value past the corners' start or no number, the
-// corners decide.
-Bounds Sides(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& half) {
+// Every value a number off zero and short of the corners' start.
+bool Plain(const glm::vec3& v) {
+    auto plain = [](float x) {
+        const float a = std::abs(x);
+        return (a > 0.0f) & (a < 1e30f);
+    };
+    return plain(v.x) & plain(v.y) & plain(v.z);
+}
+
+BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& half) {
     const glm::vec4 x0 = toWorld[0] * (center.x - half.x), x1 = toWorld[0] * (center.x + half.x);
     const glm::vec4 y0 = toWorld[1] * (center.y - half.y), y1 = toWorld[1] * (center.y + half.y);
     const glm::vec4 z0 = toWorld[2] * (center.z - half.z), z1 = toWorld[2] * (center.z + half.z);
-    const glm::vec3 lo((glm::min(x0, x1) + glm::min(y0, y1)) + (glm::min(z0, z1) + toWorld[3]));
-    const glm::vec3 hi((glm::max(x0, x1) + glm::max(y0, y1)) + (glm::max(z0, z1) + toWorld[3]));
-    const glm::vec3 a = glm::abs(lo), b = glm::abs(hi);
-    const bool plain = glm::all(glm::greaterThan(a, glm::vec3(0.0f))) && glm::all(glm::lessThan(a, glm::vec3(1e30f))) &&
-                       glm::all(glm::greaterThan(b, glm::vec3(0.0f))) && glm::all(glm::lessThan(b, glm::vec3(1e30f)));
-    return plain ? Bounds{lo, hi} : Corners(toWorld, center, half);
+    return {glm::vec3(glm::min(x0, x1) + glm::min(y0, y1)), glm::vec3(glm::min(z0, z1)),
+            glm::vec3(glm::max(x0, x1) + glm::max(y0, y1)), glm::vec3(glm::max(z0, z1))};
+}
+
+// The same bounds as the corners from the sides alone: a rounded sum never drops as an addend
+// grows, so the least corner is the sum of the least terms, in the same order. Where that
+// gives a zero (its sign hangs on which corner comes first), a value past the corners' start
+// or no number, the corners decide.
+Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, const glm::vec3& center,
+                 const glm::vec3& half) {
+    const glm::vec3 at(toWorld[3]);
+    const glm::vec3 lo = sides.lowXY + (sides.lowZ + at), hi = sides.highXY + (sides.highZ + at);
+    return Plain(lo) && Plain(hi) ? Bounds{lo, hi} : Corners(toWorld, center, half);
 }
 
 }  // namespace
@@ -73,7 +85,12 @@ Bounds BoxCollider::WorldBounds() const {
     const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
     const Transform::World world = transform().world();
     if (CachedBounds(world.stamp, key, b)) return b;
-    b = Sides(world.matrix, center, size * 0.5f);
+    const glm::vec3 half = size * 0.5f;
+    if (world.columns != sidesColumns_ || !KeptShape(key)) {
+        sides_ = SidesOf(world.matrix, center, half);
+        sidesColumns_ = world.columns;
+    }
+    b = FromSides(sides_, world.matrix, center, half);
     KeepBounds(world.stamp, key, b);
     return b;
 }

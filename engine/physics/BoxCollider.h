@@ -10,6 +10,16 @@ public:
 
     std::optional<float> Raycast(const Ray& ray, float maxDistance) const override;
     Bounds WorldBounds() const override;
+
+    // The bounds less the world translation: per axis the least and the greatest of the x and
+    // y column terms summed, and of the z column terms. They stand while the box only moves.
+    struct Sides {
+        glm::vec3 lowXY, lowZ, highXY, highZ;
+    };
+
+private:
+    mutable Sides sides_{};
+    mutable uint64_t sidesColumns_ = 0;  // the columns stamp they were made for; 0: none
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,10 +53,12 @@ protected:
     // Bounds made for the transform's world stamp and the shape values in key; false when stale.
     using ShapeKey = std::array<float, 6>;
     bool CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const {
-        if (stamp != boundsStamp_ || key != boundsKey_) return false;
+        if (stamp != boundsStamp_ || !KeptShape(key)) return false;
         out = bounds_;
         return true;
     }
+    // Whether the bounds last kept were made for the very bits of the shape values in key.
+    bool KeptShape(const ShapeKey& key) const { return std::memcmp(&key, &boundsKey_, sizeof key) == 0; }
     void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const {
         bounds_ = bounds;
         boundsKey_ = key;

@@ -25,6 +25,12 @@ bool SameBits(const T& a, const T& b) {
     return diff == 0;
 }
 
+// The rotation and scale columns of a world matrix.
+struct Columns {
+    explicit Columns(const Mat4& m) : xyz{m[0], m[1], m[2]} {}
+    Vec4 xyz[3];
+};
+
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -75,6 +81,7 @@ void Transform::Remake() const {
     const Mat4* parentWorld = p ? &p->LocalToWorld() : nullptr;
     dirty_ = false;
     const bool sameParent = stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_);
+    bool newColumns = false;
     if (sameParent && SameBits(madeRotation_, localRotation_) && SameBits(madeScale_, localScale_)) {
         if (SameBits(madePosition_, localPosition_)) return;
         madePosition_ = localPosition_;
@@ -96,9 +103,11 @@ void Transform::Remake() const {
         // A new parent, or a changed parent matrix, is news to what keys on the stamp even
         // when the bits agree.
         if (sameParent && SameBits(made, world_)) return;
+        newColumns = stamp_ == 0 || !SameBits(Columns(made), Columns(world_));
         world_ = made;
     }
     stamp_ = owner_->scene()->NextTransformStamp();
+    if (newColumns) columnsStamp_ = stamp_;
 }
 
 const Mat4& Transform::WorldToLocal() const {

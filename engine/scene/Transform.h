@@ -45,14 +45,16 @@ public:
     }
     const Mat4& WorldToLocal() const;
     // The stamp changes whenever the world matrix does; a cache of anything derived from it
-    // keys on this. Both from one check of the matrix.
+    // keys on this. The columns stamp changes only when the rotation and scale columns (0-2)
+    // do, not when the transform only moved. All from one check of the matrix.
     struct World {
         const Mat4& matrix;
         uint64_t stamp;
+        uint64_t columns;
     };
     World world() const {
         const Mat4& m = LocalToWorld();
-        return {m, stamp_};
+        return {m, stamp_, columnsStamp_};
     }
     uint64_t worldStamp() const { return world().stamp; }
 
@@ -75,7 +77,8 @@ private:
     friend class GameObject;
     friend class Scene;
     // Remakes the world matrix of a dirty transform. The stamp changes with the matrix's bits
-    // or the parent it was made under, not with a remake that yields the same bits.
+    // or the parent it was made under, not with a remake that yields the same bits; the columns
+    // stamp with the bits of columns 0-2.
     void Remake() const;
     // This world matrix and those below are remade on their next read.
     void MarkDirty();
@@ -92,6 +95,7 @@ private:
     mutable const Transform* madeParent_ = nullptr;
     mutable uint64_t madeParentStamp_ = 0;
     mutable uint64_t stamp_ = 0;  // 0: never made
+    mutable uint64_t columnsStamp_ = 0;
     mutable uint64_t inverseStamp_ = 0;
     mutable bool dirty_ = true;
 };

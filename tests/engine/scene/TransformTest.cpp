@@ -93,6 +93,38 @@ TEST_F(TransformTest, TheLeafWorldFollowsEverySetAndReparentAndItsStampOnlyNewBi
     }
 }
 
+TEST_F(TransformTest, TheColumnsStampChangesOnlyWithTheRotationAndScaleColumns) {
+    // Caches of what the rotation and scale give (a box's side terms) key on the columns stamp:
+    // moves anywhere up the chain leave it, a turn, a scale or a turned new parent change it.
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> act;
+        bool columnsChange;
+    };
+    const Case cases[] = {
+        {"leaf moved", [](Chain& c) { c.T(c.leaf).SetLocalPosition({3, -1, 0.25f}); }, false},
+        {"leaf set in world space", [](Chain& c) { c.T(c.leaf).SetPosition({-2, 5, 1}); }, false},
+        {"grandparent moved", [](Chain& c) { c.T(c.root).SetLocalPosition({5, 0, -7}); }, false},
+        {"parent set in world space", [](Chain& c) { c.T(c.mid).SetPosition({7, 7, 7}); }, false},
+        {"leaf turned", [](Chain& c) { c.T(c.leaf).SetLocalEulerAngles({0, 0, 15}); }, true},
+        {"leaf scaled", [](Chain& c) { c.T(c.leaf).SetLocalScale({1, 1, 0.5f}); }, true},
+        {"grandparent turned", [](Chain& c) { c.T(c.root).SetLocalEulerAngles({0, 60, 0}); }, true},
+        {"parent moved under an unturned parent", [](Chain& c) { c.mid->SetParent(c.other, false); }, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Chain chain;
+        const Transform& leaf = chain.T(chain.leaf);
+        const Transform::World before = leaf.world();
+        const uint64_t stamp = before.stamp, columns = before.columns;
+        test.act(chain);
+        const Transform::World world = leaf.world();
+        EXPECT_EQ(world.matrix, FromScratch(leaf));
+        EXPECT_NE(world.stamp, stamp);
+        EXPECT_EQ(world.columns != columns, test.columnsChange);
+    }
+}
+
 TEST_F(TransformTest, AReparentKeepingTheWorldBitsStillChangesTheStampsBelow) {
     // Lookups up the parent chain (a collider's body) key on the stamp: a new parent is news
     // even where the world matrix comes out the same.

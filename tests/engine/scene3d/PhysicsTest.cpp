@@ -163,6 +163,55 @@ TEST_F(PhysicsTest, BoundsKeepTheCornersBits) {
     }
 }
 
+// A box that only moves keeps its side terms and adds the new translation: the bounds keep the
+// corners' bits through zeros of either sign, far-out places and a moving, turned parent.
+TEST_F(PhysicsTest, MovedBoxesKeepTheCornersBits) {
+    struct Turn {
+        glm::vec3 degrees, scale, center, size;
+    };
+    const Turn turns[] = {
+        {{0, 0, 0}, {1, 1, 1}, {0.5f, 0.5f, 0.5f}, {1, 1, 1}},
+        {{0, 180, 0}, {-1, 1, 1}, {-1, -2, 3}, {2, 0, 2}},
+        {{90, 0, 0}, {1, 0, 1}, {0, 0, 0}, {0, 0, 0}},
+        {{12, -34, 56}, {0.3f, 1.7f, -2.9f}, {0.1f, -0.2f, 0.3f}, {1.2f, 0.3f, 3.4f}},
+    };
+    const glm::vec3 places[] = {{0, 0, 0},         {-0.0f, -0.0f, -0.0f}, {-0.5f, -0.5f, -0.5f}, {0.5f, -0.0f, -0.5f},
+                                {1, 2, 3},         {3e30f, 0, -3e30f},    {-7.25f, 1e-3f, 1e-7f}, {0, 0, 0}};
+    auto* parent = eng::GameObject::Create("parent");
+    auto* box = Shape("box", {0, 0, 0});
+    box->gameObject()->SetParent(parent, false);
+    for (const Turn& turn : turns) {
+        for (bool parentMoves : {false, true}) {
+            SCOPED_TRACE(parentMoves ? "parent moves" : "box moves");
+            parent->transform().SetLocalPosition({0, 0, 0});
+            parent->transform().SetLocalEulerAngles(parentMoves ? glm::vec3(-20, 5, 90) : glm::vec3(0));
+            box->transform().SetLocalPosition({0, 0, 0});
+            box->transform().SetLocalEulerAngles(turn.degrees);
+            box->transform().SetLocalScale(turn.scale);
+            box->center = turn.center;
+            box->size = turn.size;
+            box->WorldBounds();
+            const uint64_t columns = box->transform().world().columns;
+            for (const glm::vec3& place : places) {
+                (parentMoves ? parent : box->gameObject())->transform().SetLocalPosition(place);
+                const glm::mat4& world = box->transform().LocalToWorld();
+                eng::Bounds want{glm::vec3(1e30f), glm::vec3(-1e30f)};
+                for (int k = 0; k < 8; ++k) {
+                    glm::vec3 corner =
+                        turn.center + turn.size * 0.5f * glm::vec3(k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
+                    glm::vec3 w(world * glm::vec4(corner, 1.0f));
+                    want.min = glm::min(want.min, w);
+                    want.max = glm::max(want.max, w);
+                }
+                const eng::Bounds got = box->WorldBounds();
+                EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << "at " << place.x << "," << place.y << "," << place.z;
+                // Its own moves keep its columns; a parent's may flip the sign of a zero in them.
+                if (!parentMoves) EXPECT_EQ(box->transform().world().columns, columns);
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsTest, TriggerEnterFiresOncePerEntry) {
     auto* trigger = Shape("Recycle", {0, 0, 0});
     trigger->isTrigger = true;
