@@ -19,7 +19,7 @@ void Component::SetEnabledCalled(bool called) {
     enabledCalled_ = called;
     if (!owner_) return;
     owner_->scene()->ListsChanged(this);
-    if (affectsLayout_) owner_->scene()->LayoutChanged();
+    if (affectsLayout_) owner_->scene()->LayoutChanged(*owner_);
     if (marksCanvas_) owner_->scene()->CanvasesChanged();
 }
 
@@ -191,7 +191,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     std::shared_ptr<GameObject> self = shared_from_this();
     scene_->StructureChanged();
-    NoteLayoutChange();
+    NoteLayoutChange(parent_);
     if (parent_) {
         std::erase_if(parent_->children_, [this](const std::shared_ptr<GameObject>& c) { return c.get() == this; });
     } else {
@@ -217,11 +217,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (wasActive != nowActive) Activate(nowActive);
 }
 
-void GameObject::NoteLayoutChange() {
+void GameObject::NoteLayoutChange(GameObject* formerParent) {
     if (HoldsCanvas()) scene_->CanvasesChanged();
     for (auto& c : components_) {
         if (c->affectsLayout_ && !c->destroyed_) {
-            scene_->LayoutChanged();
+            scene_->LayoutChanged(*this);
+            if (formerParent) scene_->LayoutChanged(*formerParent);
             return;
         }
     }

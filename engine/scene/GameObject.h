@@ -117,9 +117,9 @@ private:
     void UpdateHierarchyActive();
     void AwakeAndEnable(Component& c);
     void MarkDestroyed();
-    // Tells the scene when this object takes part in the interface's layout, or its subtree
-    // holds a canvas.
-    void NoteLayoutChange();
+    // Tells the scene when this object takes part in the interface's layout (and where it
+    // leaves from when it is being re-parented), or its subtree holds a canvas.
+    void NoteLayoutChange(GameObject* formerParent = nullptr);
     bool HoldsCanvas() const;
     void RunOnDestroy();
 

@@ -61,6 +61,30 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
+void Scene::LayoutChanged(GameObject& where) {
+    ++layoutVersion_;
+    if (layoutChangesOverflowed_) return;
+    std::weak_ptr<GameObject> weak = where.weak_from_this();
+    if (!layoutChanges_.empty()) {
+        const auto& last = layoutChanges_.back();
+        if (!last.owner_before(weak) && !weak.owner_before(last)) return;  // noted just now
+    }
+    if (layoutChanges_.size() == kLayoutChangesKept) {
+        layoutChangesOverflowed_ = true;
+        layoutChanges_.clear();
+        return;
+    }
+    layoutChanges_.push_back(std::move(weak));
+}
+
+bool Scene::TakeLayoutChanges(std::vector<std::weak_ptr<GameObject>>& out) {
+    const bool known = !layoutChangesOverflowed_;
+    out.clear();
+    out.swap(layoutChanges_);
+    layoutChangesOverflowed_ = false;
+    return known;
+}
+
 namespace {
 
 // Brings a phase list in line with the noted components: drops those it no longer wants

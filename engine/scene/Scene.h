@@ -66,6 +66,12 @@ public:
     // the object of one is re-parented or re-ordered: the interface lays out again after it.
     uint64_t layoutVersion() const { return layoutVersion_; }
 
+    // Hands over where the layout version changed since the last call: the objects whose
+    // interface parts came on or went off or that were re-ordered, and the parents objects
+    // were re-parented from (held weakly: an expired one was destroyed). False when more
+    // changed than are kept apart: everything is to be laid out again.
+    bool TakeLayoutChanges(std::vector<std::weak_ptr<GameObject>>& out);
+
     // Changes when a canvas comes on or goes off, or an object holding one is re-parented or
     // re-ordered: the interface finds its canvases again after it.
     uint64_t canvasVersion() const { return canvasVersion_; }
@@ -117,7 +123,7 @@ private:
         ++structureVersion_;
         ++hierarchyVersion_;
     }
-    void LayoutChanged() { ++layoutVersion_; }
+    void LayoutChanged(GameObject& where);
     void CanvasesChanged() { ++canvasVersion_; }
     void AdoptRoot(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> ReleaseRoot(GameObject* object);
@@ -158,6 +164,10 @@ private:
     uint64_t structureVersion_ = 0;
     uint64_t hierarchyVersion_ = 0;
     uint64_t layoutVersion_ = 0;
+    // Where the layout changed since TakeLayoutChanges, unless it overflowed.
+    static constexpr size_t kLayoutChangesKept = 32;
+    std::vector<std::weak_ptr<GameObject>> layoutChanges_;
+    bool layoutChangesOverflowed_ = false;
     uint64_t canvasVersion_ = 0;
 };
 

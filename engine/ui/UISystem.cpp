@@ -68,8 +68,10 @@ UISystem* UISystem::Install(Runtime& runtime, std::shared_ptr<Renderer> renderer
     ui->clock_ = &runtime.clock();
     runtime.Set<SpriteStore>(std::shared_ptr<SpriteStore>(shared, &shared->sprites()));
     runtime.AddFrameHook(Runtime::Phase::BeforeUpdate, [ui, input] {
-        if (ui->LayoutStale(*input)) {
-            ui->Layout();
+        if (ui->PointerInUse(*input)) {
+            ui->Layout();  // hits see the interface as it stands
+        } else if (ui->LayoutStale(*input)) {
+            ui->LayoutChanges();
         } else {
             ui->Rearrange();
         }
@@ -112,16 +114,32 @@ UISystem::Walk UISystem::StartOf(Canvas& canvas) const {
     return walk;
 }
 
+bool UISystem::PointerInUse(const Input& input) const {
+    return input.GetPointerDown() || input.GetPointer() || input.GetPointerUp() || pressing_;
+}
+
 bool UISystem::LayoutStale(const Input& input) const {
-    if (input.GetPointerDown() || input.GetPointer() || input.GetPointerUp() || pressing_) return true;
-    return laidOutVersion_ != Runtime::Current().scene().layoutVersion();
+    return PointerInUse(input) || laidOutVersion_ != Runtime::Current().scene().layoutVersion();
 }
 
 void UISystem::Rearrange() {
-    for (const Arranged& a : groups_) {
+    for (const Layer& layer : layers_) Rearrange(layer);
+}
+
+void UISystem::Rearrange(const Layer& layer) {
+    for (const Arranged& a : layer.groups) {
         if (a.alive.expired() || a.group->destroyed() || !a.group->isActiveAndEnabled()) continue;
         a.group->Arrange();
     }
+}
+
+void UISystem::SortCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (Canvas* canvas : collected_) {
+        if (canvas->drawsSeparately()) out.push_back(canvas);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 void UISystem::Layout() {
@@ -131,19 +149,61 @@ void UISystem::Layout() {
         for (const auto& root : scene.roots()) CollectCanvases(*root);
         collectedVersion_ = scene.canvasVersion();
     }
-    canvases_.clear();
-    items_.clear();
-    groups_.clear();
-    for (Canvas* canvas : collected_) {
-        if (canvas->drawsSeparately()) canvases_.push_back(canvas);
-    }
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : canvases_) Visit(*canvas->gameObject(), StartOf(*canvas), true);
+    SortCanvases(canvases_);
+    layers_.resize(canvases_.size());
+    for (size_t i = 0; i < canvases_.size(); ++i) LayOut(layers_[i], *canvases_[i]);
+    scene.TakeLayoutChanges(changes_);  // all laid out
     laidOutVersion_ = scene.layoutVersion();
 }
 
-void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) {
+void UISystem::LayoutChanges() {
+    Scene& scene = Runtime::Current().scene();
+    const bool known = scene.TakeLayoutChanges(changes_);
+    if (!known || collectedVersion_ != scene.canvasVersion()) return Layout();
+    SortCanvases(sorted_);
+    if (sorted_ != canvases_) return Layout();
+    changed_.assign(layers_.size(), false);
+    for (const auto& where : changes_) {
+        if (!MarkChanged(where)) return Layout();
+    }
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        if (changed_[i]) {
+            LayOut(layers_[i], *canvases_[i]);
+        } else {
+            Rearrange(layers_[i]);
+        }
+    }
+    laidOutVersion_ = scene.layoutVersion();
+}
+
+bool UISystem::MarkChanged(const std::weak_ptr<GameObject>& where) {
+    auto object = where.lock();
+    if (!object || object->destroyed()) return false;
+    // The nearest canvas drawn on its own lays the object out.
+    for (GameObject* o = object.get(); o; o = o->parent()) {
+        auto* canvas = o->GetComponent<Canvas>();
+        if (!canvas || !canvas->enabled() || !canvas->drawsSeparately()) continue;
+        for (size_t i = 0; i < canvases_.size(); ++i) {
+            if (canvases_[i] == canvas) changed_[i] = true;
+        }
+        break;
+    }
+    // A canvas below starts from the groups and places above it.
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        for (GameObject* o = canvases_[i]->gameObject()->parent(); o && !changed_[i]; o = o->parent()) {
+            if (o == object.get()) changed_[i] = true;
+        }
+    }
+    return true;
+}
+
+void UISystem::LayOut(Layer& layer, Canvas& canvas) {
+    layer.items.clear();
+    layer.groups.clear();
+    Visit(layer, *canvas.gameObject(), StartOf(canvas), true);
+}
+
+void UISystem::Visit(Layer& layer, GameObject& object, const Walk& parent, bool isCanvasRoot) {
     if (!object.activeSelf() || object.destroyed()) return;
     Walk walk = parent;
     if (!isCanvasRoot) {
@@ -169,28 +229,36 @@ void UISystem::Visit(GameObject& object, const Walk& parent, bool isCanvasRoot) 
     float ppu = glm::length(glm::vec2(walk.toPixels[0][0], walk.toPixels[0][1]));
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled() || !c->drawnByInterface()) continue;
-        items_.push_back({static_cast<Graphic*>(c.get()), c, {walk.toPixels, walk.rect, walk.alpha, walk.clip, ppu},
-                          walk.blocks});
+        layer.items.push_back({static_cast<Graphic*>(c.get()), c,
+                               {walk.toPixels, walk.rect, walk.alpha, walk.clip, ppu}, walk.blocks});
     }
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled() || !c->arrangesChildren()) continue;
         auto* group = static_cast<LayoutGroup*>(c.get());
         group->Arrange();
-        groups_.push_back({group, c});
+        layer.groups.push_back({group, c});
     }
-    for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), walk, false);
+    for (int i = 0; i < object.childCount(); ++i) Visit(layer, *object.GetChild(i), walk, false);
+}
+
+int UISystem::drawnGraphicCount() const {
+    size_t count = 0;
+    for (const Layer& layer : layers_) count += layer.items.size();
+    return static_cast<int>(count);
 }
 
 void UISystem::Draw() {
     renderer_->BeginFrame(clearColor);
     std::optional<PixelRect> clip;
-    for (const Item& item : items_) {
-        if (item.state.clip != clip) {
-            clip = item.state.clip;
-            renderer_->SetClip(clip);
+    for (const Layer& layer : layers_) {
+        for (const Item& item : layer.items) {
+            if (item.state.clip != clip) {
+                clip = item.state.clip;
+                renderer_->SetClip(clip);
+            }
+            if (item.state.alpha <= 0) continue;
+            Scene::Guard("UI draw", [&] { item.graphic->Draw(*renderer_, item.state); });
         }
-        if (item.state.alpha <= 0) continue;
-        Scene::Guard("UI draw", [&] { item.graphic->Draw(*renderer_, item.state); });
     }
     if (clip) renderer_->SetClip(std::nullopt);
     renderer_->Present();
@@ -198,11 +266,13 @@ void UISystem::Draw() {
 
 GameObject* UISystem::Raycast(glm::vec2 screen) const {
     glm::vec2 px(screen.x, screenSize().y - screen.y);
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (!it->blocks || it->alive.expired() || it->graphic->destroyed() || !it->graphic->raycastTarget) continue;
-        if (it->state.clip && !Inside(*it->state.clip, px)) continue;
-        auto local = PixelsToLocal(it->state.toPixels, px);
-        if (local && it->state.rect.Contains(*local)) return it->graphic->gameObject();
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        for (auto it = layer->items.rbegin(); it != layer->items.rend(); ++it) {
+            if (!it->blocks || it->alive.expired() || it->graphic->destroyed() || !it->graphic->raycastTarget) continue;
+            if (it->state.clip && !Inside(*it->state.clip, px)) continue;
+            auto local = PixelsToLocal(it->state.toPixels, px);
+            if (local && it->state.rect.Contains(*local)) return it->graphic->gameObject();
+        }
     }
     return nullptr;
 }

@@ -21,8 +21,10 @@ class LayoutGroup;
 class Runtime;
 
 // The interface of a run: it lays out every canvas for each drawn frame and, before the
-// frame's events, when the layout is stale; it sends the pointer's events to what lies under it (the topmost graphic in drawing order that is a raycast target, not
-// under a canvas group that lets rays through, and inside its clip), and draws.
+// frame's events, when the layout is stale (only the canvases where it changed, unless the
+// pointer is in use); it sends the pointer's events to what lies under it (the topmost
+// graphic in drawing order that is a raycast target, not under a canvas group that lets
+// rays through, and inside its clip), and draws.
 class UISystem {
 public:
     // Sets the Input, UISystem, Renderer and SpriteStore services and the frame hooks:
@@ -37,10 +39,17 @@ public:
     glm::vec2 screenSize() const;
     Color clearColor = Color::Black();
 
+    // Lays out every canvas drawn on its own.
     void Layout();
     // Whether the frame's events need a fresh layout: the pointer is active, or the
     // interface's parts came, went or moved since the last.
     bool LayoutStale(const Input& input) const;
+    // A press, hold or release this frame, or a press in progress.
+    bool PointerInUse(const Input& input) const;
+    // Lays out again only the canvases where the scene noted a layout change, and runs the
+    // kept layout groups of the others; the whole layout when that is not known to be the
+    // same (the canvases or their order changed, an object noted was destroyed).
+    void LayoutChanges();
     // Runs the layout groups of the last layout again, in its order: what they place may
     // have changed size or content without the interface changing shape.
     void Rearrange();
@@ -55,7 +64,7 @@ public:
 
     // The canvases drawn on their own, back to front, as of the last layout.
     const std::vector<Canvas*>& canvases() const { return canvases_; }
-    int drawnGraphicCount() const { return static_cast<int>(items_.size()); }
+    int drawnGraphicCount() const;
 
     // Local units of an object to output pixels (origin top-left, y down), through its canvas.
     static glm::mat4 ToPixels(GameObject& object);
@@ -80,8 +89,24 @@ private:
         bool blocks;
         std::optional<PixelRect> clip;
     };
-    void Visit(GameObject& object, const Walk& parent, bool isCanvasRoot);
+    struct Arranged {
+        LayoutGroup* group;
+        std::weak_ptr<Component> alive;
+    };
+    // What one canvas drawn on its own holds, in drawing order, as of its last layout.
+    struct Layer {
+        std::vector<Item> items;
+        std::vector<Arranged> groups;
+    };
+    void LayOut(Layer& layer, Canvas& canvas);
+    void Visit(Layer& layer, GameObject& object, const Walk& parent, bool isCanvasRoot);
+    static void Rearrange(const Layer& layer);
     void CollectCanvases(GameObject& object);
+    // The collected canvases drawn on their own, in drawing order.
+    void SortCanvases(std::vector<Canvas*>& out) const;
+    // Marks the layers a change at the object may alter: the one laying it out and those of
+    // canvases below it. False when that cannot be told (the object is gone).
+    bool MarkChanged(const std::weak_ptr<GameObject>& where);
     Walk StartOf(Canvas& canvas) const;
     void EndPress(PointerEventData& data, glm::vec2 screen);
 
@@ -91,16 +116,15 @@ private:
     mutable glm::vec2 size_{0.0f};
     mutable int64_t sizeFrame_ = -1;
     std::vector<Canvas*> canvases_;
-    std::vector<Item> items_;
+    std::vector<Layer> layers_;  // one per canvas, in the same order
     // Every live canvas in hierarchy order, as of the scene's canvas version it was read at.
     std::vector<Canvas*> collected_;
     uint64_t collectedVersion_ = ~uint64_t{0};
     uint64_t laidOutVersion_ = ~uint64_t{0};
-    struct Arranged {
-        LayoutGroup* group;
-        std::weak_ptr<Component> alive;
-    };
-    std::vector<Arranged> groups_;  // the layout groups the last layout ran, in its order
+    // Scratch of LayoutChanges.
+    std::vector<std::weak_ptr<GameObject>> changes_;
+    std::vector<Canvas*> sorted_;
+    std::vector<bool> changed_;
 
     // The pointer's press in progress.
     std::weak_ptr<GameObject> pressTarget_, clickTarget_, dragTarget_;
