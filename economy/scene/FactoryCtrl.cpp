@@ -49,6 +49,24 @@ FactoryView* FactoryCtrl::GetView(int factoryID, FactoryInfo* info) {
     return view;
 }
 
+FactoryView* FactoryCtrl::ShownView() {
+    const int id = CurID();
+    if (shown_.view && shown_.factoryID == id) return shown_.view;
+    FactoryView* view = GetView(id);
+    shown_ = {id, view};
+    return view;
+}
+
+void FactoryCtrl::ForgetView(int factoryID) {
+    viewDic.erase(factoryID);
+    if (shown_.factoryID == factoryID) shown_ = {};
+}
+
+void FactoryCtrl::ForgetViews() {
+    viewDic.clear();
+    shown_ = {};
+}
+
 FactoryView* FactoryCtrl::GetBuiltView(int factoryID) const {
     auto it = viewDic.find(factoryID);
     return it == viewDic.end() ? nullptr : it->second;
@@ -122,7 +140,7 @@ void FactoryCtrl::ShowFactory(bool show) {
     if (!show) {
         if (FactoryView* view = GetBuiltView(cur)) {
             view->ResetAll(true);
-            viewDic.erase(cur);
+            ForgetView(cur);
         }
         return;
     }
@@ -134,7 +152,7 @@ void FactoryCtrl::ShowFactory(bool show) {
 
 void FactoryCtrl::ResetAll() {
     for (auto& [id, view] : viewDic) view->ResetAll(true);
-    viewDic.clear();
+    ForgetViews();
     InitFactory();
 }
 
@@ -159,7 +177,7 @@ FactoryView* FactoryCtrl::View(const Payload& payload, size_t index) { return Ge
 
 void FactoryCtrl::OnRefreshUI(const Payload&) {
     if (BattleMgr::Instance().state != BattleState::Game) return;
-    if (FactoryView* view = GetView(CurID())) view->RefreshUI();
+    if (FactoryView* view = ShownView()) view->RefreshUI();
 }
 
 void FactoryCtrl::OnFactoryCoinChange(const Payload& payload) {
@@ -174,27 +192,27 @@ void FactoryCtrl::OnFloorUpgrade(const Payload& payload) {
 }
 
 void FactoryCtrl::OnProductProgress(const Payload& payload) {
-    FactoryView* view = GetView(CurID());
+    FactoryView* view = ShownView();
     if (!view) return;
     FloorView* floor = view->GetFloorView(PayloadValue<int>(payload, 0, __func__), nullptr, true);
     if (floor) floor->ProductProgress(PayloadValue<int>(payload, 1, __func__), PayloadValue<float>(payload, 2, __func__), PayloadValue<bool>(payload, 3, __func__));
 }
 
 void FactoryCtrl::OnFloorAccChange(const Payload& payload) {
-    FactoryView* view = GetView(CurID());
+    FactoryView* view = ShownView();
     if (!view) return;
     view->RefreshIncome();
     if (FloorView* floor = view->GetFloorView(PayloadValue<int>(payload, 0, __func__), nullptr, true)) floor->Refresh(false);
 }
 
 void FactoryCtrl::OnFloorEarn(const Payload& payload) {
-    FactoryView* view = GetView(CurID());
+    FactoryView* view = ShownView();
     FloorView* floor = view ? view->GetFloorView(PayloadValue<int>(payload, 0, __func__), nullptr, true) : nullptr;
     if (floor) floor->ShowEarn(PayloadValue<double>(payload, 1, __func__));
 }
 
 void FactoryCtrl::OnFactoryCoinCollect(const Payload&) {
-    if (FactoryView* view = GetView(CurID())) view->CoinCollect();
+    if (FactoryView* view = ShownView()) view->CoinCollect();
 }
 
 void FactoryCtrl::OnSpeedBoostOpen(const Payload&) {
@@ -230,7 +248,7 @@ void FactoryCtrl::OnFactoryStepUpgrade(const Payload& payload) {
     int id = PayloadValue<int>(payload, 0, __func__);
     if (FactoryView* built = GetBuiltView(id)) {
         built->ResetAll(true);
-        viewDic.erase(id);
+        ForgetView(id);
     }
     if (FactoryView* view = GetView(id)) view->RefreshFloor(true);
     Send::SendMsg(SendType::FactoryChange);

@@ -42,6 +42,11 @@ protected:
 
 private:
     FactoryView* View(const Payload& payload, size_t index = 0);
+    // The current factory's view (GetView(CurFactoryID)), kept while that ID and viewDic stand.
+    FactoryView* ShownView();
+    // viewDic loses the view of factoryID, or every view (0).
+    void ForgetView(int factoryID);
+    void ForgetViews();
     void InitMsg();
     void ClearMsg();
     void OnRefreshUI(const Payload&);
@@ -66,4 +71,8 @@ private:
     void OnRefreshAnimal(const Payload& payload);
 
     bool subscribed_ = false;
+    struct ShownViewKept {
+        int factoryID = 0;
+        FactoryView* view = nullptr;
+    } shown_;
 };

@@ -162,16 +162,9 @@ void FactoryView::RefreshFloor(bool init) {
     RefreshIncome();
 }
 
-size_t FactoryView::FloorSlot(int floorID) {
-    int i = floorID % FactoryMgr::maxFloorCount;
-    return static_cast<size_t>(i <= 0 ? i + FactoryMgr::maxFloorCount : i);
-}
-
-FloorView* FactoryView::GetFloorView(int floorID, FloorInfo* info, bool init) {
+FloorView* FactoryView::FindOrMakeFloorView(int floorID, FloorInfo* info, bool init) {
+    static_assert(kFloorsPerFactory == FactoryMgr::maxFloorCount);
     const size_t slot = FloorSlot(floorID);
-    if (slot < floorSlots_.size() && floorSlots_[slot].view && floorSlots_[slot].floorID == floorID) {
-        return floorSlots_[slot].view;
-    }
     if (auto it = floorViews.find(floorID); it != floorViews.end()) return it->second;
     if (!info) return nullptr;
     const RefMap* map = factoryInfo->refMap;

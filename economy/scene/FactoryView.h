@@ -32,7 +32,14 @@ public:
     void Hide(int nextFactoryID, bool anim);
     void RefreshUI();
     void RefreshFloor(bool init);
-    FloorView* GetFloorView(int floorID, FloorInfo* info, bool init);
+    // The floor's view; made from info when there is none yet (null without info).
+    FloorView* GetFloorView(int floorID, FloorInfo* info, bool init) {
+        const size_t slot = FloorSlot(floorID);
+        if (slot < floorSlots_.size() && floorSlots_[slot].view && floorSlots_[slot].floorID == floorID) {
+            return floorSlots_[slot].view;
+        }
+        return FindOrMakeFloorView(floorID, info, init);
+    }
     void RefreshCoin(bool refreshBox);
     void RefreshIncome();
     void CoinCollect();
@@ -123,8 +130,13 @@ private:
     eng::GameObject* PackCarton();
     static void RecycleCartonProducts(eng::GameObject* carton);
     void BuildLabels();
+    FloorView* FindOrMakeFloorView(int floorID, FloorInfo* info, bool init);
     // Where a floor's view sits in floorSlots_: its index inside the factory.
-    static size_t FloorSlot(int floorID);
+    static size_t FloorSlot(int floorID) {
+        int i = floorID % kFloorsPerFactory;
+        return static_cast<size_t>(i <= 0 ? i + kFloorsPerFactory : i);
+    }
+    static constexpr int kFloorsPerFactory = 10;
     bool hasInit_ = false;
     // floorViews by floor slot, with the ID each was made for.
     struct FloorSlotView {

@@ -18,21 +18,19 @@ bool WidenNumber(const std::any& value, T& out) {
     else return false;
     return true;
 }
-}  // namespace payload_detail
 
-// The bus's one way to read a message value by position. Numbers widen between int, int64,
-// float and double; an enum also reads from its int value. A missing or mistyped value logs
-// one line naming the message and position, and leaves out unchanged.
+[[gnu::cold]] inline void LogMissing(const char* message, size_t index) {
+    eng::Log::Error(std::string(message) + ": payload value " + std::to_string(index) + " missing or of the wrong type");
+}
+
+// Everything but the exact type: the widening, then the error line. Out of line, so the
+// common case stays a few instructions where it is read.
 template <typename T>
-bool ReadPayload(const Payload& payload, size_t index, T& out, const char* message) {
+[[gnu::noinline]] bool ReadConverted(const Payload& payload, size_t index, T& out, const char* message) {
     if (index < payload.size()) {
         const std::any& value = payload[index];
-        if (const T* exact = std::any_cast<T>(&value)) {
-            out = *exact;
-            return true;
-        }
         if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-            if (payload_detail::WidenNumber(value, out)) return true;
+            if (WidenNumber(value, out)) return true;
         } else if constexpr (std::is_enum_v<T>) {
             if (const int* v = std::any_cast<int>(&value)) {
                 out = static_cast<T>(*v);
@@ -40,13 +38,29 @@ bool ReadPayload(const Payload& payload, size_t index, T& out, const char* messa
             }
         }
     }
-    eng::Log::Error(std::string(message) + ": payload value " + std::to_string(index) + " missing or of the wrong type");
+    LogMissing(message, index);
     return false;
+}
+}  // namespace payload_detail
+
+// The bus's one way to read a message value by position. Numbers widen between int, int64,
+// float and double; an enum also reads from its int value. A missing or mistyped value logs
+// one line naming the message and position, and leaves out unchanged. Inlined: the exact
+// type is one comparison where the value is read.
+template <typename T>
+[[gnu::always_inline]] inline bool ReadPayload(const Payload& payload, size_t index, T& out, const char* message) {
+    if (index < payload.size()) [[likely]] {
+        if (const T* exact = std::any_cast<T>(&payload[index])) [[likely]] {
+            out = *exact;
+            return true;
+        }
+    }
+    return payload_detail::ReadConverted(payload, index, out, message);
 }
 
 // The value at a position, or fallback when it is missing or mistyped (logged as above).
 template <typename T>
-T PayloadValue(const Payload& payload, size_t index, const char* message, T fallback = T{}) {
+[[gnu::always_inline]] inline T PayloadValue(const Payload& payload, size_t index, const char* message, T fallback = T{}) {
     ReadPayload(payload, index, fallback, message);
     return fallback;
 }

@@ -103,6 +103,51 @@ TEST_F(SendTest, AThrowingHandlerEndsTheSendAndUnknownTypesAreIgnored) {
     EXPECT_NO_THROW(Send::UnregisterMsg(SendType::TimeUpdate, H(after)));
 }
 
+enum class Kind { None = 0, Some = 2 };
+
+// The exact type, every widening, the enum from its int, and the failures: each failure logs
+// one line naming the message and the position, and leaves the value as it was.
+TEST(PayloadReadTest, ReadsExactTypesWidensNumbersAndNamesTheMessageOnFailure) {
+    const Payload payload{7, int64_t{1} << 40, 2.5f, 0.125, true, std::string("text"), Kind::Some};
+    eng::LogCapture log;
+    EXPECT_EQ(PayloadValue<int>(payload, 0, "m"), 7);
+    EXPECT_EQ(PayloadValue<int64_t>(payload, 1, "m"), int64_t{1} << 40);
+    EXPECT_EQ(PayloadValue<float>(payload, 2, "m"), 2.5f);
+    EXPECT_EQ(PayloadValue<double>(payload, 3, "m"), 0.125);
+    EXPECT_TRUE(PayloadValue<bool>(payload, 4, "m"));
+    EXPECT_EQ(PayloadValue<std::string>(payload, 5, "m"), "text");
+    EXPECT_EQ(PayloadValue<Kind>(payload, 6, "m"), Kind::Some);
+    EXPECT_EQ(PayloadValue<double>(payload, 0, "m"), 7.0);
+    EXPECT_EQ(PayloadValue<float>(payload, 1, "m"), static_cast<float>(int64_t{1} << 40));
+    EXPECT_EQ(PayloadValue<int>(payload, 2, "m"), 2);
+    EXPECT_EQ(PayloadValue<int64_t>(payload, 3, "m"), 0);
+    EXPECT_EQ(PayloadValue<Kind>(Payload{2}, 0, "m"), Kind::Some);
+    EXPECT_EQ(log.ErrorCount(), 0);
+
+    struct Failure {
+        size_t index;
+        const char* line;
+    };
+    for (Failure f : {Failure{4, "Probe: payload value 4 missing or of the wrong type"},
+                      Failure{5, "Probe: payload value 5 missing or of the wrong type"},
+                      Failure{9, "Probe: payload value 9 missing or of the wrong type"}}) {
+        log.Clear();
+        int out = -3;
+        EXPECT_FALSE(ReadPayload(payload, f.index, out, "Probe")) << f.index;
+        EXPECT_EQ(out, -3) << f.index;
+        EXPECT_EQ(log.ErrorCount(), 1) << f.index;
+        EXPECT_TRUE(log.Contains(f.line)) << f.index;
+    }
+    log.Clear();
+    bool flag = true;
+    EXPECT_FALSE(ReadPayload(payload, 0, flag, "Probe"));  // a number is no bool
+    EXPECT_TRUE(flag);
+    Kind kind = Kind::None;
+    EXPECT_FALSE(ReadPayload(payload, 3, kind, "Probe"));  // an enum reads from int only
+    EXPECT_EQ(kind, Kind::None);
+    EXPECT_EQ(log.ErrorCount(), 2);
+}
+
 TEST(SendTypeTest, MembersKeepTheirNumbers) {
     EXPECT_EQ(static_cast<int>(SendType::TimeUpdate), 1);
     EXPECT_EQ(static_cast<int>(SendType::GoldChange), 6);

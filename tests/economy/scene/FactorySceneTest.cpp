@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "economy/FloorInfo.h"
 #include "economy/scene/EggBoxProxy.h"
 #include "economy/scene/FactoryUI.h"
@@ -175,6 +177,61 @@ TEST_F(FactorySceneTest, AFloorViewIsFoundByItsOwnIDOnly) {
     EXPECT_EQ(view.GetFloorView(11, nullptr, true), nullptr);  // the same place in the next factory
     view.ResetAll(false);
     EXPECT_EQ(view.GetFloorView(1, nullptr, true), nullptr);
+}
+
+// The controller keeps the shown factory's view between messages: a switch of factory or a
+// view made anew takes the next message to the view then on show.
+TEST_F(FactorySceneTest, ProgressReachesTheViewOnShowAfterTheShownFactoryOrItsViewChanged) {
+    Build(1);
+    Floor(11).Upgrade(true, true, false);  // the ground floor of the second factory
+    Factories().FlushIncome();
+    auto send = [](int floorID) {
+        Send::SendMsg(SendType::ProductProgress, Floor(floorID).ProgressPayload(4, 0.0f, false));
+    };
+    auto ridesOn = [](int floorID) {
+        FloorView* floor = CurView().GetFloorView(floorID, nullptr, true);
+        if (!floor || !floor->productDic.count(4)) return false;
+        return !floor->productDic.at(4)->go.expired();
+    };
+    send(1);
+    ASSERT_TRUE(ridesOn(1));
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        int floorID;
+    };
+    const Case cases[] = {
+        {"the next factory on show",
+         [] {
+             Factories().SetCurFactoryID(2);
+             FactoryCtrl::Instance().ShowFactory(true);
+         },
+         11},
+        {"its view reset and made anew", [] { Send::SendMsg(SendType::FactoryStepUpgrade, {2}); }, 11},
+        {"the side game over, the factory shown again from another object",
+         [] {
+             FactoryView* old = &CurView();
+             FactoryCtrl::Instance().ShowFactory(false);
+             // The pooled object is taken, so the view is made on a new one.
+             ObjectPool::Instance().Get("Factory", Factory(2).GetFactoryModelMap());
+             FactoryCtrl::Instance().ShowFactory(true);
+             EXPECT_NE(&CurView(), old);
+         },
+         11},
+        {"the first factory again",
+         [] {
+             Factories().SetCurFactoryID(1);
+             FactoryCtrl::Instance().ShowFactory(true);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        ASSERT_NE(FactoryCtrl::Instance().GetCurView(), nullptr) << c.change;
+        send(c.floorID);
+        EXPECT_TRUE(ridesOn(c.floorID)) << c.change;
+    }
 }
 
 TEST_F(FactorySceneTest, AMissingProductTemplateLeavesNoEmptyEntry) {
