@@ -137,7 +137,8 @@ void Physics::Step(float dt) {
 namespace {
 
 bool Within(const Bounds& inner, const Bounds& outer) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+    return (inner.min.x >= outer.min.x) & (inner.min.y >= outer.min.y) & (inner.min.z >= outer.min.z) &
+           (inner.max.x <= outer.max.x) & (inner.max.y <= outer.max.y) & (inner.max.z <= outer.max.z);
 }
 
 bool SameBits(const Bounds& a, const Bounds& b) { return std::memcmp(&a, &b, sizeof(Bounds)) == 0; }
@@ -267,10 +268,16 @@ void Physics::TrackSolids() {
         const Bounds& b = solidBounds_[j];
         if (old >= 0 && SameBits(lastSolidBounds_[static_cast<size_t>(old)], b)) continue;
         if (!b.Overlaps(all)) continue;
-        arrivals_.push_back(static_cast<int>(j));
+        arrivals_.push_back({0.0f, static_cast<int>(j)});
         arrived_.min = glm::min(arrived_.min, b.min);
         arrived_.max = glm::max(arrived_.max, b.max);
     }
+    // In order along the axis they spread the most, so a shape stops at the first one past its
+    // reach. (Each overlaps `all`: no bound is a NaN.)
+    const glm::vec3 spread = arrived_.max - arrived_.min;
+    arrivalAxis_ = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    for (Arrival& a : arrivals_) a.start = solidBounds_[static_cast<size_t>(a.solid)].min[arrivalAxis_];
+    std::sort(arrivals_.begin(), arrivals_.end(), [](const Arrival& a, const Arrival& b) { return a.start < b.start; });
 }
 
 void Physics::KeepShapes(float seconds) {
@@ -322,7 +329,9 @@ void Physics::Follow(Shape& shape) const {
         if (!ordered_) std::sort(near.begin(), near.end());
     }
     if (!arrived_.Overlaps(shape.reach)) return;
-    for (int j : arrivals_) {
+    const float end = shape.reach.max[arrivalAxis_];
+    for (const auto [start, j] : arrivals_) {
+        if (start > end) break;
         if (!solidBounds_[static_cast<size_t>(j)].Overlaps(shape.reach)) continue;
         auto at = std::lower_bound(near.begin(), near.end(), j);
         if (at == near.end() || *at != j) near.insert(at, j);
@@ -362,14 +371,17 @@ void Physics::Resolve(Mover& m) {
             const int index = shape.near[k];
             const Bounds a = bounds(), &b = solidBounds_[static_cast<size_t>(index)];
             if (!a.Overlaps(b)) continue;
-            // Out along the axis of least sinking; the velocity into the solid stops.
+            // Out along the axis of least sinking (the first of equals); the velocity into the
+            // solid stops.
+            const glm::vec3 up = b.max - a.min, down = a.max - b.min;
             glm::vec3 push(0.0f);
             float least = 1e30f;
-            for (int i = 0; i < 3; ++i) {
-                float up = b.max[i] - a.min[i], down = a.max[i] - b.min[i];
-                if (up < least) least = up, push = glm::vec3(0.0f), push[i] = up;
-                if (down < least) least = down, push = glm::vec3(0.0f), push[i] = -down;
-            }
+            if (up.x < least) least = up.x, push = {up.x, 0, 0};
+            if (down.x < least) least = down.x, push = {-down.x, 0, 0};
+            if (up.y < least) least = up.y, push = {0, up.y, 0};
+            if (down.y < least) least = down.y, push = {0, -down.y, 0};
+            if (up.z < least) least = up.z, push = {0, 0, up.z};
+            if (down.z < least) push = {0, 0, -down.z};
             m.position = m.position + push;
             for (int i = 0; i < 3; ++i) {
                 if (push[i] != 0 && body.velocity[i] * push[i] < 0) body.velocity[i] = 0;

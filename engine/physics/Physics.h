@@ -139,7 +139,13 @@ private:
     std::vector<Bounds> lastSolidBounds_;
     std::vector<int> remap_;
     bool renumbered_ = false, ordered_ = true;
-    std::vector<int> arrivals_;
+    // Solid indices with their least bound along arrivalAxis_, ascending by it.
+    struct Arrival {
+        float start;
+        int solid;
+    };
+    std::vector<Arrival> arrivals_;
+    int arrivalAxis_ = 0;
     Bounds arrived_;  // around the arrivals
 };
 

@@ -63,7 +63,8 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Quat
 void Transform::MarkDirty() {
     if (dirty_) return;  // and so is everything below
     dirty_ = true;
-    for (int i = 0; i < owner_->childCount(); ++i) owner_->GetChild(i)->transform().MarkDirty();
+    const int children = owner_->childCount();
+    for (int i = 0; i < children; ++i) owner_->GetChild(i)->transform().MarkDirty();
 }
 
 Mat4 Transform::LocalMatrix() const {

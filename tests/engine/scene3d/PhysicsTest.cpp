@@ -380,6 +380,33 @@ TEST_F(PhysicsTest, SolidsThatArriveBesideARestingBodyPushItOut) {
     }
 }
 
+// Walls that arrive in one step, listed out of their order along the belt, each push the egg
+// they sink into and no other.
+TEST_F(PhysicsTest, ArrivalsAlongTheBeltEachPushTheirOwnBody) {
+    auto* belt = Shape("belt", {0, 0, 16});
+    belt->size = {1, 0.2f, 40};
+    std::vector<eng::Rigidbody*> eggs;
+    for (int i = 0; i < 5; ++i) {
+        auto* egg = Shape<eng::SphereCollider>("egg", {0, 0.25f, 8.0f * i});
+        egg->radius = 0.1f;
+        eggs.push_back(egg->gameObject()->AddComponent<eng::Rigidbody>());
+    }
+    std::vector<eng::BoxCollider*> walls;
+    for (int i = 0; i < 3; ++i) {
+        walls.push_back(Shape("wall", {10, 0.5f, 4.0f * i}));
+        walls.back()->size = {1, 1, 0.2f};
+    }
+    Seconds(1);
+    for (eng::Rigidbody* egg : eggs) ASSERT_NEAR(egg->position().y, 0.2f, 1e-3f);
+    const int pushed[] = {4, 0, 2};  // the egg each wall comes in front of
+    for (int i = 0; i < 3; ++i) walls[static_cast<size_t>(i)]->transform().SetPosition({0, 0.5f, 8.0f * pushed[i] + 0.18f});
+    Frames(1, eng::Physics::fixedStep);
+    for (int i = 0; i < 5; ++i) {
+        const bool hit = i == 0 || i == 2 || i == 4;
+        EXPECT_NEAR(eggs[static_cast<size_t>(i)]->position().z, 8.0f * i - (hit ? 0.02f : 0.0f), 1e-4f) << "egg " << i;
+    }
+}
+
 TEST_F(PhysicsTest, TemplatesMakeCollidersAndBodies) {
     auto tree = nlohmann::json::parse(R"({"name": "Product", "tag": "Product", "layer": "Ray", "components": [
         {"type": "SphereCollider", "radius": 0.2, "isTrigger": true},
