@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "framework/camera/CameraCtrl.h"
 #include "framework/window/UIRootTwoD.h"
 
@@ -53,11 +54,16 @@ void SceneLabel::Follow() {
 
 glm::vec3 SceneLabel::ScreenPoint(const eng::Camera& camera) {
     Seen now{&camera, camera.targetTexture.get(), camera.transform().worldStamp(), transform().worldStamp(),
-             camera.fieldOfView, eng::Canvas::ScreenSize()};
+             camera.fieldOfView, ScreenSize()};
     if (now == seen_) return screenPoint_;
     seen_ = now;
     screenPoint_ = camera.WorldToScreenPoint(transform().position());
     return screenPoint_;
+}
+
+glm::vec2 SceneLabel::ScreenSize() {
+    if (!ui_) ui_ = eng::Runtime::Current().Get<eng::UISystem>();
+    return ui_ ? ui_->screenSize() : eng::Canvas::ScreenSize();
 }
 
 void SceneLabel::Place(eng::GameObject& panel, glm::vec2 screen) {

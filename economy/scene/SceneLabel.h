@@ -6,6 +6,10 @@
 #include "engine/render3d/Camera.h"
 #include "engine/scene/GameObject.h"
 
+namespace eng {
+class UISystem;
+}
+
 // An interface panel that follows a point of the 3D scene: it lives on the overlay canvas
 // "FactoryScene" and is put where the main camera sees its anchor object, worked out again
 // only when the anchor, the camera or the screen changed. Hidden while its anchor is
@@ -31,9 +35,12 @@ protected:
 private:
     // Where the camera sees the anchor: kept until either moves or the view changes.
     glm::vec3 ScreenPoint(const eng::Camera& camera);
+    // The interface's screen size, through the interface found once (Canvas::ScreenSize without one).
+    glm::vec2 ScreenSize();
     // Puts the panel at a point of its canvas, unless it stands there already.
     void Place(eng::GameObject& panel, glm::vec2 canvasPoint);
 
+    eng::UISystem* ui_ = nullptr;  // the run's, which outlives its scene's components
     std::weak_ptr<eng::GameObject> panel_;
     eng::GameObject* panelObject_ = nullptr;  // while panel_ has owners
     bool shown_ = false;

@@ -1,10 +1,21 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
+
+namespace {
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Rect RectTransform::RectOf(GameObject* object) {
     if (!object) return {};
@@ -49,6 +60,7 @@ void RectTransform::SyncFromTransform() {
 }
 
 void RectTransform::ApplyParentRect(const Rect& parent) {
+    placedBy_.valid = false;
     SyncFromTransform();
     if (!placed_) anchored_ = glm::vec2(transform().localPosition()) - AnchorReference(parent);
     placed_ = true;
@@ -80,9 +92,17 @@ glm::vec2 RectTransform::size() {
 }
 
 Rect RectTransform::Place(const Rect& parent) {
+    const Shape shape{anchorMin, anchorMax, pivot, sizeDelta};
+    // Placing again in the same rectangle with the same shape, while the local position is
+    // the one written, would write the same and give the same.
+    if (placedBy_.valid && SameBits(placedBy_.parent, parent) && SameBits(placedBy_.shape, shape) &&
+        SameBits(glm::vec2(transform().localPosition()), written_)) {
+        return placedBy_.rect;
+    }
     ApplyParentRect(parent);
     glm::vec2 size = (anchorMax - anchorMin) * parentSize_ + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    placedBy_ = {parent, shape, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, true};
+    return placedBy_.rect;
 }
 
 void RectTransform::SetSize(glm::vec2 size) {

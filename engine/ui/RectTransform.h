@@ -63,6 +63,17 @@ private:
     glm::vec2 written_{0.0f};
     glm::vec2 parentSize_{0.0f};
     bool placed_ = false;
+    // What the last Place was given and gave; any other placing drops it.
+    struct Shape {
+        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta;
+    };
+    struct PlacedBy {
+        Rect parent;
+        Shape shape;
+        Rect rect;
+        bool valid = false;
+    };
+    PlacedBy placedBy_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/ui/GridLayoutGroup.h"
@@ -113,6 +114,57 @@ TEST_F(RectLayoutTest, ParentRectFollowsMovesNestedCanvasesAndTheScaler) {
     panel->SetParent(nullptr, false);
     EXPECT_TRUE(panel->GetComponent<eng::Canvas>()->isRootCanvas());
     EXPECT_EQ(child->rect().size(), vec2(750, 1334));  // a root canvas without a scaler: the screen
+}
+
+// An element placed again in the same rectangle repeats its last placing; each change below
+// must still show in the rectangle and the local position it gives next.
+TEST_F(RectLayoutTest, PlacingAgainFollowsEveryInputItReads) {
+    struct Case {
+        const char* change;
+        std::function<void(eng::RectTransform& parent, eng::RectTransform& child)> apply;
+        Rect rect;
+        vec2 local;
+    };
+    const Case cases[] = {
+        {"nothing", [](auto&, auto&) {}, {-190, -80, 380, 160}, {10, 20}},
+        {"parent resized", [](auto& p, auto&) { p.sizeDelta = {600, 300}; }, {-290, -130, 580, 260}, {10, 20}},
+        {"parent stretched",
+         [](auto& p, auto&) {
+             p.anchorMin = vec2(0.0f);
+             p.anchorMax = vec2(1.0f);
+             p.sizeDelta = vec2(0.0f);
+         },
+         {-365, -647, 730, 1294}, {10, 20}},
+        {"anchor", [](auto&, auto& c) { c.anchorMax = {0.5f, 1.0f}; }, {-90, -80, 180, 160}, {-90, 20}},
+        {"pivot", [](auto&, auto& c) { c.pivot = vec2(0.0f); }, {0, 0, 380, 160}, {-190, -80}},
+        {"size", [](auto&, auto& c) { c.sizeDelta = vec2(0.0f); }, {-200, -100, 400, 200}, {10, 20}},
+        {"moved by a tween", [](auto&, auto& c) { c.transform().SetLocalPosition({50, 60, 0}); },
+         {-190, -80, 380, 160}, {50, 60}},
+        {"anchored elsewhere", [](auto&, auto& c) { c.SetAnchoredPosition({-5, 7}); }, {-190, -80, 380, 160}, {-5, 7}},
+        {"a negative zero written over",
+         [](auto&, auto& c) {
+             c.SetAnchoredPosition({0, 20});
+             c.rect();
+             c.transform().SetLocalPosition({-0.0f, 20, 0});
+         },
+         {-190, -80, 380, 160}, {0, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* parent = MakeNode("Parent", MakeCanvas("Canvas"), {400, 200})->GetComponent<eng::RectTransform>();
+        auto* child = MakeNode("Child", parent->gameObject(), {-20, -40}, {10, 20})->GetComponent<eng::RectTransform>();
+        child->anchorMin = vec2(0.0f);
+        child->anchorMax = vec2(1.0f);
+        child->rect();
+        child->rect();
+        c.apply(*parent, *child);
+        Rect r = child->rect();
+        ExpectRect(r, c.rect.x, c.rect.y, c.rect.w, c.rect.h);
+        const glm::vec3 local = child->transform().localPosition();
+        EXPECT_EQ(vec2(local), c.local);
+        EXPECT_FALSE(local.x == 0 && std::signbit(local.x));  // placing writes a plain zero
+        EXPECT_EQ(child->rect(), r);
+    }
 }
 
 class LayoutGroupTest : public UiFixture {
