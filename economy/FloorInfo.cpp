@@ -295,12 +295,13 @@ bool FloorInfo::ReportsProgress() const { return HasListener(SendType::ProductPr
 const Payload& FloorInfo::ProgressPayload(int slot, float progress, bool big) {
     if (progressPayload.empty()) {
         progressPayload = {FloorID(), slot, progress, big};
-        return progressPayload;
+        progressValues = {std::any_cast<int>(&progressPayload[1]), std::any_cast<float>(&progressPayload[2]),
+                          std::any_cast<bool>(&progressPayload[3])};
     }
-    // In place: the values keep their types, so no value is made again.
-    *std::any_cast<int>(&progressPayload[1]) = slot;
-    *std::any_cast<float>(&progressPayload[2]) = progress;
-    *std::any_cast<bool>(&progressPayload[3]) = big;
+    // In place: the values keep their types and places, so no value is made or looked up again.
+    *progressValues.slot = slot;
+    *progressValues.progress = progress;
+    *progressValues.big = big;
     return progressPayload;
 }
 

@@ -130,6 +130,12 @@ private:
 
     // The messages a product sends, kept so a product allocates nothing.
     Payload progressPayload;
+    // Where progressPayload holds its changing values; the payload is only ever refilled.
+    struct ProgressValues {
+        int* slot = nullptr;
+        float* progress = nullptr;
+        bool* big = nullptr;
+    } progressValues;
     Payload achievementPayload;
     int achievementProductID = -1;
 };

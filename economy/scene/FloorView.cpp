@@ -308,7 +308,7 @@ bool FloorView::PathHolds(uint64_t stamp) const {
 bool FloorView::PathLocalPos(float progress, glm::vec3& local) {
     eng::GameObject* self = gameObject();
     if (!startPoint || !targetPoint || startPoint->parent() != self || targetPoint->parent() != self) return false;
-    const eng::Transform& floor = transform();
+    const eng::Transform& floor = self->transform();
     const uint64_t stamp = floor.worldStamp();
     if (!PathHolds(stamp)) {
         path_.stamp = stamp;

@@ -25,7 +25,7 @@ public:
         }
         auto changed = list ? std::make_shared<Handlers>(*list) : std::make_shared<Handlers>();
         changed->push_back(handler);
-        broadcastTable[i] = std::move(changed);
+        Replace(i, std::move(changed));
     }
 
     void BaseUnregisterMsg(T type, const BroadcastCallBack& handler) {
@@ -35,7 +35,7 @@ public:
             if ((**list)[h] == handler) {
                 auto changed = std::make_shared<Handlers>(**list);
                 changed->erase(changed->begin() + static_cast<std::ptrdiff_t>(h));
-                broadcastTable[Index(type)] = std::move(changed);
+                Replace(Index(type), std::move(changed));
                 return;
             }
         }
@@ -47,8 +47,10 @@ public:
     void BaseSendMsg(T type, const Payload& payload) {
         const auto* list = Find(type);
         if (!list || !*list) return;
-        std::shared_ptr<const Handlers> held = *list;
-        for (const auto& handler : *held) handler(payload);
+        // A list replaced during the send is retired, not freed, until the outermost send ends.
+        const Handlers& held = **list;
+        SendScope scope(*this);
+        for (const auto& handler : held) handler(payload);
     }
 
     size_t HandlerCount(T type) const {
@@ -61,6 +63,21 @@ protected:
     std::vector<std::shared_ptr<const Handlers>> broadcastTable;
 
 private:
+    struct SendScope {
+        explicit SendScope(BaseSend& bus) : bus(bus) { ++bus.sending_; }
+        ~SendScope() {
+            if (--bus.sending_ == 0 && !bus.retired_.empty()) bus.retired_.clear();
+        }
+        BaseSend& bus;
+    };
+    void Replace(size_t i, std::shared_ptr<const Handlers> changed) {
+        if (sending_ > 0 && broadcastTable[i]) retired_.push_back(std::move(broadcastTable[i]));
+        broadcastTable[i] = std::move(changed);
+    }
+    // Sends in progress, and the lists they may still be walking.
+    int sending_ = 0;
+    std::vector<std::shared_ptr<const Handlers>> retired_;
+
     static size_t Index(T type) { return static_cast<size_t>(static_cast<std::underlying_type_t<T>>(type)); }
     const std::shared_ptr<const Handlers>* Find(T type) const {
         size_t i = Index(type);

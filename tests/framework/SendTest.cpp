@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,34 @@ TEST_F(SendTest, ChangesDuringASendTakeEffectFromTheNextSend) {
     calls.clear();
     Send::SendMsg(SendType::WorldChange, {100});
     EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+}
+
+// The list a send walks outlives its replacement: it goes once the outermost send is over.
+TEST_F(SendTest, AListReplacedDuringASendLivesUntilTheOutermostSendEnds) {
+    static const char keeperKey = 0, leaverKey = 0, innerKey = 0;
+    auto token = std::make_shared<int>(0);
+    const BroadcastCallBack keeper(&keeperKey, &keeperKey, [token](const Payload&) {});
+    const long idle = token.use_count();  // token and keeper
+    std::vector<long> seen;
+    const BroadcastCallBack inner(&innerKey, &innerKey, [&](const Payload&) { seen.push_back(token.use_count()); });
+    std::function<void()> leave;
+    const BroadcastCallBack leaver(&leaverKey, &leaverKey, [&](const Payload&) { leave(); });
+    leave = [&] {
+        Send::UnregisterMsg(SendType::GoldChange, keeper);
+        Send::UnregisterMsg(SendType::GoldChange, leaver);
+        seen.push_back(token.use_count());
+        Send::SendMsg(SendType::FloorEarn);  // a nested send ends; the outer one goes on
+        seen.push_back(token.use_count());
+    };
+    Send::RegisterMsg(SendType::GoldChange, leaver);
+    Send::RegisterMsg(SendType::GoldChange, keeper);
+    Send::RegisterMsg(SendType::FloorEarn, inner);
+    EXPECT_EQ(token.use_count(), idle + 1);
+
+    Send::SendMsg(SendType::GoldChange);
+    EXPECT_EQ(seen, (std::vector<long>{idle + 1, idle + 1, idle + 1}));
+    EXPECT_EQ(token.use_count(), idle);
+    EXPECT_EQ(Send::Instance().HandlerCount(SendType::GoldChange), 0u);
 }
 
 TEST_F(SendTest, NestedSendsAreDeliveredDepthFirst) {
