@@ -79,7 +79,8 @@ void FloorInfo::SetPrestigeLv(int value) {
     LocalSave::SetInt(Key("_Prestige"), value);
 }
 
-bool FloorInfo::IsCurrentFactory() const { return factoryInfo->IsCurFactor(); }
+// FactoryInfo::IsCurFactor, read here without a call: every floor asks it every frame.
+bool FloorInfo::IsCurrentFactory() const { return factoryInfo->factoryID == FactoryMgr::Instance().CurFactoryID(); }
 
 // ---- buying ----
 
@@ -292,12 +293,14 @@ void FloorInfo::AddCoin(bool big) {
 
 bool FloorInfo::ReportsProgress() const { return HasListener(SendType::ProductProgress) && IsCurrentFactory(); }
 
+void FloorInfo::MakeProgressPayload() {
+    progressPayload = {FloorID(), 0, 0.0f, false};
+    progressValues = {std::any_cast<int>(&progressPayload[1]), std::any_cast<float>(&progressPayload[2]),
+                      std::any_cast<bool>(&progressPayload[3])};
+}
+
 const Payload& FloorInfo::ProgressPayload(int slot, float progress, bool big) {
-    if (progressPayload.empty()) {
-        progressPayload = {FloorID(), slot, progress, big};
-        progressValues = {std::any_cast<int>(&progressPayload[1]), std::any_cast<float>(&progressPayload[2]),
-                          std::any_cast<bool>(&progressPayload[3])};
-    }
+    if (progressPayload.empty()) [[unlikely]] MakeProgressPayload();
     // In place: the values keep their types and places, so no value is made or looked up again.
     *progressValues.slot = slot;
     *progressValues.progress = progress;

@@ -128,6 +128,8 @@ private:
     void CheckPermit(float dt);
     bool IsCurrentFactory() const;
 
+    [[gnu::noinline]] void MakeProgressPayload();
+
     // The messages a product sends, kept so a product allocates nothing.
     Payload progressPayload;
     // Where progressPayload holds its changing values; the payload is only ever refilled.

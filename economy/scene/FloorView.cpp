@@ -247,9 +247,8 @@ void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
     view->SetProgress(productID, progress, isBigProduct);
 }
 
-ProductView* FloorView::GetProductView(int index) {
+ProductView* FloorView::MakeProductView(int index) {
     const size_t i = static_cast<size_t>(index);
-    if (index >= 0 && i < productSlots_.size() && productSlots_[i]) return productSlots_[i];
     auto& slot = productDic[index];
     if (!slot) slot = std::make_unique<ProductView>(index, this);
     if (index >= 0) {

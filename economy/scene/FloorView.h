@@ -39,7 +39,12 @@ public:
     void PlayUpgradeFx();
     void PlayUnlockAnim(bool showNew);
     void ProductProgress(int index, float progress, bool isBigProduct);
-    ProductView* GetProductView(int index);
+    // The view of a conveyor slot, made on first need.
+    ProductView* GetProductView(int index) {
+        const size_t i = static_cast<size_t>(index);
+        if (index >= 0 && i < productSlots_.size() && productSlots_[i]) return productSlots_[i];
+        return MakeProductView(index);
+    }
     // The pool key of this floor's product of that ID, found again only when the ID or the animal changes.
     ObjectPoolKey ProductKey(int productID);
     void ShowEarn(double gain);
@@ -97,6 +102,7 @@ private:
         glm::mat4 toLocal{1.0f};
     };
     bool PathHolds(uint64_t stamp) const;
+    ProductView* MakeProductView(int index);
     void FindChildren();
     void FindBuildAnim(eng::GameObject* road);
     void ReleaseAnimal();

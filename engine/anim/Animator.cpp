@@ -1,8 +1,8 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
-
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render3d/TemplateProps.h"
@@ -218,8 +218,18 @@ void Animator::FireEvents(const AnimClip& clip, float from, float to) {
     }
 }
 
+bool Animator::StillAsWritten(const Transform& t) const {
+    // Bitwise, as the transform compares what it is given.
+    return std::memcmp(&t.localPosition(), &writtenPosition_, sizeof(glm::vec3)) == 0 &&
+           std::memcmp(&t.localRotation(), &writtenRotation_, sizeof(glm::quat)) == 0 &&
+           std::memcmp(&t.localScale(), &writtenScale_, sizeof(glm::vec3)) == 0;
+}
+
 void Animator::Apply() {
-    Transform& t = transform();
+    Transform& t = gameObject()->transform();
+    // The resting pose was written last and no one has moved the object since: writing it
+    // again would leave every value as it is.
+    if (!clip_ && wroteRest_ && StillAsWritten(t)) return;
     // Each part of the pose someone else set becomes that part's resting value; the parts
     // still as written keep theirs, so an animated part never feeds back into its base.
     if (!wrote_ || t.localPosition() != writtenPosition_) basePosition_ = t.localPosition();
@@ -234,6 +244,7 @@ void Animator::Apply() {
     writtenRotation_ = t.localRotation();
     writtenScale_ = t.localScale();
     wrote_ = true;
+    wroteRest_ = !clip_;
 }
 
 }  // namespace eng

@@ -82,6 +82,7 @@ private:
     void Advance(float dt);
     void FireEvents(const AnimClip& clip, float from, float to);
     void Apply();
+    bool StillAsWritten(const Transform& t) const;
 
     std::map<std::string, AnimClip> clips_;
     std::map<std::string, std::string> triggerClips_;
@@ -104,6 +105,7 @@ private:
     glm::vec3 basePosition_{0.0f}, baseScale_{1.0f}, writtenPosition_{0.0f}, writtenScale_{1.0f};
     glm::quat baseRotation_{1, 0, 0, 0}, writtenRotation_{1, 0, 0, 0};
     bool wrote_ = false;
+    bool wroteRest_ = false;  // the last write was the resting pose (no clip)
 };
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -131,6 +134,42 @@ TEST_F(AnimatorTest, ANewDefaultPlaysOnceItsClipIsAdded) {
     anim->AddClip(eng::AnimClip::Default("rise", eng::Motion::Bob, 1.0f, true));
     Seconds(0.25);
     EXPECT_GT(object->transform().position().y, rest);
+}
+
+// Without a clip the animator writes the resting pose: whatever others set stays, frame after
+// frame, and is the rest a clip later plays around.
+TEST_F(AnimatorTest, WithoutAClipWhatOthersSetStaysAndBecomesTheRest) {
+    anim->SetDefault("rise");
+    Frames(1);
+    eng::Transform& t = object->transform();
+    struct Case {
+        const char* set;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the position", [&] { t.SetLocalPosition({0.5f, 2.0f, -1.0f}); }},
+        {"the rotation", [&] { t.SetLocalRotation(glm::angleAxis(0.3f, glm::vec3(0, 1, 0))); }},
+        {"the scale", [&] { t.SetLocalScale({2.0f, 2.0f, 2.0f}); }},
+        {"a signed zero", [&] { t.SetLocalPosition({-0.0f, 2.0f, -1.0f}); }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        const glm::vec3 position = t.localPosition(), scale = t.localScale();
+        const glm::quat rotation = t.localRotation();
+        for (int frame = 0; frame < 3; ++frame) {
+            Frames(1);
+            EXPECT_EQ(t.localRotation(), rotation) << c.set;
+            EXPECT_EQ(t.localScale(), scale) << c.set;
+            EXPECT_EQ(t.localPosition().y, position.y) << c.set;
+        }
+    }
+    // The resting pose written over a negative zero is the sum the animator makes.
+    EXPECT_FALSE(std::signbit(t.localPosition().x));
+    anim->AddClip(eng::AnimClip::Default("rise", eng::Motion::Bob, 1.0f, true));
+    Seconds(0.25);
+    EXPECT_NEAR(t.localPosition().y, 2.0f + 0.05f, 1e-3);
+    EXPECT_EQ(t.localScale(), glm::vec3(2.0f));
 }
 
 // Scrubbing: with speed 0 the clip is shown at the point asked for, frame after frame.
