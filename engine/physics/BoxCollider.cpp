@@ -84,7 +84,7 @@ Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, cons
 Bounds BoxCollider::WorldBounds() const {
     Bounds b;
     const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
-    const Transform::World world = transform().world();
+    const Transform::World world = gameObject()->transform().world();
     if (CachedBounds(world.stamp, key, b)) return b;
     const glm::vec3 half = size * 0.5f;
     if (world.columns != sidesColumns_ || !KeptShape(key)) {
