@@ -188,7 +188,7 @@ void Fetch(const T& object) {
 template <typename T>
 void FetchAhead(const std::vector<T*>& items, size_t i) {
     if (i + 2 * kAhead < items.size()) Fetch(*items[i + 2 * kAhead]);
-    if (i + kAhead < items.size()) Fetch(items[i + kAhead]->transform());
+    if (i + kAhead < items.size()) Fetch(items[i + kAhead]->gameObject()->transform());
 }
 
 }  // namespace
@@ -311,7 +311,7 @@ void Physics::KeepShapes(float seconds) {
         const Bounds& b = bounds_[collider];
         shape.offset = {b.min - m.position, b.max - m.position};
         if (old >= 0 && Within(b, shape.reach)) {
-            Follow(shape);
+            if (renumbered_ || arrived_.Overlaps(shape.reach)) Follow(shape);
             continue;
         }
         Reach(shape, b, *m.body, seconds);
@@ -396,7 +396,7 @@ void Physics::Resolve(Mover& m) {
 
 void Physics::WriteBack() {
     for (size_t k = 0; k < movers_.size(); ++k) {
-        if (k + kAhead < movers_.size()) Fetch(movers_[k + kAhead].body->transform());
+        if (k + kAhead < movers_.size()) Fetch(movers_[k + kAhead].body->gameObject()->transform());
         Mover& m = movers_[k];
         m.body->mover_ = -1;
         if (m.position == m.start) continue;

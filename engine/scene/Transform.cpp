@@ -63,6 +63,8 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Quat
 void Transform::MarkDirty() {
     if (dirty_) return;  // and so is everything below
     dirty_ = true;
+    if (!childMade_) return;  // every child still dirty, and so everything below
+    childMade_ = false;
     const int children = owner_->childCount();
     for (int i = 0; i < children; ++i) owner_->GetChild(i)->transform().MarkDirty();
 }
@@ -81,6 +83,7 @@ void Transform::Remake() const {
     Transform* p = parent();
     const Mat4* parentWorld = p ? &p->LocalToWorld() : nullptr;
     dirty_ = false;
+    if (p) p->childMade_ = true;
     const bool sameParent = stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_);
     bool newColumns = false;
     if (sameParent && SameBits(madeRotation_, localRotation_) && SameBits(madeScale_, localScale_)) {

@@ -98,6 +98,8 @@ private:
     mutable uint64_t columnsStamp_ = 0;
     mutable uint64_t inverseStamp_ = 0;
     mutable bool dirty_ = true;
+    // A child was remade since MarkDirty last marked the children; while not, every child is dirty.
+    mutable bool childMade_ = true;
 };
 
 }  // namespace eng

@@ -125,6 +125,35 @@ TEST_F(TransformTest, TheColumnsStampChangesOnlyWithTheRotationAndScaleColumns) 
     }
 }
 
+TEST_F(TransformTest, ReadsBetweenMovesKeepEveryLevelBelowFollowing) {
+    // Each step moves one transform, and the leaf (with the level read before it) must show it:
+    // a transform remade after its parent last marked the children is marked again.
+    struct Step {
+        const char* name;
+        std::function<void(Chain&)> act;
+        bool readMid;  // read mid before the leaf
+    };
+    const Step steps[] = {
+        {"root moved", [](Chain& c) { c.T(c.root).SetLocalPosition({2, 0, 0}); }, false},
+        {"root moved again", [](Chain& c) { c.T(c.root).SetLocalPosition({3, 0, 0}); }, false},
+        {"mid turned, mid read first", [](Chain& c) { c.T(c.mid).SetLocalEulerAngles({0, 0, 30}); }, true},
+        {"root moved, mid read first", [](Chain& c) { c.T(c.root).SetLocalPosition({4, 1, 0}); }, true},
+        {"mid moved under other", [](Chain& c) { c.mid->SetParent(c.other); }, false},
+        {"other moved", [](Chain& c) { c.T(c.other).SetLocalPosition({0, 5, 0}); }, false},
+        {"other moved again, mid read first", [](Chain& c) { c.T(c.other).SetLocalPosition({0, 6, 0}); }, true},
+        {"leaf moved under root", [](Chain& c) { c.leaf->SetParent(c.root, false); }, false},
+        {"root moved after", [](Chain& c) { c.T(c.root).SetLocalPosition({-1, 0, 0}); }, false},
+    };
+    Chain chain;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(chain);
+        if (step.readMid) chain.T(chain.mid).LocalToWorld();
+        EXPECT_EQ(chain.T(chain.leaf).LocalToWorld(), FromScratch(chain.T(chain.leaf)));
+        EXPECT_EQ(chain.T(chain.mid).LocalToWorld(), FromScratch(chain.T(chain.mid)));
+    }
+}
+
 TEST_F(TransformTest, AReparentKeepingTheWorldBitsStillChangesTheStampsBelow) {
     // Lookups up the parent chain (a collider's body) key on the stamp: a new parent is news
     // even where the world matrix comes out the same.
