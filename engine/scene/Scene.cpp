@@ -13,14 +13,10 @@ Scene::~Scene() {
     roots_.clear();
 }
 
-void Scene::Guard(const char* what, const std::function<void()>& hook) {
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + what + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Exception in ") + what);
-    }
+void Scene::LogFailure(const char* what, const char* message) {
+    std::string line = std::string("Exception in ") + what;
+    if (message) line += std::string(": ") + message;
+    Log::Error(line);
 }
 
 void Scene::LogHookFailure(const Component& component, const char* hook, const char* what) {
