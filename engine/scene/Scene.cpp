@@ -154,12 +154,14 @@ void Scene::FreeDead() {
 
 void Scene::Update() {
     SyncLists();
+    // The walk found the component live; only its Start can have changed that.
     Walk(updates_, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             Guard(c, "Start", [&] { c.Start(); });
+            if (!c.enabledCalled_ || c.destroyed_) return;
         }
-        if (c.enabledCalled_ && !c.destroyed_ && !c.noUpdate_) Guard(c, "Update", [&] { c.Update(); });
+        if (!c.noUpdate_) Guard(c, "Update", [&] { c.Update(); });
     });
 }
 

@@ -165,6 +165,39 @@ TEST_F(SceneTest, FindObjectOfTypeAndLoadKeepsOnlyKeptRoots) {
     EXPECT_EQ(runtime->scene().FindObjectOfType<Probe>()->id, "k");
 }
 
+class SwitchesInStart : public eng::Component {
+public:
+    std::function<void(eng::Component&)> onStart;
+    int updates = 0;
+
+protected:
+    void Start() override { onStart(*this); }
+    void Update() override { ++updates; }
+};
+
+// The first Update follows Start in the same frame only while Start left the component live.
+TEST_F(SceneTest, StartThatSwitchesTheComponentOffSkipsItsUpdate) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::Component&)> onStart;
+        int updates;  // after two frames
+    };
+    const std::vector<Case> cases = {
+        {"leaves it on", [](eng::Component&) {}, 2},
+        {"disables it", [](eng::Component& c) { c.SetEnabled(false); }, 0},
+        {"deactivates its object", [](eng::Component& c) { c.gameObject()->SetActive(false); }, 0},
+        {"destroys its object", [](eng::Component& c) { eng::GameObject::Destroy(c.gameObject()); }, 0},
+        {"destroys itself", [](eng::Component& c) { c.gameObject()->DestroyComponent(&c); }, 0},
+    };
+    for (const Case& k : cases) {
+        auto* probe = eng::GameObject::Create(k.what)->AddComponent<SwitchesInStart>();
+        probe->onStart = k.onStart;
+        auto keep = probe->shared_from_this();
+        Frames(2);
+        EXPECT_EQ(probe->updates, k.updates) << k.what;
+    }
+}
+
 // Lookups and layout keep against the versions: a move or rename that changes nothing must
 // leave them as they were, and one that changes something must move them.
 TEST_F(SceneTest, OnlyRealMovesAndRenamesChangeTheVersions) {
