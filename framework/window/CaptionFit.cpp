@@ -21,13 +21,17 @@ float TextWidth(const std::string& text, int fontSize) {
 
 }  // namespace
 
+// Small, so it inlines into the steady frame; the lookup stays out of line.
 inline float CaptionFit::Width() {
     eng::RectTransform* rect = rect_.get();
-    if (!rect) {
-        rect = gameObject()->GetComponent<eng::RectTransform>();
-        rect_ = rect;
-    }
+    if (!rect) rect = FindRect();
     return rect ? rect->size().x : 0;
+}
+
+eng::RectTransform* CaptionFit::FindRect() {
+    eng::RectTransform* rect = gameObject()->GetComponent<eng::RectTransform>();
+    rect_ = rect;
+    return rect;
 }
 
 void CaptionFit::LateUpdate() {
