@@ -20,7 +20,8 @@ public:
     virtual ~Component() = default;
 
     GameObject* gameObject() const { return owner_; }
-    Transform& transform() const;
+    // Inline: read on hot paths; the object's transform lives as long as the component is attached.
+    Transform& transform() const { return *transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -62,6 +63,7 @@ private:
     friend class Scene;
     void SetEnabledCalled(bool called);
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's
     uint64_t order_ = 0;  // creation order in the scene: the order of the hooks
     // Which of the scene's phase lists hold it, and whether the scene is to look again.
     bool inUpdates_ = false;

@@ -13,8 +13,6 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 void Component::SetEnabledCalled(bool called) {
     enabledCalled_ = called;
     if (!owner_) return;
@@ -75,6 +73,7 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 GameObject::~GameObject() = default;
 
 void GameObject::SetName(std::string name) {
+    if (name == name_) return;
     name_ = std::move(name);
     scene_->StructureChanged();  // lookups by path may find another object now
 }
@@ -156,6 +155,7 @@ void GameObject::Activate(bool nowActive) {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
+    component->transform_ = &transform_;
     components_.push_back(component);
     found_.clear();
     scene_->Register(component);
@@ -238,11 +238,6 @@ bool GameObject::HoldsCanvas() const {
     return false;
 }
 
-GameObject* GameObject::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<size_t>(index)].get();
-}
-
 int GameObject::GetSiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots();
     for (size_t i = 0; i < list.size(); ++i) {
@@ -255,11 +250,12 @@ void GameObject::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     int current = GetSiblingIndex();
     if (current < 0) return;
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (index == current) return;  // already there: nothing to look up or lay out again
     scene_->StructureChanged();
     NoteLayoutChange();
     auto self = list[static_cast<size_t>(current)];
     list.erase(list.begin() + current);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, self);
 }
 

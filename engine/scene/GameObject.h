@@ -45,7 +45,10 @@ public:
     // Keeps the world position by default, like re-parenting in the editor.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
-    GameObject* GetChild(int index) const;
+    GameObject* GetChild(int index) const {
+        if (index < 0 || index >= childCount()) return nullptr;
+        return children_[static_cast<size_t>(index)].get();
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -13,14 +13,10 @@ Scene::~Scene() {
     roots_.clear();
 }
 
-void Scene::Guard(const char* what, const std::function<void()>& hook) {
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + what + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Exception in ") + what);
-    }
+void Scene::LogFailure(const char* what, const char* message) {
+    std::string line = std::string("Exception in ") + what;
+    if (message) line += std::string(": ") + message;
+    Log::Error(line);
 }
 
 void Scene::LogHookFailure(const Component& component, const char* hook, const char* what) {
@@ -158,12 +154,14 @@ void Scene::FreeDead() {
 
 void Scene::Update() {
     SyncLists();
+    // The walk found the component live; only its Start can have changed that.
     Walk(updates_, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             Guard(c, "Start", [&] { c.Start(); });
+            if (!c.enabledCalled_ || c.destroyed_) return;
         }
-        if (c.enabledCalled_ && !c.destroyed_ && !c.noUpdate_) Guard(c, "Update", [&] { c.Update(); });
+        if (!c.noUpdate_) Guard(c, "Update", [&] { c.Update(); });
     });
 }
 

@@ -80,8 +80,18 @@ public:
     // its parent chain.
     uint64_t NextTransformStamp() { return ++transformStamp_; }
 
-    // Runs a hook, logging what it throws.
-    static void Guard(const char* what, const std::function<void()>& hook);
+    // Runs a hook, logging what it throws. Inline: tweens and frame hooks run through it
+    // every frame, and a lambda passed here is called without a std::function around it.
+    template <typename Fn>
+    static void Guard(const char* what, Fn&& hook) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            LogFailure(what, e.what());
+        } catch (...) {
+            LogFailure(what, nullptr);
+        }
+    }
     // The same for a component's hook; the log line names "Type.hook". Inline: it runs for
     // every hook of every frame.
     template <typename Fn>
@@ -96,6 +106,7 @@ public:
     }
 
 private:
+    static void LogFailure(const char* what, const char* message);
     // The label is built only on failure: demangling a type name every frame is not free.
     static void LogHookFailure(const Component& component, const char* hook, const char* what);
     friend class Component;

@@ -30,11 +30,6 @@ bool TweenCore::Alive() const {
 
 double TweenCore::Span() const { return delay + static_cast<double>(duration) * LoopCount(); }
 
-float TweenCore::Fraction(double local) const {
-    if (duration <= 0) return 1;
-    return Evaluate(ease, static_cast<float>(local / duration));
-}
-
 void TweenCore::Advance(double dt) {
     position_ += dt;
     Goto(position_);

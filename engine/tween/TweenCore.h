@@ -63,7 +63,10 @@ protected:
     // A new loop begins.
     virtual void OnLoopStart() {}
     // Eased fraction of one loop at a local time.
-    float Fraction(double local) const;
+    float Fraction(double local) const {
+        if (duration <= 0) return 1;
+        return Evaluate(ease, static_cast<float>(local / duration));
+    }
 
 private:
     int LoopCount() const { return loops < 1 ? 1 : loops; }

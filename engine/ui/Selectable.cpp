@@ -7,12 +7,16 @@
 
 namespace eng {
 
-void Selectable::Refresh() const {
+// Small, so the per-frame check inlines into LateUpdate; the finding stays out of line.
+inline void Selectable::Refresh() const {
+    if (scene_ && scene_->hierarchyVersion() == foundVersion_ && foundPath_ == targetGraphicPath) return;
+    Find();
+}
+
+void Selectable::Find() const {
     if (!scene_) scene_ = gameObject()->scene();
-    uint64_t version = scene_->hierarchyVersion();
-    if (version == foundVersion_ && foundPath_ == targetGraphicPath) return;
     tinted_ = false;
-    foundVersion_ = version;
+    foundVersion_ = scene_->hierarchyVersion();
     foundPath_ = targetGraphicPath;
     GameObject* target = targetGraphicPath.empty() ? gameObject() : gameObject()->Find(targetGraphicPath);
     target_ = target ? target->GetComponent<Graphic>() : nullptr;

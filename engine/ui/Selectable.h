@@ -39,6 +39,7 @@ protected:
 private:
     // The target and the canvas groups above, found again only after the hierarchy changed.
     void Refresh() const;
+    void Find() const;
     // No enabled canvas group above switches it off.
     bool GroupsAllow() const;
     bool pressed_ = false;

@@ -21,15 +21,37 @@ float TextWidth(const std::string& text, int fontSize) {
 
 }  // namespace
 
+// Small, so it inlines into the steady frame; the lookup stays out of line.
+inline float CaptionFit::Width() {
+    eng::RectTransform* rect = rect_.get();
+    if (!rect) rect = FindRect();
+    return rect ? rect->size().x : 0;
+}
+
+eng::RectTransform* CaptionFit::FindRect() {
+    eng::RectTransform* rect = gameObject()->GetComponent<eng::RectTransform>();
+    rect_ = rect;
+    return rect;
+}
+
 void CaptionFit::LateUpdate() {
-    if (!text_) {
-        text_ = gameObject()->GetComponent<eng::Text>();
-        if (!text_) return;
-        baseSize_ = text_->fontSize;
-    }
+    if (!text_ && !FindText()) return;
     const float width = Width();
-    const bool sameText = text_->textVersion() == fittedVersion_ || text_->text() == fitted_;
-    fittedVersion_ = text_->textVersion();
+    const uint64_t version = text_->textVersion();
+    if (version == fittedVersion_ && width == fittedWidth_) return;  // the steady frame
+    Fit(width, version);
+}
+
+bool CaptionFit::FindText() {
+    text_ = gameObject()->GetComponent<eng::Text>();
+    if (!text_) return false;
+    baseSize_ = text_->fontSize;
+    return true;
+}
+
+void CaptionFit::Fit(float width, uint64_t version) {
+    const bool sameText = version == fittedVersion_ || text_->text() == fitted_;
+    fittedVersion_ = version;
     if (sameText && width == fittedWidth_) return;
     fitted_ = text_->text();
     fittedWidth_ = width;
@@ -42,11 +64,3 @@ void CaptionFit::LateUpdate() {
     text_->fontSize = size;
 }
 
-float CaptionFit::Width() {
-    eng::RectTransform* rect = rect_.get();
-    if (!rect) {
-        rect = gameObject()->GetComponent<eng::RectTransform>();
-        rect_ = rect;
-    }
-    return rect ? rect->size().x : 0;
-}

@@ -19,6 +19,10 @@ public:
 private:
     // The width fitted for, read through its rectangle (found once while that lives).
     float Width();
+    eng::RectTransform* FindRect();
+    bool FindText();
+    // Steps the font down from the template's size until the text fits the width.
+    void Fit(float width, uint64_t version);
 
     eng::Text* text_ = nullptr;
     eng::Ref<eng::RectTransform> rect_;

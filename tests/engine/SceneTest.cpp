@@ -165,6 +165,83 @@ TEST_F(SceneTest, FindObjectOfTypeAndLoadKeepsOnlyKeptRoots) {
     EXPECT_EQ(runtime->scene().FindObjectOfType<Probe>()->id, "k");
 }
 
+class SwitchesInStart : public eng::Component {
+public:
+    std::function<void(eng::Component&)> onStart;
+    int updates = 0;
+
+protected:
+    void Start() override { onStart(*this); }
+    void Update() override { ++updates; }
+};
+
+// The first Update follows Start in the same frame only while Start left the component live.
+TEST_F(SceneTest, StartThatSwitchesTheComponentOffSkipsItsUpdate) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::Component&)> onStart;
+        int updates;  // after two frames
+    };
+    const std::vector<Case> cases = {
+        {"leaves it on", [](eng::Component&) {}, 2},
+        {"disables it", [](eng::Component& c) { c.SetEnabled(false); }, 0},
+        {"deactivates its object", [](eng::Component& c) { c.gameObject()->SetActive(false); }, 0},
+        {"destroys its object", [](eng::Component& c) { eng::GameObject::Destroy(c.gameObject()); }, 0},
+        {"destroys itself", [](eng::Component& c) { c.gameObject()->DestroyComponent(&c); }, 0},
+    };
+    for (const Case& k : cases) {
+        auto* probe = eng::GameObject::Create(k.what)->AddComponent<SwitchesInStart>();
+        probe->onStart = k.onStart;
+        auto keep = probe->shared_from_this();
+        Frames(2);
+        EXPECT_EQ(probe->updates, k.updates) << k.what;
+    }
+}
+
+// Lookups and layout keep against the versions: a move or rename that changes nothing must
+// leave them as they were, and one that changes something must move them.
+TEST_F(SceneTest, OnlyRealMovesAndRenamesChangeTheVersions) {
+    auto* root = eng::GameObject::Create("Root");
+    auto* a = eng::GameObject::Create("a", root);
+    auto* b = eng::GameObject::Create("b", root);
+    auto* c = eng::GameObject::Create("c", root);
+    auto* top = eng::GameObject::Create("Top");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+        std::vector<eng::GameObject*> order;  // Root's children after it
+    };
+    const std::vector<Case> cases = {
+        {"first stays first", [&] { a->SetAsFirstSibling(); }, false, {a, b, c}},
+        {"last stays last", [&] { c->SetAsLastSibling(); }, false, {a, b, c}},
+        {"index past the end on the last", [&] { c->SetSiblingIndex(7); }, false, {a, b, c}},
+        {"negative index on the first", [&] { a->SetSiblingIndex(-3); }, false, {a, b, c}},
+        {"its own index", [&] { b->SetSiblingIndex(1); }, false, {a, b, c}},
+        {"same name", [&] { b->SetName("b"); }, false, {a, b, c}},
+        {"last root stays last", [&] { top->SetAsLastSibling(); }, false, {a, b, c}},
+        {"last to first", [&] { c->SetAsFirstSibling(); }, true, {c, a, b}},
+        {"first to last", [&] { c->SetAsLastSibling(); }, true, {a, b, c}},
+        {"index past the end on the middle", [&] { b->SetSiblingIndex(7); }, true, {a, c, b}},
+        {"new name", [&] { b->SetName("bb"); }, true, {a, c, b}},
+        {"root to last", [&] { root->SetAsLastSibling(); }, true, {a, c, b}},
+    };
+    eng::Scene& scene = runtime->scene();
+    for (const Case& k : cases) {
+        const uint64_t hierarchy = scene.hierarchyVersion(), structure = scene.structureVersion();
+        k.act();
+        EXPECT_EQ(scene.hierarchyVersion() != hierarchy, k.changes) << k.what;
+        EXPECT_EQ(scene.structureVersion() != structure, k.changes) << k.what;
+        std::vector<eng::GameObject*> order;
+        for (int i = 0; i < root->childCount(); ++i) order.push_back(root->GetChild(i));
+        EXPECT_EQ(order, k.order) << k.what;
+    }
+    EXPECT_EQ(scene.Find("Root/bb"), b);
+    EXPECT_EQ(top->GetSiblingIndex() + 1, root->GetSiblingIndex());
+    EXPECT_EQ(root->GetChild(3), nullptr);
+    EXPECT_EQ(root->GetChild(-1), nullptr);
+}
+
 class Special : public Probe {};
 
 // GetComponent remembers its answers: each change of the components must show at once.

@@ -199,6 +199,7 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOthersGoOn) {
     Frames(1, 0.1);
     eng::Log::SetEcho(true);
     EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("Exception in tween: boom"));
     EXPECT_FLOAT_EQ(v, 1);
 }
 
