@@ -1,7 +1,5 @@
 #include "economy/scene/FloorView.h"
 
-#include <cstring>
-
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
@@ -13,6 +11,7 @@
 #include "economy/scene/MgrSkillFxProxy.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/SameBits.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/bus/Send.h"
@@ -299,9 +298,8 @@ glm::vec3 FloorView::GetPathPos(float progress) const {
 
 bool FloorView::PathHolds(uint64_t stamp) const {
     // Bitwise, as the transforms compare their own local values.
-    return path_.stamp == stamp &&
-           std::memcmp(&path_.startLocal, &startPoint->transform().localPosition(), sizeof(glm::vec3)) == 0 &&
-           std::memcmp(&path_.targetLocal, &targetPoint->transform().localPosition(), sizeof(glm::vec3)) == 0;
+    return path_.stamp == stamp && eng::SameBits(path_.startLocal, startPoint->transform().localPosition()) &&
+           eng::SameBits(path_.targetLocal, targetPoint->transform().localPosition());
 }
 
 bool FloorView::PathLocalPos(float progress, glm::vec3& local) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/SameBits.h"
 #include "engine/render3d/TemplateProps.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -220,9 +220,8 @@ void Animator::FireEvents(const AnimClip& clip, float from, float to) {
 
 bool Animator::StillAsWritten(const Transform& t) const {
     // Bitwise, as the transform compares what it is given.
-    return std::memcmp(&t.localPosition(), &writtenPosition_, sizeof(glm::vec3)) == 0 &&
-           std::memcmp(&t.localRotation(), &writtenRotation_, sizeof(glm::quat)) == 0 &&
-           std::memcmp(&t.localScale(), &writtenScale_, sizeof(glm::vec3)) == 0;
+    return SameBits(t.localPosition(), writtenPosition_) && SameBits(t.localRotation(), writtenRotation_) &&
+           SameBits(t.localScale(), writtenScale_);
 }
 
 void Animator::Apply() {

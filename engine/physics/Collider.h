@@ -1,13 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/SameBits.h"
 #include "engine/render3d/Camera.h"
 #include "engine/scene/Component.h"
 
@@ -58,7 +58,7 @@ protected:
         return true;
     }
     // Whether the bounds last kept were made for the very bits of the shape values in key.
-    bool KeptShape(const ShapeKey& key) const { return std::memcmp(&key, &boundsKey_, sizeof key) == 0; }
+    bool KeptShape(const ShapeKey& key) const { return SameBits(key, boundsKey_); }
     void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const {
         bounds_ = bounds;
         boundsKey_ = key;

@@ -1,8 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <cstring>
-
+#include "engine/core/SameBits.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsRegistry.h"
@@ -140,8 +139,6 @@ bool Within(const Bounds& inner, const Bounds& outer) {
     return (inner.min.x >= outer.min.x) & (inner.min.y >= outer.min.y) & (inner.min.z >= outer.min.z) &
            (inner.max.x <= outer.max.x) & (inner.max.y <= outer.max.y) & (inner.max.z <= outer.max.z);
 }
-
-bool SameBits(const Bounds& a, const Bounds& b) { return std::memcmp(&a, &b, sizeof(Bounds)) == 0; }
 
 }  // namespace
 

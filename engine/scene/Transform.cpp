@@ -1,29 +1,14 @@
 #include "engine/scene/Transform.h"
 
-#include <cstring>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/SameBits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
 
 namespace {
-
-// Bitwise: the same bits make the same matrix, and this is far cheaper than float compares.
-// Word by word with no early exit, which the compiler turns into a few vector ops.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(uint32_t) == 0);
-    constexpr size_t words = sizeof(T) / sizeof(uint32_t);
-    uint32_t wa[words], wb[words];
-    std::memcpy(wa, &a, sizeof(T));
-    std::memcpy(wb, &b, sizeof(T));
-    uint32_t diff = 0;
-    for (size_t i = 0; i < words; ++i) diff |= wa[i] ^ wb[i];
-    return diff == 0;
-}
 
 // The rotation and scale columns of a world matrix.
 struct Columns {

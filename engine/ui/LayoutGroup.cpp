@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <cstring>
-
+#include "engine/core/SameBits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -9,12 +8,6 @@
 namespace eng {
 
 namespace {
-
-// Bit for bit: a zero of the other sign or a changed NaN places differently.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 bool SamePadding(const LayoutGroup::Padding& a, const LayoutGroup::Padding& b) {
     return SameBits(a.left, b.left) && SameBits(a.right, b.right) && SameBits(a.top, b.top) &&

@@ -1,21 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
-#include <cstring>
-
+#include "engine/core/SameBits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
-
-namespace {
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 Rect RectTransform::RectOf(GameObject* object) {
     if (!object) return {};
