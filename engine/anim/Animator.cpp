@@ -225,7 +225,7 @@ bool Animator::StillAsWritten(const Transform& t) const {
 }
 
 void Animator::Apply() {
-    Transform& t = gameObject()->transform();
+    Transform& t = transform();
     // The resting pose was written last and no one has moved the object since: writing it
     // again would leave every value as it is.
     if (!clip_ && wroteRest_ && StillAsWritten(t)) return;

@@ -185,7 +185,7 @@ void Fetch(const T& object) {
 template <typename T>
 void FetchAhead(const std::vector<T*>& items, size_t i) {
     if (i + 2 * kAhead < items.size()) Fetch(*items[i + 2 * kAhead]);
-    if (i + kAhead < items.size()) Fetch(items[i + kAhead]->gameObject()->transform());
+    if (i + kAhead < items.size()) Fetch(items[i + kAhead]->transform());
 }
 
 }  // namespace
@@ -393,7 +393,7 @@ void Physics::Resolve(Mover& m) {
 
 void Physics::WriteBack() {
     for (size_t k = 0; k < movers_.size(); ++k) {
-        if (k + kAhead < movers_.size()) Fetch(movers_[k + kAhead].body->gameObject()->transform());
+        if (k + kAhead < movers_.size()) Fetch(movers_[k + kAhead].body->transform());
         Mover& m = movers_[k];
         m.body->mover_ = -1;
         if (m.position == m.start) continue;

@@ -6,9 +6,9 @@
 
 namespace eng {
 
-glm::vec3 Rigidbody::position() const { return gameObject()->transform().position(); }
+glm::vec3 Rigidbody::position() const { return transform().position(); }
 
-void Rigidbody::MovePosition(const glm::vec3& world) { gameObject()->transform().SetPosition(world); }
+void Rigidbody::MovePosition(const glm::vec3& world) { transform().SetPosition(world); }
 
 // Colliders keep the body they found until a body comes or goes.
 void Rigidbody::Awake() { PhysicsRegistry::Of(Runtime::Current()).BodiesChanged(); }
