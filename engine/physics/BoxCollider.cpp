@@ -57,7 +57,7 @@ Bounds Corners(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec
 bool Plain(const glm::vec3& v) {
     constexpr uint32_t start = std::bit_cast<uint32_t>(1e30f);
     auto plain = [](float x) { return (std::bit_cast<uint32_t>(x) & 0x7fffffffu) - 1u < start - 1u; };
-    return plain(v.x) & plain(v.y) & plain(v.z);
+    return plain(v.x) && plain(v.y) && plain(v.z);
 }
 
 BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& half) {
@@ -76,7 +76,7 @@ Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, cons
                  const glm::vec3& half) {
     const glm::vec3 at(toWorld[3]);
     const glm::vec3 lo = sides.lowXY + (sides.lowZ + at), hi = sides.highXY + (sides.highZ + at);
-    return Plain(lo) & Plain(hi) ? Bounds{lo, hi} : Corners(toWorld, center, half);
+    return Plain(lo) && Plain(hi) ? Bounds{lo, hi} : Corners(toWorld, center, half);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, cons
 Bounds BoxCollider::WorldBounds() const {
     Bounds b;
     const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
-    const Transform::World world = gameObject()->transform().world();
+    const Transform::World world = transform().world();
     if (CachedBounds(world.stamp, key, b)) return b;
     const glm::vec3 half = size * 0.5f;
     if (world.columns != sidesColumns_ || !KeptShape(key)) {
