@@ -79,8 +79,7 @@ void FloorInfo::SetPrestigeLv(int value) {
     LocalSave::SetInt(Key("_Prestige"), value);
 }
 
-// FactoryInfo::IsCurFactor, read here without a call: every floor asks it every frame.
-bool FloorInfo::IsCurrentFactory() const { return factoryInfo->factoryID == FactoryMgr::Instance().CurFactoryID(); }
+bool FloorInfo::IsCurrentFactory() const { return factoryInfo->IsCurFactor(); }
 
 // ---- buying ----
 

@@ -163,7 +163,6 @@ void FactoryView::RefreshFloor(bool init) {
 }
 
 FloorView* FactoryView::FindOrMakeFloorView(int floorID, FloorInfo* info, bool init) {
-    static_assert(kFloorsPerFactory == FactoryMgr::maxFloorCount);
     const size_t slot = FloorSlot(floorID);
     if (auto it = floorViews.find(floorID); it != floorViews.end()) return it->second;
     if (!info) return nullptr;

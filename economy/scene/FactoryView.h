@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/FactoryMgr.h"
 #include "economy/MoneyText.h"
 #include "economy/scene/ConveyorSkin.h"
 #include "engine/scene/GameObject.h"
@@ -133,10 +134,9 @@ private:
     FloorView* FindOrMakeFloorView(int floorID, FloorInfo* info, bool init);
     // Where a floor's view sits in floorSlots_: its index inside the factory.
     static size_t FloorSlot(int floorID) {
-        int i = floorID % kFloorsPerFactory;
-        return static_cast<size_t>(i <= 0 ? i + kFloorsPerFactory : i);
+        int i = floorID % FactoryMgr::maxFloorCount;
+        return static_cast<size_t>(i <= 0 ? i + FactoryMgr::maxFloorCount : i);
     }
-    static constexpr int kFloorsPerFactory = 10;
     bool hasInit_ = false;
     // floorViews by floor slot, with the ID each was made for.
     struct FloorSlotView {
