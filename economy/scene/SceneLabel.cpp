@@ -31,6 +31,22 @@ eng::GameObject* SceneLabel::Build(const std::string& name, glm::vec2 size) {
     return object;
 }
 
+// Small, so the steady frame's checks inline into Follow; the working out stays out of line.
+[[gnu::always_inline]] inline void SceneLabel::Look(const eng::Camera& camera) {
+    Seen now{&camera, camera.targetTexture.get(), camera.transform().worldStamp(), transform().worldStamp(),
+             camera.fieldOfView, ScreenSize()};
+    if (now != seen_) LookAgain(camera, now);
+}
+
+inline glm::vec2 SceneLabel::ScreenSize() {
+    if (!ui_) ui_ = eng::Runtime::Current().Get<eng::UISystem>();
+    return ui_ ? ui_->screenSize() : eng::Canvas::ScreenSize();
+}
+
+inline bool SceneLabel::Settled(const eng::GameObject& panel) const {
+    return placedCurrent_ && glm::vec2(panel.transform().localPosition()) == placedLocal_;
+}
+
 void SceneLabel::Follow() {
     eng::GameObject* object = panel();
     if (!object) return;
@@ -40,7 +56,8 @@ void SceneLabel::Follow() {
     bool visible = camera && camera->isActiveAndEnabled() && gameObject()->activeInHierarchy();
     glm::vec3 screen{0.0f};
     if (visible) {
-        screen = ScreenPoint(*camera);
+        Look(*camera);
+        screen = screenPoint_;
         visible = screen.z > camera->nearClipPlane;
     }
     if (visible != shown_) {
@@ -49,31 +66,27 @@ void SceneLabel::Follow() {
         // Panels of hidden factories keep their names: the shown one comes first for a path lookup.
         if (visible) object->SetAsFirstSibling();
     }
-    if (visible) Place(*object, {screen.x, screen.y});
+    if (visible && !Settled(*object)) Place(*object, {screen.x, screen.y});
 }
 
-glm::vec3 SceneLabel::ScreenPoint(const eng::Camera& camera) {
-    Seen now{&camera, camera.targetTexture.get(), camera.transform().worldStamp(), transform().worldStamp(),
-             camera.fieldOfView, ScreenSize()};
-    if (now == seen_) return screenPoint_;
+void SceneLabel::LookAgain(const eng::Camera& camera, const Seen& now) {
     seen_ = now;
+    placedCurrent_ = false;
     screenPoint_ = camera.WorldToScreenPoint(transform().position());
-    return screenPoint_;
-}
-
-glm::vec2 SceneLabel::ScreenSize() {
-    if (!ui_) ui_ = eng::Runtime::Current().Get<eng::UISystem>();
-    return ui_ ? ui_->screenSize() : eng::Canvas::ScreenSize();
 }
 
 void SceneLabel::Place(eng::GameObject& panel, glm::vec2 screen) {
     glm::vec2 local(panel.transform().localPosition());
-    if (placed_ && screen == placedFor_ && seen_.screenSize == placedScreen_ && local == placedLocal_) return;
+    if (placed_ && screen == placedFor_ && seen_.screenSize == placedScreen_ && local == placedLocal_) {
+        placedCurrent_ = true;
+        return;
+    }
     auto* canvas = panel.parent()->GetComponent<eng::Canvas>();
     auto* rect = panel.GetComponent<eng::RectTransform>();
     if (!canvas || !rect) return;
     rect->SetAnchoredPosition(canvas->ScreenToCanvas(screen));
     placed_ = true;
+    placedCurrent_ = true;
     placedFor_ = screen;
     placedScreen_ = seen_.screenSize;
     placedLocal_ = glm::vec2(panel.transform().localPosition());

@@ -33,17 +33,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Where the camera sees the anchor: kept until either moves or the view changes.
-    glm::vec3 ScreenPoint(const eng::Camera& camera);
-    // The interface's screen size, through the interface found once (Canvas::ScreenSize without one).
-    glm::vec2 ScreenSize();
-    // Puts the panel at a point of its canvas, unless it stands there already.
-    void Place(eng::GameObject& panel, glm::vec2 canvasPoint);
-
-    eng::UISystem* ui_ = nullptr;  // the run's, which outlives its scene's components
-    std::weak_ptr<eng::GameObject> panel_;
-    eng::GameObject* panelObject_ = nullptr;  // while panel_ has owners
-    bool shown_ = false;
     struct Seen {
         const eng::Camera* camera = nullptr;
         const eng::Texture* target = nullptr;
@@ -52,9 +41,26 @@ private:
         glm::vec2 screenSize{0.0f};
         bool operator==(const Seen&) const = default;
     };
+    // Brings screenPoint_ (where the camera sees the anchor) up to date: worked out again only
+    // when either moves or the view changes, which also drops placedCurrent_.
+    void Look(const eng::Camera& camera);
+    void LookAgain(const eng::Camera& camera, const Seen& now);
+    // The interface's screen size, through the interface found once (Canvas::ScreenSize without one).
+    glm::vec2 ScreenSize();
+    // The panel stands where it was put for the current view.
+    bool Settled(const eng::GameObject& panel) const;
+    // Puts the panel at a screen point, unless it stands there already.
+    void Place(eng::GameObject& panel, glm::vec2 screen);
+
+    eng::UISystem* ui_ = nullptr;  // the run's, which outlives its scene's components
+    std::weak_ptr<eng::GameObject> panel_;
+    eng::GameObject* panelObject_ = nullptr;  // while panel_ has owners
+    bool shown_ = false;
     Seen seen_;
     glm::vec3 screenPoint_{0.0f};
     // The screen point and screen size the panel was last put for, and the local position written.
     glm::vec2 placedFor_{0.0f}, placedScreen_{0.0f}, placedLocal_{0.0f};
     bool placed_ = false;
+    // The panel was put for the view in seen_: it stays while its local position is the one written.
+    bool placedCurrent_ = false;
 };

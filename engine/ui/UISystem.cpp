@@ -87,13 +87,9 @@ UISystem* UISystem::Install(Runtime& runtime, std::shared_ptr<Renderer> renderer
 UISystem::UISystem(std::shared_ptr<Renderer> renderer, const std::string& dataDir)
     : renderer_(std::move(renderer)), sprites_(*renderer_, dataDir) {}
 
-glm::vec2 UISystem::screenSize() const {
-    const int64_t frame = clock_ ? clock_->frameCount() : -1;
-    if (frame < 0 || frame != sizeFrame_) {
-        size_ = glm::vec2(renderer_->OutputSize());
-        sizeFrame_ = frame;
-    }
-    return size_;
+void UISystem::ReadScreenSize() const {
+    size_ = glm::vec2(renderer_->OutputSize());
+    sizeFrame_ = clock_ ? clock_->frameCount() : -1;
 }
 
 void UISystem::CollectCanvases(GameObject& object) {

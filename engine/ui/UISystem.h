@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/ui/Graphic.h"
@@ -14,7 +15,6 @@
 namespace eng {
 
 class Canvas;
-class Clock;
 class GameObject;
 class Input;
 class LayoutGroup;
@@ -35,8 +35,11 @@ public:
 
     Renderer& renderer() const { return *renderer_; }
     SpriteStore& sprites() { return sprites_; }
-    // The renderer's output size, read once a frame.
-    glm::vec2 screenSize() const;
+    // The renderer's output size, read once a frame. Inline: labels ask for it every frame.
+    glm::vec2 screenSize() const {
+        if (!clock_ || clock_->frameCount() != sizeFrame_) ReadScreenSize();
+        return size_;
+    }
     Color clearColor = Color::Black();
 
     // Lays out every canvas drawn on its own.
@@ -109,6 +112,7 @@ private:
     bool MarkChanged(const std::weak_ptr<GameObject>& where);
     Walk StartOf(Canvas& canvas) const;
     void EndPress(PointerEventData& data, glm::vec2 screen);
+    void ReadScreenSize() const;
 
     std::shared_ptr<Renderer> renderer_;
     SpriteStore sprites_;
