@@ -181,7 +181,7 @@ void Animator::Update() {
     } else if (!once_ && SelectedLoop() != current_) {
         Play(SelectedLoop(), false);
     }
-    Advance(Runtime::Current().clock().deltaTime() * speed);
+    if (clip_ && !finished_) Advance(Runtime::Current().clock().deltaTime() * speed);  // else nothing to advance
     Apply();
 }
 

@@ -76,11 +76,6 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position, const Rect& parent) 
 
 Rect RectTransform::rect() { return Place(ParentRect()); }
 
-glm::vec2 RectTransform::size() {
-    if (anchorMin == anchorMax) return sizeDelta;
-    return rect().size();
-}
-
 Rect RectTransform::Place(const Rect& parent) {
     const Shape shape{anchorMin, anchorMax, pivot, sizeDelta};
     // Placing again in the same rectangle with the same shape, while the local position is

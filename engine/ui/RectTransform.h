@@ -32,8 +32,9 @@ public:
     void SetAnchoredPosition(glm::vec2 position, const Rect& parent);
     // The rectangle in the element's own space (the pivot at the origin).
     Rect rect();
-    // Its size; the parent's rectangle is read only when the anchors stretch.
-    glm::vec2 size();
+    // Its size; the parent's rectangle is read only when the anchors stretch. Inline: captions
+    // read their width every frame.
+    glm::vec2 size() { return anchorMin == anchorMax ? sizeDelta : rect().size(); }
     // Sets sizeDelta so the element has this size under its current anchors.
     void SetSize(glm::vec2 size);
     void SetSizeWithCurrentAnchors(int axis, float size);
