@@ -21,8 +21,8 @@ using json = nlohmann::json;
 // Up to this many triggers are tested against every box without a sweep.
 constexpr size_t kStraightTriggers = 4;
 // The first this many rooms of a step take their solids from a straight pass over them; a
-// sweep is built for more.
-constexpr int kStraightReaches = 8;
+// sweep is built for more. Building one costs about as much as this many straight passes.
+constexpr int kStraightReaches = 24;
 
 // Indices of the boxes that overlap box, ascending, into out (cleared first).
 void Overlapping(const std::vector<Bounds>& boxes, const Bounds& box, std::vector<int>& out) {

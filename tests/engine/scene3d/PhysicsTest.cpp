@@ -416,13 +416,13 @@ TEST_F(PhysicsTest, ManyBodiesGivenRoomInOneStepEachLandOnTheirBelt) {
         belt->size = {1, 0.2f, 40};
     }
     std::vector<eng::Rigidbody*> eggs;
-    for (int i = 0; i < 15; ++i) {
-        auto* egg = Shape<eng::SphereCollider>("egg", {3.0f * (i % 3), centres[i % 3] + 0.3f, 2.0f * i - 15});
+    for (int i = 0; i < 30; ++i) {
+        auto* egg = Shape<eng::SphereCollider>("egg", {3.0f * (i % 3), centres[i % 3] + 0.3f, 1.3f * i - 19});
         egg->radius = 0.1f;
         eggs.push_back(egg->gameObject()->AddComponent<eng::Rigidbody>());
     }
     Seconds(1.5);
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 30; ++i) {
         EXPECT_NEAR(eggs[static_cast<size_t>(i)]->position().y, centres[i % 3] + 0.2f, 0.02f) << "egg " << i;
     }
 }
