@@ -20,6 +20,17 @@ using json = nlohmann::json;
 
 // Up to this many triggers are tested against every box without a sweep.
 constexpr size_t kStraightTriggers = 4;
+// The first this many rooms of a step take their solids from a straight pass over them; a
+// sweep is built for more. Building one costs about as much as this many straight passes.
+constexpr int kStraightReaches = 24;
+
+// Indices of the boxes that overlap box, ascending, into out (cleared first).
+void Overlapping(const std::vector<Bounds>& boxes, const Bounds& box, std::vector<int>& out) {
+    out.clear();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].Overlaps(box)) out.push_back(static_cast<int>(i));
+    }
+}
 
 void ReadCollider(const TemplateProps& p, Collider& c) {
     p.Get("isTrigger", c.isTrigger);
@@ -289,7 +300,8 @@ void Physics::KeepShapes(float seconds) {
     std::swap(shapes_, lastShapes_);
     shapeCount_ = owned_.size();
     if (shapes_.size() < shapeCount_) shapes_.resize(shapeCount_);
-    sweepBuilt_ = false;  // built when some shape first picks its solids
+    sweepBuilt_ = false;  // built when some shape first picks its solids past the straight ones
+    reaches_ = 0;
     std::swap(shapeOf_, lastShapeOf_);
     shapeOf_.resize(shapeCount_);
     for (size_t k = 0; k < shapeCount_; ++k) {
@@ -343,6 +355,10 @@ void Physics::Reach(Shape& shape, const Bounds& now, const Rigidbody& body, floa
     const glm::vec3 room = glm::abs(body.velocity) * t + glm::vec3(0.05f);
     const glm::vec3 fall = body.useGravity ? gravity * (0.5f * t * t) : glm::vec3(0.0f);
     shape.reach = {now.min - room + glm::min(fall, 0.0f), now.max + room + glm::max(fall, 0.0f)};
+    if (reaches_++ < kStraightReaches) {
+        Overlapping(solidBounds_, shape.reach, shape.near);
+        return;
+    }
     if (!sweepBuilt_) sweep_.Build(solidBounds_);
     sweepBuilt_ = true;
     sweep_.Query(shape.reach, shape.near);
@@ -436,10 +452,7 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::NewEntries() {
         if (sweep) {
             sweep_.Query(bounds_[t], candidates_);
         } else {
-            candidates_.clear();
-            for (size_t i = 0; i < bounds_.size(); ++i) {
-                if (bounds_[i].Overlaps(bounds_[t])) candidates_.push_back(static_cast<int>(i));
-            }
+            Overlapping(bounds_, bounds_[t], candidates_);
         }
         for (int index : candidates_) {
             Collider* other = colliders[static_cast<size_t>(index)];

@@ -131,6 +131,7 @@ private:
     std::vector<int> candidates_;
     BroadPhase sweep_;
     bool sweepBuilt_ = false;  // over this frame's solids
+    int reaches_ = 0;          // rooms given this step
     // Steps prepared so far; colliders are marked with the step they were last sorted in.
     uint64_t step_ = 0;
     // The last step's shapes and solid bounds; per last-step solid its index now (-1: gone),

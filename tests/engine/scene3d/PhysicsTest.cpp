@@ -407,6 +407,26 @@ TEST_F(PhysicsTest, ArrivalsAlongTheBeltEachPushTheirOwnBody) {
     }
 }
 
+// More bodies than a straight pass serves are given room in one step: each, from the first
+// to the last, still finds the belt under it, whatever the belt's height.
+TEST_F(PhysicsTest, ManyBodiesGivenRoomInOneStepEachLandOnTheirBelt) {
+    const float centres[] = {0.0f, 0.5f, 1.2f};  // the belts' heights
+    for (int b = 0; b < 3; ++b) {
+        auto* belt = Shape("belt", {3.0f * b, centres[b], 0});
+        belt->size = {1, 0.2f, 40};
+    }
+    std::vector<eng::Rigidbody*> eggs;
+    for (int i = 0; i < 30; ++i) {
+        auto* egg = Shape<eng::SphereCollider>("egg", {3.0f * (i % 3), centres[i % 3] + 0.3f, 1.3f * i - 19});
+        egg->radius = 0.1f;
+        eggs.push_back(egg->gameObject()->AddComponent<eng::Rigidbody>());
+    }
+    Seconds(1.5);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_NEAR(eggs[static_cast<size_t>(i)]->position().y, centres[i % 3] + 0.2f, 0.02f) << "egg " << i;
+    }
+}
+
 TEST_F(PhysicsTest, TemplatesMakeCollidersAndBodies) {
     auto tree = nlohmann::json::parse(R"({"name": "Product", "tag": "Product", "layer": "Ray", "components": [
         {"type": "SphereCollider", "radius": 0.2, "isTrigger": true},
