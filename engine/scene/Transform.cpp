@@ -102,8 +102,9 @@ void Transform::Remake() const {
     if (p) p->LocalToWorld();
     dirty_ = false;
     if (p) p->childMade_ = true;
-    const bool sameParent = stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_);
+    const bool sameParent = (madeParent_ == p) & (madeParentStamp_ == (p ? p->stamp_ : 0));
     bool newColumns = false;
+    // Never made, it is still reshaped.
     if (sameParent && !reshaped_) {
         // Only moved: the rotation and scale columns stand, and the translation column is the
         // one the full product makes.
@@ -117,7 +118,7 @@ void Transform::Remake() const {
         madeParentStamp_ = p ? p->stamp_ : 0;
         // A new parent, or a changed parent matrix, is news to what keys on the stamp even
         // when the bits agree.
-        if (sameParent && SameBits(made, world_)) return;
+        if (sameParent && stamp_ != 0 && SameBits(made, world_)) return;
         newColumns = stamp_ == 0 || !SameBits(Columns(made), Columns(world_));
         world_ = made;
         if (newColumns) identityColumns_ = SameBits(Columns(made), Columns(Mat4(1.0f)));

@@ -86,7 +86,8 @@ private:
         dirty_ = true;
         if (childMade_) MarkChildren();
     }
-    void MarkChildren();
+    // Out of line, so that the check above stays inline where a setter calls it.
+    [[gnu::noinline]] void MarkChildren();
 
     GameObject* owner_;
     Vec3 localPosition_{0.0f};
