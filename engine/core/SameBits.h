@@ -6,12 +6,15 @@
 namespace eng {
 
 // Whether two values hold the same bits: what a cache of float results keys on, where a zero
-// of the other sign or a changed NaN must count as a change. Word by word with no early exit,
-// which the compiler turns into a few vector ops.
+// of the other sign or a changed NaN must count as a change. Up to two vector registers' worth
+// the compiler compares as a few wide loads; longer ones word by word with no early exit, which
+// it turns into a few vector ops rather than a call.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
     static_assert(std::is_trivially_copyable_v<T>);
-    if constexpr (sizeof(T) % sizeof(uint32_t) == 0) {
+    if constexpr (sizeof(T) <= 32) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    } else if constexpr (sizeof(T) % sizeof(uint32_t) == 0) {
         constexpr size_t words = sizeof(T) / sizeof(uint32_t);
         uint32_t wa[words], wb[words];
         std::memcpy(wa, &a, sizeof(T));

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 
@@ -53,11 +54,15 @@ Bounds Corners(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec
 }
 
 // Every value a number off zero and short of the corners' start, told from the bits of its
-// magnitude, which order as the magnitudes do.
-bool Plain(const glm::vec3& v) {
+// magnitude, which order as the magnitudes do. All six at once, without a branch.
+bool Plain(const Bounds& b) {
     constexpr uint32_t start = std::bit_cast<uint32_t>(1e30f);
-    auto plain = [](float x) { return (std::bit_cast<uint32_t>(x) & 0x7fffffffu) - 1u < start - 1u; };
-    return plain(v.x) && plain(v.y) && plain(v.z);
+    uint32_t bits[6];
+    static_assert(sizeof(bits) == sizeof(Bounds));
+    std::memcpy(bits, &b, sizeof(bits));
+    uint32_t off = 0;
+    for (uint32_t x : bits) off |= (x & 0x7fffffffu) - 1u >= start - 1u;
+    return off == 0;
 }
 
 BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& half) {
@@ -75,8 +80,8 @@ BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, co
 Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, const glm::vec3& center,
                  const glm::vec3& half) {
     const glm::vec3 at(toWorld[3]);
-    const glm::vec3 lo = sides.lowXY + (sides.lowZ + at), hi = sides.highXY + (sides.highZ + at);
-    return Plain(lo) && Plain(hi) ? Bounds{lo, hi} : Corners(toWorld, center, half);
+    const Bounds b{sides.lowXY + (sides.lowZ + at), sides.highXY + (sides.highZ + at)};
+    return Plain(b) ? b : Corners(toWorld, center, half);
 }
 
 }  // namespace
@@ -85,14 +90,19 @@ Bounds BoxCollider::WorldBounds() const {
     Bounds b;
     const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
     const Transform::World world = transform().world();
-    if (CachedBounds(world.stamp, key, b)) return b;
+    const bool keptShape = KeptShape(key);
+    if (keptShape && CachedBounds(world.stamp, b)) return b;
     const glm::vec3 half = size * 0.5f;
-    if (world.columns != sidesColumns_ || !KeptShape(key)) {
+    if (!keptShape || world.columns != sidesColumns_) {
         sides_ = SidesOf(world.matrix, center, half);
         sidesColumns_ = world.columns;
     }
     b = FromSides(sides_, world.matrix, center, half);
-    KeepBounds(world.stamp, key, b);
+    if (keptShape) {
+        KeepBounds(world.stamp, b);
+    } else {
+        KeepBounds(world.stamp, key, b);
+    }
     return b;
 }
 

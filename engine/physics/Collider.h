@@ -60,8 +60,17 @@ protected:
     // Whether the bounds last kept were made for the very bits of the shape values in key.
     bool KeptShape(const ShapeKey& key) const { return SameBits(key, boundsKey_); }
     void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const {
-        bounds_ = bounds;
         boundsKey_ = key;
+        KeepBounds(stamp, bounds);
+    }
+    // The same for the shape values kept.
+    bool CachedBounds(uint64_t stamp, Bounds& out) const {
+        if (stamp != boundsStamp_) return false;
+        out = bounds_;
+        return true;
+    }
+    void KeepBounds(uint64_t stamp, const Bounds& bounds) const {
+        bounds_ = bounds;
         boundsStamp_ = stamp;
     }
 

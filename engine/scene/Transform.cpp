@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <bit>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SameBits.h"
@@ -15,6 +17,38 @@ struct Columns {
     explicit Columns(const Mat4& m) : xyz{m[0], m[1], m[2]} {}
     Vec4 xyz[3];
 };
+
+const Vec4 kOrigin(0.0f, 0.0f, 0.0f, 1.0f);
+
+// Every coordinate a number short of infinity.
+bool Finite(const Vec3& v) {
+    constexpr uint32_t exponent = 0x7f800000u;
+    const auto finite = [](float x) { return (std::bit_cast<uint32_t>(x) & exponent) != exponent; };
+    return finite(v.x) && finite(v.y) && finite(v.z);
+}
+
+// Every coordinate a finite number off zero.
+bool FiniteNonZero(const Vec3& v) {
+    constexpr uint32_t infinity = 0x7f800000u;
+    const auto plain = [](float x) { return (std::bit_cast<uint32_t>(x) & 0x7fffffffu) - 1u < infinity - 1u; };
+    return plain(v.x) && plain(v.y) && plain(v.z);
+}
+
+// The point through a world matrix, summed as the matrix-vector product sums it:
+// (x column + y column) + (z column + translation). Through the identity every term but the
+// coordinate's own is a zero and the translation's is +0, so finite coordinates come out plus +0.
+Vec3 PointThrough(const Mat4& world, bool identity, const Vec3& local) {
+    if (identity && Finite(local)) return local + 0.0f;
+    return Vec3(world * Vec4(local, 1.0f));
+}
+
+// The translation column of a child's world matrix, summed as the product of the parent's
+// matrix and the child's sums it: ((x column + y column) + z column) + translation. Through
+// the identity: the position plus +0, as above.
+Vec4 ColumnUnder(const Mat4& parent, bool identity, const Vec3& local) {
+    if (identity && Finite(local)) return Vec4(local + 0.0f, 1.0f);
+    return parent[0] * local.x + parent[1] * local.y + parent[2] * local.z + parent[3] * 1.0f;
+}
 
 }  // namespace
 
@@ -32,12 +66,14 @@ void Transform::SetLocalPosition(const Vec3& position) {
 void Transform::SetLocalRotation(const Quat& rotation) {
     if (SameBits(rotation, localRotation_)) return;
     localRotation_ = rotation;
+    reshaped_ = true;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vec3& scale) {
     if (SameBits(scale, localScale_)) return;
     localScale_ = scale;
+    reshaped_ = true;
     MarkDirty();
 }
 
@@ -45,10 +81,7 @@ Vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(
 
 void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Quat(glm::radians(degrees))); }
 
-void Transform::MarkDirty() {
-    if (dirty_) return;  // and so is everything below
-    dirty_ = true;
-    if (!childMade_) return;  // every child still dirty, and so everything below
+void Transform::MarkChildren() {
     childMade_ = false;
     const int children = owner_->childCount();
     for (int i = 0; i < children; ++i) owner_->GetChild(i)->transform().MarkDirty();
@@ -65,36 +98,32 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 void Transform::Remake() const {
-    Transform* p = parent();
-    const Mat4* parentWorld = p ? &p->LocalToWorld() : nullptr;
+    const Transform* p = parent();
+    if (p) p->LocalToWorld();
     dirty_ = false;
     if (p) p->childMade_ = true;
-    const bool sameParent = stamp_ != 0 && madeParent_ == p && (!p || madeParentStamp_ == p->stamp_);
+    const bool sameParent = (madeParent_ == p) & (madeParentStamp_ == (p ? p->stamp_ : 0));
     bool newColumns = false;
-    if (sameParent && SameBits(madeRotation_, localRotation_) && SameBits(madeScale_, localScale_)) {
-        if (SameBits(madePosition_, localPosition_)) return;
-        madePosition_ = localPosition_;
+    // Never made, it is still reshaped.
+    if (sameParent && !reshaped_) {
         // Only moved: the rotation and scale columns stand, and the translation column is the
-        // one the full product makes, summed in the same order.
-        const Vec4 l(localPosition_, 1.0f);
-        const Vec4 column = parentWorld ? (*parentWorld)[0] * l.x + (*parentWorld)[1] * l.y +
-                                              (*parentWorld)[2] * l.z + (*parentWorld)[3] * l.w
-                                        : l;
+        // one the full product makes.
+        const Vec4 column = p ? ColumnUnder(p->world_, p->identity_, localPosition_) : Vec4(localPosition_, 1.0f);
         if (SameBits(column, world_[3])) return;
         world_[3] = column;
     } else {
-        const Mat4 made = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
-        madePosition_ = localPosition_;
-        madeRotation_ = localRotation_;
-        madeScale_ = localScale_;
+        const Mat4 made = p ? p->world_ * LocalMatrix() : LocalMatrix();
+        reshaped_ = false;
         madeParent_ = p;
         madeParentStamp_ = p ? p->stamp_ : 0;
         // A new parent, or a changed parent matrix, is news to what keys on the stamp even
         // when the bits agree.
-        if (sameParent && SameBits(made, world_)) return;
+        if (sameParent && stamp_ != 0 && SameBits(made, world_)) return;
         newColumns = stamp_ == 0 || !SameBits(Columns(made), Columns(world_));
         world_ = made;
+        if (newColumns) identityColumns_ = SameBits(Columns(made), Columns(Mat4(1.0f)));
     }
+    identity_ = identityColumns_ && SameBits(world_[3], kOrigin);
     stamp_ = owner_->scene()->NextTransformStamp();
     if (newColumns) columnsStamp_ = stamp_;
 }
@@ -137,9 +166,18 @@ Vec3 Transform::lossyScale() const {
     return p ? p->lossyScale() * localScale_ : localScale_;
 }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    const Mat4& world = LocalToWorld();
+    return PointThrough(world, identity_, local);
+}
 
-Vec3 Transform::InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    LocalToWorld();
+    // The identity's inverse has zeros of either sign off its diagonal, so only coordinates off
+    // zero are sure to come through it as they are.
+    if (identity_ && FiniteNonZero(world)) return world;
+    return Vec3(WorldToLocal() * Vec4(world, 1.0f));
+}
 
 Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
 Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }

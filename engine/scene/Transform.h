@@ -81,7 +81,13 @@ private:
     // stamp with the bits of columns 0-2.
     void Remake() const;
     // This world matrix and those below are remade on their next read.
-    void MarkDirty();
+    void MarkDirty() {
+        if (dirty_) return;  // and so is everything below
+        dirty_ = true;
+        if (childMade_) MarkChildren();
+    }
+    // Out of line, so that the check above stays inline where a setter calls it.
+    [[gnu::noinline]] void MarkChildren();
 
     GameObject* owner_;
     Vec3 localPosition_{0.0f};
@@ -89,9 +95,6 @@ private:
     Vec3 localScale_{1.0f};
     mutable Mat4 world_{1.0f};
     mutable Mat4 inverse_{1.0f};
-    mutable Vec3 madePosition_{0.0f};
-    mutable Quat madeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable Vec3 madeScale_{1.0f};
     mutable const Transform* madeParent_ = nullptr;
     mutable uint64_t madeParentStamp_ = 0;
     mutable uint64_t stamp_ = 0;  // 0: never made
@@ -100,6 +103,11 @@ private:
     mutable bool dirty_ = true;
     // A child was remade since MarkDirty last marked the children; while not, every child is dirty.
     mutable bool childMade_ = true;
+    // The rotation or the scale was set since the whole matrix was last made.
+    mutable bool reshaped_ = true;
+    // The world matrix holds the very bits of the identity: columns 0-2, and all four.
+    mutable bool identityColumns_ = false;
+    mutable bool identity_ = false;
 };
 
 }  // namespace eng

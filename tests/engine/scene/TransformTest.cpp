@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
@@ -36,6 +41,26 @@ struct Chain {
 Mat4 FromScratch(const Transform& t) {
     const Transform* p = t.parent();
     return p ? FromScratch(*p) * t.LocalMatrix() : t.LocalMatrix();
+}
+
+// The bits of a float vector or matrix: equal only where every float has the same sign.
+template <typename T>
+std::array<uint32_t, sizeof(T) / 4> Bits(const T& value) {
+    std::array<uint32_t, sizeof(T) / 4> bits;
+    std::memcpy(bits.data(), &value, sizeof(T));
+    return bits;
+}
+
+// The same bits float by float, but any NaN for a NaN: which of two NaNs a sum passes on
+// hangs on the order the compiler put its operands in.
+template <typename T>
+bool SameFloats(const T& a, const T& b) {
+    const auto x = Bits(a), y = Bits(b);
+    const auto nan = [](uint32_t bits) { return (bits & 0x7fffffffu) > 0x7f800000u; };
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (x[i] != y[i] && !(nan(x[i]) && nan(y[i]))) return false;
+    }
+    return true;
 }
 
 class TransformTest : public EngineFixture {};
@@ -183,6 +208,65 @@ TEST_F(TransformTest, OnlyMovedRemakesMatchTheFullProductBitForBit) {
         child->transform().SetLocalPosition({0.37f * step, -0.011f * step * step, 1.0f / (step + 1)});
         ASSERT_EQ(child->transform().LocalToWorld(), parent->transform().LocalToWorld() * child->transform().LocalMatrix())
             << "step " << step;
+    }
+}
+
+TEST_F(TransformTest, UnderAnIdentityParentPointsComeOutWithTheFullProductsBits) {
+    // Under a parent whose world matrix is the identity the products are skipped. Through each
+    // parent state in turn, every point (zeros of either sign and non-finite values included)
+    // must come out with the bits the products give: the child's world matrix after a move, its
+    // world position, and the local position a world position sets.
+    struct State {
+        const char* name;
+        std::function<void(Transform&)> set;
+        bool identity;
+    };
+    const State states[] = {
+        {"at the origin", [](Transform&) {}, true},
+        {"moved", [](Transform& t) { t.SetLocalPosition({1, -2, 0.5f}); }, false},
+        {"back at the origin", [](Transform& t) { t.SetLocalPosition({0, 0, 0}); }, true},
+        {"at a zero of the other sign", [](Transform& t) { t.SetLocalPosition({0, -0.0f, 0}); }, false},
+        {"turned", [](Transform& t) { t.SetLocalEulerAngles({0, 90, 0}); }, false},
+        {"turned back to the origin",
+         [](Transform& t) {
+             t.SetLocalRotation(Quat(1, 0, 0, 0));
+             t.SetLocalPosition({0, 0, 0});
+         },
+         true},
+        {"scaled", [](Transform& t) { t.SetLocalScale({2, 2, 2}); }, false},
+        {"scaled back", [](Transform& t) { t.SetLocalScale({1, 1, 1}); }, true},
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[] = {0.0f, -0.0f, 1.5f, -2.25f, 1e-40f, -3e38f, inf, -inf, nan};
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent);
+    child->transform().SetLocalEulerAngles({0, 0, 30});
+    Transform& p = parent->transform();
+    Transform& c = child->transform();
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        state.set(p);
+        const Mat4 world = p.LocalToWorld();
+        ASSERT_EQ(Bits(world) == Bits(Mat4(1.0f)), state.identity);
+        int wrong = 0;
+        std::ostringstream first;
+        const auto check = [&](const char* what, const Vec3& v, auto got, auto want) {
+            if (SameFloats(got, want) || wrong++) return;
+            first << what << " of (" << v.x << ", " << v.y << ", " << v.z << ")";
+        };
+        for (float x : values) {
+            for (float y : values) {
+                for (float z : values) {
+                    const Vec3 v(x, y, z);
+                    c.SetLocalPosition(v);
+                    check("world matrix", v, c.LocalToWorld(), world * c.LocalMatrix());
+                    check("world position", v, c.position(), Vec3(world * eng::Vec4(v, 1.0f)));
+                    c.SetPosition(v);
+                    check("local position", v, c.localPosition(), Vec3(glm::inverse(world) * eng::Vec4(v, 1.0f)));
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "first: " << first.str();
     }
 }
 
