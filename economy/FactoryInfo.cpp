@@ -69,6 +69,8 @@ bool FactoryInfo::IsStepMax() const { return m_factoryStep >= FactoryMgr::maxFac
 
 bool FactoryInfo::IsCurFactor() const { return factoryID == FactoryMgr::Instance().CurFactoryID(); }
 
+bool FactoryInfo::ReportsProgress() const { return IsCurFactor() && HasListener(SendType::ProductProgress); }
+
 int FactoryInfo::GetProductTypeCount(AnimalType type) const {
     if (!refMap || refMap->AnimalType != type) return 0;
     int count = 0;
@@ -211,7 +213,9 @@ void FactoryInfo::GoldMachineTick(float dt) {
 // ---- tick, refreshes, resets ----
 
 void FactoryInfo::m_Update(float speedMul, float dt) {
-    for (FloorInfo* floor : floorList) floor->m_Update(speedMul, dt);
+    // Asked once for the factory; a floor asks again after anything it did that sends a message.
+    bool report = ReportsProgress();
+    for (FloorInfo* floor : floorList) floor->m_Update(speedMul, dt, report);
     if (goldMachine) GoldMachineTick(dt);
 }
 

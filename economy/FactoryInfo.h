@@ -29,6 +29,8 @@ public:
     bool IsFinished() const;
     bool IsStepMax() const;
     bool IsCurFactor() const;
+    // Whether its floors' products report their progress: on show, with a listener.
+    bool ReportsProgress() const;
     int GetProductTypeCount(AnimalType type) const;
     // Floors that can be unlocked or upgraded with the gold held.
     int GetCanUpgradeCount();

@@ -220,9 +220,39 @@ void FloorInfo::SkipUnlockTime(bool isAD) {
 
 // ---- production ----
 
-void FloorInfo::m_Update(float speedMul, float dt) {
+void FloorInfo::ReportProgress(const ProductInfo& product) {
+    Send::SendMsg(SendType::ProductProgress,
+                  ProgressPayload(product.index, product.curTime / productMoveTime, product.isBigProduct));
+}
+
+// Moves every product by step, the belt's distance this frame; report is whether progress is
+// reported, and the result whether it is after the last message. The slot count is read again
+// only after a message went out, since only a handler can change it.
+[[gnu::always_inline]] inline bool FloorInfo::MoveProducts(float step, bool report) {
+    for (size_t i = 0, n = productList.size(); i < n; ++i) {
+        ProductInfo& product = productList[i];
+        if (!product.inUse) continue;
+        product.curTime += step;
+        if (report) {
+            ReportProgress(product);
+            report = ReportsProgress();
+            n = productList.size();
+        }
+        if (product.curTime >= product.productMoveTime) {
+            product.Arrive();
+            report = ReportsProgress();
+            n = productList.size();
+        }
+    }
+    return report;
+}
+
+void FloorInfo::m_Update(float speedMul, float dt, bool& report) {
     if (m_lv <= 0) {
-        if (m_startUnlockTime > 0) CheckPermit(dt);
+        if (m_startUnlockTime > 0) {
+            CheckPermit(dt);
+            report = ReportsProgress();
+        }
         return;
     }
     if (stopTime > 0) {
@@ -232,14 +262,14 @@ void FloorInfo::m_Update(float speedMul, float dt) {
         if (curTime >= productTime) {
             curTime = 0;
             Produce();
+            report = ReportsProgress();
         }
     }
-    float step = dt * (conveyorSpeedMul * speedMul);
-    bool report = ReportsProgress();
-    for (size_t i = 0; i < productList.size(); ++i) productList[i].m_Update(step, report);
+    report = MoveProducts(dt * (conveyorSpeedMul * speedMul), report);
     // accStep counts the tokens in use.
     if (accStep > 0) {
         for (auto& acc : accList) acc.m_Update(dt);
+        report = ReportsProgress();
     }
 }
 
@@ -290,21 +320,12 @@ void FloorInfo::AddCoin(bool big) {
     if (IsCurrentFactory() && HasListener(SendType::FloorEarn)) Send::SendMsg(SendType::FloorEarn, {FloorID(), amount});
 }
 
-bool FloorInfo::ReportsProgress() const { return HasListener(SendType::ProductProgress) && IsCurrentFactory(); }
+bool FloorInfo::ReportsProgress() const { return factoryInfo->ReportsProgress(); }
 
 void FloorInfo::MakeProgressPayload() {
     progressPayload = {FloorID(), 0, 0.0f, false};
     progressValues = {std::any_cast<int>(&progressPayload[1]), std::any_cast<float>(&progressPayload[2]),
                       std::any_cast<bool>(&progressPayload[3])};
-}
-
-const Payload& FloorInfo::ProgressPayload(int slot, float progress, bool big) {
-    if (progressPayload.empty()) [[unlikely]] MakeProgressPayload();
-    // In place: the values keep their types and places, so no value is made or looked up again.
-    *progressValues.slot = slot;
-    *progressValues.progress = progress;
-    *progressValues.big = big;
-    return progressPayload;
 }
 
 int FloorInfo::ProductsInFlight() const {

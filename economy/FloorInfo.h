@@ -48,7 +48,10 @@ public:
     bool CanSkipUnlockTime() const;
     void SkipUnlockTime(bool isAD);
 
-    void m_Update(float speedMul, float dt);
+    // One frame of production and belt. report is whether products report their progress
+    // (ReportsProgress) as it stands on entry; it is asked again after each message sent, since
+    // only a handler can change it, and left as it stands on return.
+    void m_Update(float speedMul, float dt, bool& report);
     void Acc();
     void AccStepChange(int delta);
     void AddCoin(bool big);
@@ -63,8 +66,15 @@ public:
     int ProductsInFlight() const;
     // Whether its products report their progress: the factory on show, with a listener.
     bool ReportsProgress() const;
-    // The progress message of one of this floor's products, refilled in place.
-    const Payload& ProgressPayload(int slot, float progress, bool big);
+    // The progress message of one of this floor's products, refilled in place: the values keep
+    // their types and places, so no value is made or looked up again.
+    const Payload& ProgressPayload(int slot, float progress, bool big) {
+        if (progressPayload.empty()) [[unlikely]] MakeProgressPayload();
+        *progressValues.slot = slot;
+        *progressValues.progress = progress;
+        *progressValues.big = big;
+        return progressPayload;
+    }
 
     void RefreshProfit();
     void RefreshMgrCard();
@@ -123,6 +133,8 @@ private:
     std::string Key(const char* suffix) const;
     void InitData();
     void Produce();
+    bool MoveProducts(float step, bool report);
+    void ReportProgress(const ProductInfo& product);
     void CountAchievement();
     void FirstUnlock();
     void CheckPermit(float dt);

@@ -14,13 +14,6 @@ void ProductInfo::Reset() {
     curTime = 0;
 }
 
-void ProductInfo::ReportProgress() {
-    Send::SendMsg(SendType::ProductProgress,
-                  floorInfo->ProgressPayload(index, curTime / floorInfo->productMoveTime, isBigProduct));
-}
-
-bool ProductInfo::FloorReports() const { return floorInfo->ReportsProgress(); }
-
 void ProductInfo::Arrive() {
     Reset();
     floorInfo->AddCoin(isBigProduct);

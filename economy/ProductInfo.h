@@ -10,21 +10,8 @@ public:
 
     void Use(bool big);
     void Reset();
-    // Moves the product by step, the belt's distance this frame. report says whether progress
-    // is reported (FloorInfo::ReportsProgress); it is asked again after each message sent,
-    // since only a handler can change it.
-    void m_Update(float step, bool& report) {
-        if (!inUse) return;
-        curTime += step;
-        if (report) {
-            ReportProgress();
-            report = FloorReports();
-        }
-        if (curTime >= productMoveTime) {
-            Arrive();
-            report = FloorReports();
-        }
-    }
+    // The product reached the belt's end: the slot is freed and the floor paid.
+    void Arrive();
     // Keeps the ride's fraction when the floor's ride time changes.
     void RefreshProgress(float newMoveTime);
 
@@ -34,9 +21,4 @@ public:
     bool isBigProduct = false;
     float curTime = 0;
     float productMoveTime;
-
-private:
-    void ReportProgress();
-    void Arrive();
-    bool FloorReports() const;
 };

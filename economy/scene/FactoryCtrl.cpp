@@ -194,8 +194,11 @@ void FactoryCtrl::OnFloorUpgrade(const Payload& payload) {
 void FactoryCtrl::OnProductProgress(const Payload& payload) {
     FactoryView* view = ShownView();
     if (!view) return;
-    FloorView* floor = view->GetFloorView(PayloadValue<int>(payload, 0, __func__), nullptr, true);
-    if (floor) floor->ProductProgress(PayloadValue<int>(payload, 1, __func__), PayloadValue<float>(payload, 2, __func__), PayloadValue<bool>(payload, 3, __func__));
+    int floorID = 0, slot = 0;
+    float progress = 0;
+    bool big = false;
+    ReadPayloads(payload, __func__, floorID, slot, progress, big);
+    if (FloorView* floor = view->GetFloorView(floorID, nullptr, true)) floor->ProductProgress(slot, progress, big);
 }
 
 void FactoryCtrl::OnFloorAccChange(const Payload& payload) {

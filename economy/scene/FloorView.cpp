@@ -11,7 +11,6 @@
 #include "economy/scene/MgrSkillFxProxy.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/core/SameBits.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/bus/Send.h"
@@ -296,25 +295,29 @@ glm::vec3 FloorView::GetPathPos(float progress) const {
     return a + p * (targetPoint->transform().position() - a);
 }
 
-bool FloorView::PathHolds(uint64_t stamp) const {
-    // Bitwise, as the transforms compare their own local values.
-    return path_.stamp == stamp && eng::SameBits(path_.startLocal, startPoint->transform().localPosition()) &&
-           eng::SameBits(path_.targetLocal, targetPoint->transform().localPosition());
+void FloorView::KeepPath(uint64_t floorStamp, uint64_t startStamp, uint64_t targetStamp) {
+    eng::GameObject* self = gameObject();
+    path_.floorStamp = floorStamp;
+    path_.startStamp = startStamp;
+    path_.targetStamp = targetStamp;
+    path_.own = startPoint->parent() == self && targetPoint->parent() == self;
+    if (!path_.own) return;
+    path_.start = startPoint->transform().position();
+    path_.along = targetPoint->transform().position() - path_.start;
+    path_.toLocal = self->transform().WorldToLocal();
 }
 
 bool FloorView::PathLocalPos(float progress, glm::vec3& local) {
-    eng::GameObject* self = gameObject();
-    if (!startPoint || !targetPoint || startPoint->parent() != self || targetPoint->parent() != self) return false;
-    const eng::Transform& floor = self->transform();
-    const uint64_t stamp = floor.worldStamp();
-    if (!PathHolds(stamp)) {
-        path_.stamp = stamp;
-        path_.startLocal = startPoint->transform().localPosition();
-        path_.targetLocal = targetPoint->transform().localPosition();
-        path_.start = startPoint->transform().position();
-        path_.along = targetPoint->transform().position() - path_.start;
-        path_.toLocal = floor.WorldToLocal();
+    if (!startPoint || !targetPoint) return false;
+    // A stamp changes with its world matrix, so a moved, turned or re-parented end or floor
+    // makes the path again.
+    const uint64_t floorStamp = transform().worldStamp();
+    const uint64_t startStamp = startPoint->transform().worldStamp();
+    const uint64_t targetStamp = targetPoint->transform().worldStamp();
+    if (path_.floorStamp != floorStamp || path_.startStamp != startStamp || path_.targetStamp != targetStamp) {
+        KeepPath(floorStamp, startStamp, targetStamp);
     }
+    if (!path_.own) return false;
     // The values GetPathPos and SetPosition make, from the kept ends and matrix.
     const glm::vec3 world = path_.start + std::clamp(progress, 0.0f, 1.0f) * path_.along;
     local = glm::vec3(path_.toLocal * glm::vec4(world, 1.0f));

@@ -94,14 +94,15 @@ public:
 
 private:
     // The conveyor's ends in world space and the floor's world-to-local matrix, as made from
-    // the floor's world matrix of stamp and the ends' local positions.
+    // the world matrices of the floor and of both ends with these stamps; own says whether both
+    // ends were the floor's own children then.
     struct ConveyorPath {
-        uint64_t stamp = 0;
-        glm::vec3 startLocal{0.0f}, targetLocal{0.0f};
+        uint64_t floorStamp = 0, startStamp = 0, targetStamp = 0;
+        bool own = false;
         glm::vec3 start{0.0f}, along{0.0f};
         glm::mat4 toLocal{1.0f};
     };
-    bool PathHolds(uint64_t stamp) const;
+    void KeepPath(uint64_t floorStamp, uint64_t startStamp, uint64_t targetStamp);
     ProductView* MakeProductView(int index);
     void FindChildren();
     void FindBuildAnim(eng::GameObject* road);

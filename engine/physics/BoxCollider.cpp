@@ -69,8 +69,8 @@ BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, co
     const glm::vec4 x0 = toWorld[0] * (center.x - half.x), x1 = toWorld[0] * (center.x + half.x);
     const glm::vec4 y0 = toWorld[1] * (center.y - half.y), y1 = toWorld[1] * (center.y + half.y);
     const glm::vec4 z0 = toWorld[2] * (center.z - half.z), z1 = toWorld[2] * (center.z + half.z);
-    return {glm::vec3(glm::min(x0, x1) + glm::min(y0, y1)), glm::vec3(glm::min(z0, z1)),
-            glm::vec3(glm::max(x0, x1) + glm::max(y0, y1)), glm::vec3(glm::max(z0, z1))};
+    return {glm::min(x0, x1) + glm::min(y0, y1), glm::min(z0, z1), glm::max(x0, x1) + glm::max(y0, y1),
+            glm::max(z0, z1)};
 }
 
 // The same bounds as the corners from the sides alone: a rounded sum never drops as an addend
@@ -79,8 +79,8 @@ BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, co
 // or no number, the corners decide.
 Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, const glm::vec3& center,
                  const glm::vec3& half) {
-    const glm::vec3 at(toWorld[3]);
-    const Bounds b{sides.lowXY + (sides.lowZ + at), sides.highXY + (sides.highZ + at)};
+    const glm::vec4& at = toWorld[3];
+    const Bounds b{glm::vec3(sides.lowXY + (sides.lowZ + at)), glm::vec3(sides.highXY + (sides.highZ + at))};
     return Plain(b) ? b : Corners(toWorld, center, half);
 }
 
@@ -88,9 +88,8 @@ Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, cons
 
 Bounds BoxCollider::WorldBounds() const {
     Bounds b;
-    const ShapeKey key{center.x, center.y, center.z, size.x, size.y, size.z};
     const Transform::World world = transform().world();
-    const bool keptShape = KeptShape(key);
+    const bool keptShape = KeptShape(center, size);
     if (keptShape && CachedBounds(world.stamp, b)) return b;
     const glm::vec3 half = size * 0.5f;
     if (!keptShape || world.columns != sidesColumns_) {
@@ -101,7 +100,7 @@ Bounds BoxCollider::WorldBounds() const {
     if (keptShape) {
         KeepBounds(world.stamp, b);
     } else {
-        KeepBounds(world.stamp, key, b);
+        KeepBounds(world.stamp, {center.x, center.y, center.z, size.x, size.y, size.z}, b);
     }
     return b;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,12 @@ protected:
     }
     // Whether the bounds last kept were made for the very bits of the shape values in key.
     bool KeptShape(const ShapeKey& key) const { return SameBits(key, boundsKey_); }
+    // The same for a key of two vectors, read in place.
+    bool KeptShape(const glm::vec3& first, const glm::vec3& second) const {
+        static_assert(sizeof(ShapeKey) == 2 * sizeof(glm::vec3));
+        return std::memcmp(&first, &boundsKey_[0], sizeof first) == 0 &&
+               std::memcmp(&second, &boundsKey_[3], sizeof second) == 0;
+    }
     void KeepBounds(uint64_t stamp, const ShapeKey& key, const Bounds& bounds) const {
         boundsKey_ = key;
         KeepBounds(stamp, bounds);

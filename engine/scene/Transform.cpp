@@ -20,11 +20,11 @@ struct Columns {
 
 const Vec4 kOrigin(0.0f, 0.0f, 0.0f, 1.0f);
 
-// Every coordinate a number short of infinity.
+// Every coordinate a number short of infinity: times zero each gives a zero, where an infinity
+// or a NaN gives a NaN, which the sum keeps.
 bool Finite(const Vec3& v) {
-    constexpr uint32_t exponent = 0x7f800000u;
-    const auto finite = [](float x) { return (std::bit_cast<uint32_t>(x) & exponent) != exponent; };
-    return finite(v.x) && finite(v.y) && finite(v.z);
+    const Vec3 zeros = v * 0.0f;
+    return zeros.x + zeros.y + zeros.z == 0.0f;
 }
 
 // Every coordinate a finite number off zero.

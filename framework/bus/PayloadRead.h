@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "framework/bus/BroadcastCallBack.h"
@@ -41,6 +43,16 @@ template <typename T>
     LogMissing(message, index);
     return false;
 }
+// Every value of out at positions 0.. when each holds exactly its type; nothing is logged.
+template <typename... T, size_t... I>
+[[gnu::always_inline]] inline bool ReadExact(const Payload& payload, std::index_sequence<I...>, T&... out) {
+    if (payload.size() < sizeof...(T)) return false;
+    const std::any* values = payload.data();
+    const std::tuple<const T*...> exact{std::any_cast<T>(&values[I])...};
+    if (((std::get<I>(exact) == nullptr) || ...)) return false;
+    ((out = *std::get<I>(exact)), ...);
+    return true;
+}
 }  // namespace payload_detail
 
 // The bus's one way to read a message value by position. Numbers widen between int, int64,
@@ -63,4 +75,16 @@ template <typename T>
 [[gnu::always_inline]] inline T PayloadValue(const Payload& payload, size_t index, const char* message, T fallback = T{}) {
     ReadPayload(payload, index, fallback, message);
     return fallback;
+}
+
+// The values at positions 0, 1, ... into out..., each read as ReadPayload reads it (a failure
+// logs its line and leaves its value); true when every one was read. A message of exactly the
+// types asked is read with one look at its size.
+template <typename... T>
+[[gnu::always_inline]] inline bool ReadPayloads(const Payload& payload, const char* message, T&... out) {
+    if (payload_detail::ReadExact(payload, std::index_sequence_for<T...>{}, out...)) [[likely]] return true;
+    bool all = true;
+    size_t index = 0;
+    ((all = ReadPayload(payload, index++, out, message) && all), ...);
+    return all;
 }

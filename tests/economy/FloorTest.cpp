@@ -89,6 +89,32 @@ TEST_F(FloorTest, ProductionAndConveyor) {
     EXPECT_EQ(Floor(1).ProductsInFlight(), 1);
 }
 
+// Whether products report is asked again after every message a floor sends: a handler that
+// puts another factory on show silences the rest of the tick at once.
+TEST_F(FloorTest, ProgressStopsInTheTickWhereAHandlerShowsAnotherFactory) {
+    Build(1, 3);
+    struct Listener {
+        int progress = 0;
+        int progressAfterSwitch = -1;
+        void OnProgress(const Payload&) { ++progress; }
+        void OnEarn(const Payload&) {
+            if (progressAfterSwitch >= 0) return;
+            progressAfterSwitch = progress;
+            Factories().SetCurFactoryID(2);
+        }
+    } listener;
+    Send::RegisterMsg(SendType::ProductProgress, BroadcastCallBack::Of<&Listener::OnProgress>(&listener));
+    Send::RegisterMsg(SendType::FloorEarn, BroadcastCallBack::Of<&Listener::OnEarn>(&listener));
+    for (int i = 0; i < 40 && listener.progressAfterSwitch < 0; ++i) Tick();
+    ASSERT_GE(listener.progressAfterSwitch, 0);
+    EXPECT_GT(listener.progressAfterSwitch, 0);
+    EXPECT_EQ(listener.progress, listener.progressAfterSwitch);  // floors 2 and 3 land in the same tick, unreported
+    Tick(4);
+    EXPECT_EQ(listener.progress, listener.progressAfterSwitch);
+    Send::UnregisterMsg(SendType::ProductProgress, BroadcastCallBack::Of<&Listener::OnProgress>(&listener));
+    Send::UnregisterMsg(SendType::FloorEarn, BroadcastCallBack::Of<&Listener::OnEarn>(&listener));
+}
+
 TEST_F(FloorTest, PermitRunsOnTheWallClockAndIsPaidTwice) {
     Build(1, 5);
     FloorInfo& f = Floor(6);

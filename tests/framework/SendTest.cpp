@@ -178,6 +178,42 @@ TEST(PayloadReadTest, ReadsExactTypesWidensNumbersAndNamesTheMessageOnFailure) {
     EXPECT_EQ(log.ErrorCount(), 2);
 }
 
+// Several values at once read as one by one: exact, widened or mistyped, in position order.
+TEST(PayloadReadTest, SeveralValuesReadAsEachOnItsOwn) {
+    struct Case {
+        const char* what;
+        Payload payload;
+        bool all;
+        int first;
+        double second;
+        bool third;
+        int errors;
+    };
+    const Case cases[] = {
+        {"exact types", {4, 0.5, true}, true, 4, 0.5, true, 0},
+        {"widened numbers", {int64_t{5}, 2.5f, false}, true, 5, 2.5, false, 0},
+        {"a mistyped middle value", {6, std::string("x"), true}, false, 6, -1.0, true, 1},
+        {"values missing at the end", {7}, false, 7, -1.0, false, 2},
+        {"an empty message", {}, false, -1, -1.0, false, 3},
+    };
+    for (const Case& c : cases) {
+        eng::LogCapture log;
+        int first = -1;
+        double second = -1;
+        bool third = false;
+        EXPECT_EQ(ReadPayloads(c.payload, "Probe", first, second, third), c.all) << c.what;
+        EXPECT_EQ(first, c.first) << c.what;
+        EXPECT_EQ(second, c.second) << c.what;
+        EXPECT_EQ(third, c.third) << c.what;
+        EXPECT_EQ(log.ErrorCount(), c.errors) << c.what;
+    }
+    eng::LogCapture log;
+    int a = 0, b = 0;
+    ReadPayloads(Payload{std::string("x"), 3}, "Probe", a, b);
+    EXPECT_TRUE(log.Contains("Probe: payload value 0 missing or of the wrong type"));
+    EXPECT_EQ(b, 3);
+}
+
 TEST(SendTypeTest, MembersKeepTheirNumbers) {
     EXPECT_EQ(static_cast<int>(SendType::TimeUpdate), 1);
     EXPECT_EQ(static_cast<int>(SendType::GoldChange), 6);
