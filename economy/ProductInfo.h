@@ -1,5 +1,4 @@
 #pragma once
-#include "economy/Money.h"
 
 class FloorInfo;
 

@@ -54,9 +54,7 @@ protected:
     // Bounds made for the transform's world stamp and the shape values in key; false when stale.
     using ShapeKey = std::array<float, 6>;
     bool CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const {
-        if (stamp != boundsStamp_ || !KeptShape(key)) return false;
-        out = bounds_;
-        return true;
+        return KeptShape(key) && CachedBounds(stamp, out);
     }
     // Whether the bounds last kept were made for the very bits of the shape values in key.
     bool KeptShape(const ShapeKey& key) const { return SameBits(key, boundsKey_); }
