@@ -198,6 +198,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_->ReleaseRoot(this);
     }
     parent_ = newParent;
+    transform_.parent_ = newParent ? &newParent->transform_ : nullptr;
     if (newParent) {
         newParent->children_.push_back(self);
     } else {

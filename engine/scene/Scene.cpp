@@ -223,6 +223,7 @@ void Scene::EndFrame() {
             if (GameObject* p = object->parent()) {
                 std::erase_if(p->children_, [&](const std::shared_ptr<GameObject>& c) { return c == object; });
                 object->parent_ = nullptr;
+                object->transform_.parent_ = nullptr;
                 object->transform_.MarkDirty();
             } else {
                 ReleaseRoot(object.get());

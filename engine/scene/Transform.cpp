@@ -52,11 +52,6 @@ Vec4 ColumnUnder(const Mat4& parent, bool identity, const Vec3& local) {
 
 }  // namespace
 
-Transform* Transform::parent() const {
-    GameObject* p = owner_->parent();
-    return p ? &p->transform() : nullptr;
-}
-
 void Transform::SetLocalPosition(const Vec3& position) {
     if (SameBits(position, localPosition_)) return;
     localPosition_ = position;

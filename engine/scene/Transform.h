@@ -25,7 +25,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return owner_; }
-    Transform* parent() const;
+    // Its object's parent's transform, kept by the object as it is re-parented.
+    Transform* parent() const { return parent_; }
 
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
@@ -90,6 +91,7 @@ private:
     [[gnu::noinline]] void MarkChildren();
 
     GameObject* owner_;
+    Transform* parent_ = nullptr;
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};

@@ -179,6 +179,25 @@ TEST_F(TransformTest, ReadsBetweenMovesKeepEveryLevelBelowFollowing) {
     }
 }
 
+// A transform's parent is its object's parent's: through re-parenting, un-parenting, and a
+// child destroyed under a parent that stays. The world position follows each.
+TEST_F(TransformTest, TheParentFollowsTheObjectsParent) {
+    Chain c;
+    const Vec3 at = c.T(c.mid).position();
+    for (GameObject* parent : {c.other, static_cast<GameObject*>(nullptr), c.root}) {
+        c.mid->SetParent(parent);
+        EXPECT_EQ(c.T(c.mid).parent(), parent ? &c.T(parent) : nullptr);
+        EXPECT_NEAR(glm::length(c.T(c.mid).position() - at), 0.0f, 1e-5f);
+    }
+    EXPECT_EQ(c.T(c.leaf).parent(), &c.T(c.mid));
+    const std::shared_ptr<GameObject> leaf = c.leaf->shared_from_this();
+    GameObject::Destroy(c.leaf);
+    Frames(1);
+    EXPECT_EQ(leaf->parent(), nullptr);
+    EXPECT_EQ(leaf->transform().parent(), nullptr);
+    EXPECT_EQ(c.mid->childCount(), 0);
+}
+
 TEST_F(TransformTest, AReparentKeepingTheWorldBitsStillChangesTheStampsBelow) {
     // Lookups up the parent chain (a collider's body) key on the stamp: a new parent is news
     // even where the world matrix comes out the same.
