@@ -197,8 +197,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         scene_->ReleaseRoot(this);
     }
-    parent_ = newParent;
-    transform_.parent_ = newParent ? &newParent->transform_ : nullptr;
+    LinkParent(newParent);
     if (newParent) {
         newParent->children_.push_back(self);
     } else {

@@ -118,6 +118,11 @@ private:
     // Brings hierarchyActive_ of this subtree in line after its own or an ancestor's switch
     // or parent changed; before any hook runs, so hooks read the new state everywhere.
     void UpdateHierarchyActive();
+    // The parent link, and the transform's copy of it.
+    void LinkParent(GameObject* parent) {
+        parent_ = parent;
+        transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    }
     void AwakeAndEnable(Component& c);
     void MarkDestroyed();
     // Tells the scene when this object takes part in the interface's layout (and where it

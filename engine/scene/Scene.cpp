@@ -222,8 +222,7 @@ void Scene::EndFrame() {
             object->RunOnDestroy();
             if (GameObject* p = object->parent()) {
                 std::erase_if(p->children_, [&](const std::shared_ptr<GameObject>& c) { return c == object; });
-                object->parent_ = nullptr;
-                object->transform_.parent_ = nullptr;
+                object->LinkParent(nullptr);
                 object->transform_.MarkDirty();
             } else {
                 ReleaseRoot(object.get());
