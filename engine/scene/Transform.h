@@ -90,18 +90,9 @@ private:
     // Out of line, so that the check above stays inline where a setter calls it.
     [[gnu::noinline]] void MarkChildren();
 
-    GameObject* owner_;
-    Transform* parent_ = nullptr;
-    Vec3 localPosition_{0.0f};
-    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 localScale_{1.0f};
+    // Laid out by use: a read of the world matrix, a remake after a move and a move touch only
+    // the span from the matrix's translation column to the local position.
     mutable Mat4 world_{1.0f};
-    mutable Mat4 inverse_{1.0f};
-    mutable const Transform* madeParent_ = nullptr;
-    mutable uint64_t madeParentStamp_ = 0;
-    mutable uint64_t stamp_ = 0;  // 0: never made
-    mutable uint64_t columnsStamp_ = 0;
-    mutable uint64_t inverseStamp_ = 0;
     mutable bool dirty_ = true;
     // A child was remade since MarkDirty last marked the children; while not, every child is dirty.
     mutable bool childMade_ = true;
@@ -110,6 +101,17 @@ private:
     // The world matrix holds the very bits of the identity: columns 0-2, and all four.
     mutable bool identityColumns_ = false;
     mutable bool identity_ = false;
+    Transform* parent_ = nullptr;
+    mutable uint64_t stamp_ = 0;  // 0: never made
+    mutable uint64_t columnsStamp_ = 0;
+    mutable const Transform* madeParent_ = nullptr;
+    mutable uint64_t madeParentStamp_ = 0;
+    Vec3 localPosition_{0.0f};
+    GameObject* owner_;
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+    mutable Mat4 inverse_{1.0f};
+    mutable uint64_t inverseStamp_ = 0;
 };
 
 }  // namespace eng
