@@ -16,7 +16,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   zlib1g-dev libsqlite3-dev libjemalloc-dev nlohmann-json3-dev libglm-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang lld libclang-rt-14-dev locales
+  clang lld llvm libclang-rt-14-dev locales
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core"
 missing=""
 for p in $PACKAGES; do
