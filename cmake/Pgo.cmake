@@ -16,7 +16,7 @@ if(PGO_TRAINING)
 endif()
 
 set(PGO_ACTIVE OFF)
-if(PGO AND NOT SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+if(PGO AND OPTIMISED_CLANG)
   string(REGEX MATCH "^[0-9]+" clang_major "${CMAKE_CXX_COMPILER_VERSION}")
   find_program(LLVM_PROFDATA NAMES llvm-profdata-${clang_major} llvm-profdata)
   if(LLVM_PROFDATA)
