@@ -46,10 +46,8 @@ bool SameValue(const MemoryPrefStore::Value& a, const MemoryPrefStore::Value& b)
 }  // namespace
 
 const MemoryPrefStore::Value* MemoryPrefStore::Assign(std::string_view key, Value value) {
-    auto it = values_.lower_bound(key);
-    if (it == values_.end() || it->first != key) {
-        return &values_.emplace_hint(it, std::string(key), std::move(value))->second;
-    }
+    auto it = values_.find(key);
+    if (it == values_.end()) return &values_.emplace(std::string(key), std::move(value)).first->second;
     if (SameValue(it->second, value)) return nullptr;
     it->second = std::move(value);
     return &it->second;

@@ -1,5 +1,8 @@
 #pragma once
-#include <map>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 
 #include "engine/store/PrefStore.h"
@@ -10,6 +13,13 @@ namespace eng {
 class MemoryPrefStore : public PrefStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    // Hashes keys held and keys looked up alike, so a lookup makes no string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // In no order; a value stays at its address until its key is deleted.
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
     bool HasKey(std::string_view key) const override;
     std::optional<Kind> KindOf(std::string_view key) const override;
@@ -24,14 +34,14 @@ public:
     void DeleteAll() override;
     size_t Size() const override { return values_.size(); }
 
-    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+    const Values& values() const { return values_; }
     const Value* Find(std::string_view key) const;
     // Sets the key and returns its stored value; nullptr when it already held this very value
     // (same kind, same bits). The value stays where it is until the key is deleted.
     const Value* Assign(std::string_view key, Value value);
 
 private:
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
 };
 
 }  // namespace eng

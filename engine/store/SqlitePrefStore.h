@@ -67,11 +67,7 @@ private:
         const MemoryPrefStore::Value* value = nullptr;
         bool pending = false;
     };
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    using Rows = std::unordered_map<std::string, Row, KeyHash, std::equal_to<>>;
+    using Rows = std::unordered_map<std::string, Row, MemoryPrefStore::KeyHash, std::equal_to<>>;
 
     void Start();
     OpenResult OpenFile(std::string& reason);
