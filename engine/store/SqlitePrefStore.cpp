@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -28,8 +31,31 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value RETURNING rowid";
-// Finds the row by its id, and still checks its key: an id from a rolled-back insert then misses.
-constexpr const char* kUpdateValue = "UPDATE prefs SET value = ?3 WHERE rowid = ?4 AND key = ?1 AND kind = ?2";
+// For a row whose id and kind are known: a failed commit forgets the ids it handed out.
+constexpr const char* kUpdateValue = "UPDATE prefs SET value = ?2 WHERE rowid = ?1";
+
+constexpr const char* kKindNames[] = {"int", "float", "string"};
+
+PrefStore::Kind KindOfValue(const MemoryPrefStore::Value& value) { return static_cast<PrefStore::Kind>(value.index()); }
+
+std::optional<PrefStore::Kind> KindNamed(std::string_view name) {
+    for (size_t i = 0; i < std::size(kKindNames); ++i) {
+        if (name == kKindNames[i]) return static_cast<PrefStore::Kind>(i);
+    }
+    return std::nullopt;
+}
+
+// Binds a value as the statement's parameter at index.
+void BindValue(sqlite3_stmt* stmt, int index, const MemoryPrefStore::Value& value) {
+    if (auto* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(stmt, index, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(stmt, index, *f);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+}
 
 // The columns of the prefs table as PRAGMA table_info reports them: name, type, notnull, pk.
 struct Column {
@@ -68,6 +94,19 @@ std::string UriPath(const std::string& path) {
         }
     }
     return out;
+}
+
+// SQLite counts the memory it holds under a process-wide lock on every allocation, and the game
+// reads no count. The setting takes effect only before SQLite first starts in the process.
+void StopMemoryCounts() {
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)once;
+}
+
+// Each connection is used from one thread at a time.
+int OpenFlags(int flags) {
+    StopMemoryCounts();
+    return flags | SQLITE_OPEN_NOMUTEX;
 }
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
@@ -160,7 +199,7 @@ bool SqlitePrefStore::OpenToRead() {
 
 bool SqlitePrefStore::LoadReadOnly(const std::string& uri) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, OpenFlags(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI), nullptr);
     db_.reset(raw);
     bool empty = false;
     std::string reason;
@@ -185,7 +224,7 @@ bool SqlitePrefStore::LoadCopyWithLog() {
 
 SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& reason) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file_.c_str(), &raw, OpenFlags(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
         reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -274,7 +313,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
             std::string key = ColumnText(select.get(), 0);
             LoadRow(select.get(), key, loaded);
-            rows.emplace(std::move(key), Row{sqlite3_column_int64(select.get(), 3)});
+            Row row{.id = sqlite3_column_int64(select.get(), 3), .kind = KindNamed(ColumnText(select.get(), 1))};
+            rows.emplace(std::move(key), row);
         }
     }
     if (rc != SQLITE_DONE) return Failure(reason);
@@ -378,6 +418,7 @@ void SqlitePrefStore::Commit() {
     if (!WritePending()) {
         std::string error = LastError();
         if (!sqlite3_get_autocommit(db_.get())) Run(stmts_.rollback.get());
+        ForgetIds();
         if (!writeFailing_) Log::Error("prefs: cannot write " + file_.string() + ": " + error);
         writeFailing_ = true;
         return;
@@ -397,7 +438,7 @@ bool SqlitePrefStore::WritePending() {
     return Run(stmts_.commit.get());
 }
 
-// A deleted key's row gets id 0; a failed commit leaves ids that the key check then misses.
+// A deleted key's row gets id 0.
 bool SqlitePrefStore::WriteKey(Rows::value_type& row) {
     const std::string& key = row.first;
     Row& written = row.second;
@@ -409,12 +450,20 @@ bool SqlitePrefStore::WriteKey(Rows::value_type& row) {
     }
     // Most writes keep the key's kind and row: updating the value alone by the row's id skips
     // the key index and the kind check.
-    if (written.id != 0) {
-        sqlite3_bind_int64(stmts_.update.get(), 4, written.id);
-        if (!WriteValue(stmts_.update.get(), key, *value)) return false;
+    Kind kind = KindOfValue(*value);
+    if (written.id != 0 && written.kind == kind) {
+        sqlite3_bind_int64(stmts_.update.get(), 1, written.id);
+        BindValue(stmts_.update.get(), 2, *value);
+        if (!Run(stmts_.update.get())) return false;
         if (sqlite3_changes(db_.get()) > 0) return true;
     }
-    return WriteValue(stmts_.upsert.get(), key, *value, &written.id);
+    sqlite3_stmt* upsert = stmts_.upsert.get();
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert, 2, kKindNames[static_cast<int>(kind)], -1, SQLITE_STATIC);
+    BindValue(upsert, 3, *value);
+    if (!Run(upsert, &written.id)) return false;
+    written.kind = kind;
+    return true;
 }
 
 // After a commit, deleted keys leave the rows and the others have nothing left to write.
@@ -430,22 +479,10 @@ void SqlitePrefStore::Written() {
     pending_.clear();
 }
 
-// Runs a statement with the parameters key, kind and value; a returned row id goes to rowid.
-bool SqlitePrefStore::WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value,
-                                 sqlite3_int64* rowid) {
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (auto* i = std::get_if<int>(&value)) {
-        sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC);
-        sqlite3_bind_int(stmt, 3, *i);
-    } else if (auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_text(stmt, 2, "float", -1, SQLITE_STATIC);
-        sqlite3_bind_double(stmt, 3, *f);
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text(stmt, 2, "string", -1, SQLITE_STATIC);
-        sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    return Run(stmt, rowid);
+// After a rolled-back commit the ids it gave to new rows may go to other keys, so its keys
+// are written by key next time.
+void SqlitePrefStore::ForgetIds() {
+    for (Rows::value_type* row : pending_) row->second.id = 0;
 }
 
 void SqlitePrefStore::Flush() {
@@ -460,8 +497,7 @@ bool SqlitePrefStore::Exec(const char* sql) { return sqlite3_exec(db_.get(), sql
 bool SqlitePrefStore::Run(sqlite3_stmt* stmt, sqlite3_int64* rowid) {
     int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW && rowid) *rowid = sqlite3_column_int64(stmt, 0);
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
+    sqlite3_reset(stmt);  // every parameter is bound again before the next run
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,7 @@ namespace eng {
 // The connection holds the file's lock while it is open: a second copy of the game finds the
 // save in use, says so and keeps its own progress in memory, leaving the file as it was.
 // A file that is not a readable store is renamed aside (never deleted) and replaced by a fresh one.
+// Used from the game's thread only: its connections run without SQLite's locks.
 class SqlitePrefStore : public PrefStore {
 public:
     static constexpr const char* kFileName = "prefs.db";
@@ -60,11 +62,12 @@ public:
 
 private:
     enum class OpenResult { Ok, Unreadable, InUse, Failed };
-    // A key's row on disk (id 0 while it has none) and, while the key has changes to write,
-    // its cached value (nullptr to delete it).
+    // A key's row on disk (id 0 while it has none) with its kind there and, while the key has
+    // changes to write, its cached value (nullptr to delete it).
     struct Row {
         sqlite3_int64 id = 0;
         const MemoryPrefStore::Value* value = nullptr;
+        std::optional<Kind> kind;
         bool pending = false;
     };
     using Rows = std::unordered_map<std::string, Row, MemoryPrefStore::KeyHash, std::equal_to<>>;
@@ -86,9 +89,8 @@ private:
     bool Exec(const char* sql);
     bool Run(sqlite3_stmt* stmt, sqlite3_int64* rowid = nullptr);
     bool WriteKey(Rows::value_type& row);
-    bool WriteValue(sqlite3_stmt* stmt, const std::string& key, const MemoryPrefStore::Value& value,
-                    sqlite3_int64* rowid = nullptr);
     void Written();
+    void ForgetIds();
     bool WritePending();
     std::string LastError() const;
 

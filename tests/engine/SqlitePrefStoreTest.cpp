@@ -319,25 +319,39 @@ TEST_F(SqlitePrefStoreTest, RowsThatDoNotMatchTheirKindAreSkippedWithAnError) {
     EXPECT_TRUE(MovedAside(dir.path()).empty());
 }
 
-// The disk refuses writes for a while: a file size limit on the child process stands in for a
-// full disk.
+// In a child process, a file size limit stands in for a full disk.
+class DiskSpace {
+public:
+    DiskSpace() {
+        signal(SIGXFSZ, SIG_IGN);
+        known_ = getrlimit(RLIMIT_FSIZE, &normal_) == 0;
+    }
+    bool Fill() {
+        rlimit full = normal_;
+        full.rlim_cur = 0;
+        return known_ && setrlimit(RLIMIT_FSIZE, &full) == 0;
+    }
+    bool Free() { return known_ && setrlimit(RLIMIT_FSIZE, &normal_) == 0; }
+
+private:
+    rlimit normal_{};
+    bool known_ = false;
+};
+
+// The disk refuses writes for a while.
 TEST_F(SqlitePrefStoreTest, AFailingWriteIsLoggedOnceAndRetriedLater) {
     int code = ExitCodeInChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit normal{};
-        if (getrlimit(RLIMIT_FSIZE, &normal) != 0) return 10;
-        rlimit full = normal;
-        full.rlim_cur = 0;
+        DiskSpace disk;
         auto store = Open();
         LogCapture log;
-        if (setrlimit(RLIMIT_FSIZE, &full) != 0) return 11;
+        if (!disk.Fill()) return 11;
         store->SetInt("a", 1);
         store->Commit();
         store->SetInt("b", 2);
         store->Commit();
         if (log.ErrorCount() != 1 || store->GetInt("b") != 2) return 1;
 
-        if (setrlimit(RLIMIT_FSIZE, &normal) != 0) return 12;
+        if (!disk.Free()) return 12;
         store->Commit();
         return log.ErrorCount() == 1 && log.Contains("again") ? 0 : 2;
     });
@@ -345,6 +359,33 @@ TEST_F(SqlitePrefStoreTest, AFailingWriteIsLoggedOnceAndRetriedLater) {
     RawDb raw(File());
     EXPECT_EQ(raw.One("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(raw.One("SELECT group_concat(key || '=' || value) FROM (SELECT * FROM prefs ORDER BY key)"), "a=1,b=2");
+}
+
+// A rolled-back commit numbered "a" with the row id of "k4", whose delete it also rolled back.
+// The next commit must write "a" as a row of its own, not over "k4". A key stored as an int and
+// then set as text takes the new kind.
+TEST_F(SqlitePrefStoreTest, AFailedCommitLeavesNoRowIdsBehind) {
+    int code = ExitCodeInChild([&] {
+        DiskSpace disk;
+        auto store = Open();
+        for (int i = 1; i <= 4; ++i) store->SetInt("k" + std::to_string(i), i);
+        store->Commit();
+        if (!disk.Fill()) return 11;
+        store->DeleteKey("k4");
+        store->SetInt("a", 10);
+        store->Commit();
+        if (!disk.Free()) return 12;
+        store->SetInt("k4", 44);
+        store->Commit();
+        return 0;
+    });
+    ASSERT_EQ(code, 0);
+    const char* rows = "SELECT group_concat(key || '=' || value) FROM (SELECT * FROM prefs ORDER BY key)";
+    EXPECT_EQ(OnDisk()->One(rows), "a=10,k1=1,k2=2,k3=3,k4=44");
+
+    Open()->SetString("k1", "one");
+    EXPECT_EQ(OnDisk()->Kinds()["k1"], (std::pair<std::string, std::string>{"string", "text"}));
+    EXPECT_EQ(Open()->GetString("k1"), "one");
 }
 
 // A second copy of the game started on the same save: it says so once, keeps its progress in
