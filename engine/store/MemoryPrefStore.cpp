@@ -14,7 +14,7 @@ bool MemoryPrefStore::HasKey(std::string_view key) const { return Find(key) != n
 std::optional<PrefStore::Kind> MemoryPrefStore::KindOf(std::string_view key) const {
     const Value* v = Find(key);
     if (!v) return std::nullopt;
-    return static_cast<Kind>(v->index());
+    return KindOfValue(*v);
 }
 
 std::optional<int> MemoryPrefStore::GetInt(std::string_view key) const {

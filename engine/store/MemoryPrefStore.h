@@ -35,6 +35,7 @@ public:
     size_t Size() const override { return values_.size(); }
 
     const Values& values() const { return values_; }
+    static Kind KindOfValue(const Value& value) { return static_cast<Kind>(value.index()); }
     const Value* Find(std::string_view key) const;
     // Sets the key and returns its stored value; nullptr when it already held this very value
     // (same kind, same bits). The value stays where it is until the key is deleted.

@@ -36,8 +36,6 @@ constexpr const char* kUpdateValue = "UPDATE prefs SET value = ?2 WHERE rowid = 
 
 constexpr const char* kKindNames[] = {"int", "float", "string"};
 
-PrefStore::Kind KindOfValue(const MemoryPrefStore::Value& value) { return static_cast<PrefStore::Kind>(value.index()); }
-
 std::optional<PrefStore::Kind> KindNamed(std::string_view name) {
     for (size_t i = 0; i < std::size(kKindNames); ++i) {
         if (name == kKindNames[i]) return static_cast<PrefStore::Kind>(i);
@@ -111,24 +109,28 @@ int OpenFlags(int flags) {
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
-// Puts one row into the cache; a value that does not match its kind is left out.
-void LoadRow(sqlite3_stmt* stmt, const std::string& key, MemoryPrefStore& into) {
-    std::string kind = ColumnText(stmt, 1);
+// Puts one row into the cache; a value that does not match its kind is left out. Returns the
+// row's kind, if it names one.
+std::optional<PrefStore::Kind> LoadRow(sqlite3_stmt* stmt, const std::string& key, MemoryPrefStore& into) {
+    using Kind = PrefStore::Kind;
+    std::string name = ColumnText(stmt, 1);
+    std::optional<Kind> kind = KindNamed(name);
     int type = sqlite3_column_type(stmt, 2);
-    if (kind == "int" && type == SQLITE_INTEGER) {
+    if (kind == Kind::Int && type == SQLITE_INTEGER) {
         sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
         if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
             into.SetInt(key, static_cast<int>(v));
-            return;
+            return kind;
         }
-    } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+    } else if (kind == Kind::Float && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
         into.SetFloat(key, static_cast<float>(sqlite3_column_double(stmt, 2)));
-        return;
-    } else if (kind == "string" && type == SQLITE_TEXT) {
+        return kind;
+    } else if (kind == Kind::String && type == SQLITE_TEXT) {
         into.SetString(key, ColumnText(stmt, 2));
-        return;
+        return kind;
     }
-    Log::Error("prefs: the stored value of " + Quoted(key) + " is not a valid " + kind + "; ignored");
+    Log::Error("prefs: the stored value of " + Quoted(key) + " is not a valid " + name + "; ignored");
+    return kind;
 }
 
 }  // namespace
@@ -312,8 +314,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
             std::string key = ColumnText(select.get(), 0);
-            LoadRow(select.get(), key, loaded);
-            Row row{.id = sqlite3_column_int64(select.get(), 3), .kind = KindNamed(ColumnText(select.get(), 1))};
+            Row row{.id = sqlite3_column_int64(select.get(), 3), .kind = LoadRow(select.get(), key, loaded)};
             rows.emplace(std::move(key), row);
         }
     }
@@ -450,7 +451,7 @@ bool SqlitePrefStore::WriteKey(Rows::value_type& row) {
     }
     // Most writes keep the key's kind and row: updating the value alone by the row's id skips
     // the key index and the kind check.
-    Kind kind = KindOfValue(*value);
+    Kind kind = MemoryPrefStore::KindOfValue(*value);
     if (written.id != 0 && written.kind == kind) {
         sqlite3_bind_int64(stmts_.update.get(), 1, written.id);
         BindValue(stmts_.update.get(), 2, *value);
