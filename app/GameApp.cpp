@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/LayoutReport.h"
 #include "app/SaveStore.h"
 #include "engine/net/Reachability.h"
 #include "engine/audio/Audio.h"
@@ -17,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
+#include "framework/refdata/RefDataMgr.h"
 #include "framework/startup/FirstScene.h"
 #include "mainui/MsgGameTip.h"
 #include "platform/PlatformManager.h"
@@ -33,6 +35,12 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::Setup() {
+    if (!options_.screenshot.empty()) {
+        if (auto fault = Script::OutputFault(options_.screenshot)) {
+            eng::Log::Error("--screenshot: " + *fault);
+            return false;
+        }
+    }
     if (!options_.scriptFile.empty()) {
         std::string error;
         script_ = Script::Load(options_.scriptFile, error);
@@ -54,8 +62,32 @@ bool GameApp::Setup() {
     readOnlyNotice_ = ReadOnlySaveNotice(UnkeptSaveNotice(*store));
     runtime_->SetStore(std::move(store));
     if (!StartEngine()) return false;
+    // Nothing reaches the save before every shipped table has loaded.
+    HoldSaveWrites(runtime_->store(), true);
     LoadFirstScene();
+    dataHook_ = runtime_->AddFrameHook(eng::Runtime::Phase::EndOfFrame, [this] { CheckTables(); });
     return true;
+}
+
+// Runs before each frame's commit until every table has loaded: then the save is written as
+// usual, but once one has failed the session plays from memory and the save is left as the
+// last good start wrote it.
+void GameApp::CheckTables() {
+    if (!RefDataMgr::HasInstance()) return;
+    const RefDataMgr& tables = RefDataMgr::Instance();
+    if (tables.failedTables.empty() && tables.loadedTables < RefDataMgr::kInitTableCount) return;
+    if (tables.failedTables.empty()) {
+        HoldSaveWrites(runtime_->store(), false);
+    } else {
+        std::string names;
+        for (const auto& name : tables.failedTables) names += (names.empty() ? "" : ", ") + name;
+        if (KeepSaveInMemory(runtime_->store())) {
+            eng::Log::Error("tables " + names + " did not load: this session's progress is kept in memory only, " +
+                            "and the save is left as it was");
+            readOnlyNotice_ = ReadOnlySaveNotice(ReadOnlySaveNotice::kBrokenData);
+        }
+    }
+    runtime_->RemoveFrameHook(dataHook_);
 }
 
 bool GameApp::StartEngine() {
@@ -108,16 +140,26 @@ void GameApp::SetFocus(bool focus) {
 bool GameApp::Screenshot(const std::string& file) {
     if (!renderer_->Screenshot(file)) {
         eng::Log::Error("screenshot " + file + " failed");
+        failed_ = true;
         return false;
     }
     eng::Log::Info("screenshot " + file);
     return true;
 }
 
+void GameApp::WriteLayout(const std::string& file) {
+    auto records = LayoutReport::Collect(*runtime_);
+    std::string error;
+    if (!LayoutReport::Write(records, file, error)) {
+        eng::Log::Error("layout " + file + " failed: " + error);
+        failed_ = true;
+        return;
+    }
+    eng::Log::Info("layout " + file + ": " + std::to_string(records.size()) + " elements");
+}
+
 void GameApp::RunAction(const Script::Action& action) {
     const auto& args = action.args;
-    std::string where = "script line " + std::to_string(action.line) + ": ";
-    auto number = [&](size_t i) { return eng::culture::ParseDouble(args[i], false); };
     if (action.verb == "focus") {
         SetFocus(args[0] == "gained");
     } else if (action.verb == "quit") {
@@ -125,14 +167,10 @@ void GameApp::RunAction(const Script::Action& action) {
     } else if (action.verb == "click") {
         scripted_->Click(args[0]);  // logs what stops it
     } else if (action.verb == "tap" || action.verb == "drag") {
+        // The script's reader has checked that every argument is a number.
         std::vector<float> v;
-        for (size_t i = 0; i < args.size(); ++i) {
-            auto n = number(i);
-            if (!n) {
-                eng::Log::Error(where + "'" + args[i] + "' is not a number");
-                return;
-            }
-            v.push_back(static_cast<float>(*n));
+        for (const std::string& arg : args) {
+            v.push_back(static_cast<float>(eng::culture::ParseDouble(arg, false).value_or(0)));
         }
         if (action.verb == "tap") {
             scripted_->Tap(v[0], v[1]);
@@ -141,8 +179,10 @@ void GameApp::RunAction(const Script::Action& action) {
         }
     } else if (action.verb == "screenshot") {
         Screenshot(args[0]);
+    } else if (action.verb == "layout") {
+        WriteLayout(args[0]);
     } else {
-        eng::Log::Error(where + "'" + action.verb + "' has nothing to act on");
+        eng::Log::Error("script line " + std::to_string(action.line) + ": '" + action.verb + "' has nothing to act on");
     }
 }
 
@@ -178,12 +218,16 @@ int GameApp::RunHeadless() {
         ++frames_;
     }
     Finish();
-    return 0;
+    return ExitCode();
 }
 
 bool GameApp::ShotAfterThisFrame() const {
     double next = elapsed_ + options_.step;
-    if (script_ && (script_->Pending("screenshot", next) || script_->Pending("quit", next))) return true;
+    // A layout reads the texts' drawn extents as well.
+    if (script_ && (script_->Pending("screenshot", next) || script_->Pending("layout", next) ||
+                    script_->Pending("quit", next))) {
+        return true;
+    }
     if (options_.screenshot.empty()) return false;
     if (options_.frames && frames_ + 1 >= *options_.frames) return true;
     return options_.seconds && next >= *options_.seconds - 1e-9;
@@ -195,7 +239,7 @@ int GameApp::RunWindowed() {
     while (!Quitting() && !BoundReached()) {
         platform_->PumpEvents();
         auto now = clock::now();
-        double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+        double dt = std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - last).count());
         last = now;
         RunDueActions();
         if (Quitting()) break;
@@ -209,8 +253,10 @@ int GameApp::RunWindowed() {
         ++frames_;
     }
     Finish();
-    return 0;
+    return ExitCode();
 }
+
+int GameApp::ExitCode() const { return failed_ ? 1 : 0; }
 
 int GameApp::Run() { return Setup() ? Play() : 2; }
 

@@ -28,18 +28,24 @@ public:
 
 private:
     bool StartEngine();
+    // Keeps the save as it was when a shipped table fails to load.
+    void CheckTables();
     int RunHeadless();
     int RunWindowed();
     void RunDueActions();
     void RunAction(const Script::Action& action);
     void SetFocus(bool focus);
     bool Screenshot(const std::string& file);
+    // The layout report of the frame as it stands.
+    void WriteLayout(const std::string& file);
     // The focus-loss save of a quit or a closed window, then the final flush.
     void Finish();
     bool BoundReached() const;
+    // 1 when the run failed to do what it was asked (a screenshot it could not write), else 0.
+    int ExitCode() const;
     // A quit from the script, the window or the game itself (the privacy dialog's decline).
     bool Quitting() const;
-    // Headless frames are drawn only when a screenshot reads them.
+    // Headless frames are drawn only when a screenshot or a layout reads them.
     bool ShotAfterThisFrame() const;
 
     Options options_;
@@ -50,6 +56,8 @@ private:
     eng::ScriptedInput* scripted_ = nullptr;
     bool focused_ = true;
     bool quit_ = false;
+    bool failed_ = false;
+    int dataHook_ = 0;
     ReadOnlySaveNotice readOnlyNotice_{nullptr};
     int64_t frames_ = 0;
     double elapsed_ = 0;

@@ -14,7 +14,7 @@ std::string UsageText() {
            "  --headless            run without a window on a fixed step\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of game time\n"
-           "  --step S              fixed frame step in seconds when headless (default 1/60)\n"
+           "  --step S              fixed frame step in seconds when headless, at most 0.1 (default 1/60)\n"
            "  --now UNIX_SECONDS    start the game clock at this time (default: the real time);\n"
            "                        headless, the game clock always advances with the frames\n"
            "  --save-dir DIR        folder of the save file (default: the user's data folder)\n"
@@ -68,7 +68,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto v = value("a number of seconds");
             if (!v) return std::nullopt;
             auto s = culture::ParseDouble(*v, false);
-            if (!s || *s < 0 || (arg == "--step" && *s <= 0)) return bad(*v);
+            if (!s || *s < 0 || (arg == "--step" && (*s <= 0 || *s > kMaxFrameSeconds))) return bad(*v);
             if (arg == "--seconds") o.seconds = *s;
             if (arg == "--step") o.step = *s;
             if (arg == "--now") o.now = *s;

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+// The longest frame the game runs: the windowed loop caps its frame time to it, and a
+// headless --step may be no longer.
+constexpr double kMaxFrameSeconds = 0.1;
+
 // The game's command line.
 struct Options {
     bool headless = false;

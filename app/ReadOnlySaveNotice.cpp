@@ -6,10 +6,18 @@
 #include "platform/ads/GameTip.h"
 
 void ReadOnlySaveNotice::Poll(eng::Runtime& runtime) {
-    if (!key_ || !GameStateMgr::HasInstance() || GameStateMgr::Instance().curState != GameState::Main) return;
+    if (!GameStateMgr::HasInstance() || GameStateMgr::Instance().curState != GameState::Main) return;
+    bool failing = runtime.store().writeFailing();
+    const char* key = key_;
+    if (!key && failing != writeFailing_) key = failing ? kWriteFailing : kWritingAgain;
+    if (!key) return;
     auto* tip = runtime.Get<GameTip>();
     if (!tip) return;
-    tip->ShowTip(key_);
-    eng::Log::Info("Tip:" + std::string(key_));
-    key_ = nullptr;
+    tip->ShowTip(key);
+    eng::Log::Info("Tip:" + std::string(key));
+    if (key == key_) {
+        key_ = nullptr;
+    } else {
+        writeFailing_ = failing;
+    }
 }

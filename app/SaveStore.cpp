@@ -12,3 +12,14 @@ const char* UnkeptSaveNotice(const eng::PrefStore& store) {
     if (sqlite->inUse()) return ReadOnlySaveNotice::kInUse;
     return nullptr;
 }
+
+void HoldSaveWrites(eng::PrefStore& store, bool held) {
+    if (auto* sqlite = dynamic_cast<eng::SqlitePrefStore*>(&store)) sqlite->HoldWrites(held);
+}
+
+bool KeepSaveInMemory(eng::PrefStore& store) {
+    auto* sqlite = dynamic_cast<eng::SqlitePrefStore*>(&store);
+    if (!sqlite || !sqlite->persistent()) return false;
+    sqlite->KeepInMemory();
+    return true;
+}

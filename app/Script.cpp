@@ -1,6 +1,10 @@
 #include "app/Script.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -21,13 +25,55 @@ const std::vector<Verb>& Verbs() {
         {"tap", 2, "X Y"},
         {"drag", 5, "X0 Y0 X1 Y1 SECONDS"},
         {"screenshot", 1, "FILE.png"},
+        {"layout", 1, "FILE.json"},
         {"focus", 1, "lost|gained"},
         {"quit", 0, ""},
     };
     return verbs;
 }
 
+// Whether a file can be written at the path: its folder exists and may be written.
+bool Writable(const std::string& file) {
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec) && access(folder.c_str(), W_OK) == 0;
+}
+
+// What is wrong with an argument, by the word of the verb's form it stands for: a|b takes one
+// of the words, FILE... a file that can be written, a path any text, anything else a number.
+std::optional<std::string> ArgumentFault(std::string_view form, const std::string& arg) {
+    if (form.find('|') != std::string_view::npos) {
+        std::string choices = "|" + std::string(form) + "|";
+        if (choices.find("|" + arg + "|") != std::string::npos) return std::nullopt;
+        return "takes " + std::string(form) + ", not '" + arg + "'";
+    }
+    if (form.starts_with("FILE")) {
+        if (Writable(arg)) return std::nullopt;
+        return "cannot write '" + arg + "': its folder is missing or read-only";
+    }
+    if (form.find('/') != std::string_view::npos) return std::nullopt;
+    if (auto n = eng::culture::ParseDouble(arg, false); n && std::isfinite(*n)) return std::nullopt;
+    return "'" + arg + "' is not a number";
+}
+
+// The first fault of an action's arguments against its verb's form.
+std::optional<std::string> ArgumentsFault(const Verb& verb, const std::vector<std::string>& args) {
+    if (args.size() != verb.args) return "wrong number of arguments";
+    std::istringstream forms(verb.form);
+    std::string form;
+    for (const std::string& arg : args) {
+        forms >> form;
+        if (auto fault = ArgumentFault(form, arg)) return fault;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> Script::OutputFault(const std::string& file) {
+    return ArgumentFault("FILE", file);
+}
 
 std::optional<Script> Script::Load(const std::string& path, std::string& error) {
     std::ifstream in(path);
@@ -62,9 +108,7 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
         for (std::string w; words >> w;) action.args.push_back(w);
         auto known = std::find_if(Verbs().begin(), Verbs().end(), [&](auto& v) { return v.name == verb; });
         if (known == Verbs().end()) return fail("unknown verb '" + verb + "'");
-        if (action.args.size() != known->args) return fail("wrong number of arguments");
-        if (verb == "focus" && action.args[0] != "lost" && action.args[0] != "gained")
-            return fail("focus takes lost or gained");
+        if (auto fault = ArgumentsFault(*known, action.args)) return fail(*fault);
         script.actions_.push_back(std::move(action));
     }
     std::stable_sort(script.actions_.begin(), script.actions_.end(),

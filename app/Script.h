@@ -5,7 +5,8 @@
 #include <vector>
 
 // Timed actions for driving the game from a file, one a line: "at SECONDS VERB ARGS".
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. Every argument is checked as the file
+// is read: numbers, choices, and files that can be written.
 class Script {
 public:
     struct Action {
@@ -20,6 +21,8 @@ public:
     static std::optional<Script> Parse(const std::string& text, std::string& error);
     // Every verb the reader accepts with its arguments, as "at SECONDS VERB ARGS".
     static std::vector<std::string> VerbForms();
+    // Why a file cannot be written at the path (a missing or read-only folder), or nullopt.
+    static std::optional<std::string> OutputFault(const std::string& file);
 
     // Actions whose time has come, in file order; each is returned once.
     std::vector<Action> Due(double time);

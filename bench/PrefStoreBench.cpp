@@ -70,7 +70,8 @@ public:
 
 using StoreMaker = std::function<std::unique_ptr<eng::PrefStore>(const fs::path& folder)>;
 
-// Preference writes through LocalSave on a store holding 2,000 keys, a commit every ten sets.
+// Preference writes through LocalSave on a store holding 2,000 keys, a commit every ten sets,
+// one frame of a 60 Hz game clock apart (so the store's minute sync is part of the cost).
 // Wall time, since the file store waits on the file system.
 void BM_PrefWrites(benchmark::State& state, StoreMaker make) {
     ScratchFolder folder;
@@ -86,6 +87,7 @@ void BM_PrefWrites(benchmark::State& state, StoreMaker make) {
         for (int s = 0; s < kSetsPerFrame; ++s, ++next) {
             LocalSave::SetInt(keys[next % kKeys], static_cast<int>(next));
         }
+        runtime.store().AdvanceClock(1.0 / 60);
         runtime.store().Commit();
     }
     state.SetItemsProcessed(state.iterations() * kSetsPerFrame);

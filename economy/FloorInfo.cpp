@@ -226,20 +226,22 @@ void FloorInfo::ReportProgress(const ProductInfo& product) {
 }
 
 // Moves every product by step, the belt's distance this frame; report is whether progress is
-// reported, and the result whether it is after the last message. The slot count is read again
-// only after a message went out, since only a handler can change it.
+// reported, and the result whether it is after the last message. The slot count and the slot
+// are read again only after a message went out, since only a handler can change the list.
 [[gnu::always_inline]] inline bool FloorInfo::MoveProducts(float step, bool report) {
     for (size_t i = 0, n = productList.size(); i < n; ++i) {
-        ProductInfo& product = productList[i];
-        if (!product.inUse) continue;
-        product.curTime += step;
+        ProductInfo* product = &productList[i];
+        if (!product->inUse) continue;
+        product->curTime += step;
         if (report) {
-            ReportProgress(product);
+            ReportProgress(*product);
             report = ReportsProgress();
             n = productList.size();
+            if (i >= n) break;
+            product = &productList[i];
         }
-        if (product.curTime >= product.productMoveTime) {
-            product.Arrive();
+        if (product->curTime >= product->productMoveTime) {
+            product->Arrive();
             report = ReportsProgress();
             n = productList.size();
         }

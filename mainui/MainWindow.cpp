@@ -5,6 +5,7 @@
 #include "match3/eggmatch/EggMatchCtrl.h"
 
 #include "economy/BoostMgr.h"
+#include "economy/CEOMgr.h"
 #include "economy/CurrencyType.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FeaturesLimitMgr.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "farm/FarmMgr.h"
 #include "framework/camera/CameraCtrl.h"
 #include "framework/flags/JsonMgr.h"
 #include "framework/fx/FlyRewardProxy.h"
@@ -31,7 +33,6 @@
 #include "economy/UpgradeMgr.h"
 #include "mainui/ConveyorWindow.h"
 #include "live/spin/SpinMgr.h"
-#include "mainui/LaterWindow.h"
 #include "mainui/MsgTipWindow.h"
 #include "framework/bus/PayloadRead.h"
 #include "mainui/ShopWindow.h"
@@ -172,7 +173,17 @@ void MainWindow::RefreshBadges() {
     int missions = MissionMgr::Instance().completeCount;
     SetShown(missionTip, missions > 0);
     if (txtMissionTip) txtMissionTip->SetText(std::to_string(missions));
+    RefreshFarmTip();
     RefreshSeasonTip();
+    RefreshAchievementTip();
+}
+
+void MainWindow::RefreshFarmTip() {
+    if (!JsonMgr::Instance().jsonInfo.farm_build_enable) return;
+    SetShown(farmBuildTip, CEOMgr::Instance().CanUnlockOrUpgrade() || FarmMgr::Instance().CanUnlockOrUpgrade());
+}
+
+void MainWindow::RefreshAchievementTip() {
     if (!JsonMgr::Instance().jsonInfo.achievement_enable) return;
     int goals = AchievementMgr::Instance().GetCanCompleteCount();
     SetShown(achTip, goals > 0);
@@ -213,10 +224,12 @@ void MainWindow::InitMsg() {
     Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
+    Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&MainWindow::OnDiamondChange>(this));
     Send::RegisterMsg(SendType::FactoryCoinChange, BroadcastCallBack::Of<&MainWindow::OnFactoryCoinChange>(this));
     Send::RegisterMsg(SendType::TotalBoostMulChange, BroadcastCallBack::Of<&MainWindow::OnTotalBoostMulChange>(this));
     Send::RegisterMsg(SendType::ShowFarm, BroadcastCallBack::Of<&MainWindow::OnShowFarm>(this));
     Send::RegisterMsg(SendType::RebornMsg, BroadcastCallBack::Of<&MainWindow::OnTotalBoostMulChange>(this));
+    Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Of<&MainWindow::OnWorldChange>(this));
     Send::RegisterMsg(SendType::FeaturesRefresh, BroadcastCallBack::Of<&MainWindow::OnFeaturesRefresh>(this));
     Send::RegisterMsg(SendType::NextWorldTip, BroadcastCallBack::Of<&MainWindow::OnNextWorldTip>(this));
     Send::RegisterMsg(SendType::OnBannerShow, BroadcastCallBack::Of<&MainWindow::OnBannerShow>(this));
@@ -239,10 +252,12 @@ void MainWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Of<&MainWindow::OnFloorUnlock>(this));
     Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Of<&MainWindow::OnFactoryChange>(this));
     Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&MainWindow::OnGoldChange>(this));
+    Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&MainWindow::OnDiamondChange>(this));
     Send::UnregisterMsg(SendType::FactoryCoinChange, BroadcastCallBack::Of<&MainWindow::OnFactoryCoinChange>(this));
     Send::UnregisterMsg(SendType::TotalBoostMulChange, BroadcastCallBack::Of<&MainWindow::OnTotalBoostMulChange>(this));
     Send::UnregisterMsg(SendType::ShowFarm, BroadcastCallBack::Of<&MainWindow::OnShowFarm>(this));
     Send::UnregisterMsg(SendType::RebornMsg, BroadcastCallBack::Of<&MainWindow::OnTotalBoostMulChange>(this));
+    Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Of<&MainWindow::OnWorldChange>(this));
     Send::UnregisterMsg(SendType::FeaturesRefresh, BroadcastCallBack::Of<&MainWindow::OnFeaturesRefresh>(this));
     Send::UnregisterMsg(SendType::NextWorldTip, BroadcastCallBack::Of<&MainWindow::OnNextWorldTip>(this));
     Send::UnregisterMsg(SendType::OnBannerShow, BroadcastCallBack::Of<&MainWindow::OnBannerShow>(this));
@@ -631,6 +646,7 @@ void MainWindow::OnShowFarm(const Payload& payload) {
     bool shown = false;
     if (!ReadPayload(payload, 0, shown, "ShowFarm")) return;
     SetShown(rootPanel, !shown);
+    if (!shown) RefreshFarmTip();
 }
 
 void MainWindow::OnFeaturesRefresh(const Payload&) { RefreshFeatures(); }

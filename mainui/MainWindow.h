@@ -38,6 +38,8 @@ public:
     // Mission and achievement badges with their counts.
     void RefreshBadges();
     void RefreshSeasonTip();
+    void RefreshFarmTip();
+    void RefreshAchievementTip();
 
     bool hasIncome = false;
     bool showStepUp = false;
@@ -107,6 +109,8 @@ public:
 
 private:
     void OnBadgeChange(const Payload&) { RefreshBadges(); }
+    void OnDiamondChange(const Payload&) { RefreshFarmTip(); }
+    void OnWorldChange(const Payload&) { RefreshAchievementTip(); }
     void BindButtons(bool bind);
     void CheckFirstIncome();
     void RefreshNavigation();

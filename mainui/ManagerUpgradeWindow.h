@@ -4,6 +4,7 @@
 #include "framework/window/BaseWindowWrapper.h"
 
 class ManagerCardInfo;
+class TipManagerInfo;
 namespace eng {
 class Button;
 class GameObject;
@@ -12,12 +13,14 @@ class Text;
 }  // namespace eng
 
 // Raises a card's level for diamonds and pieces, or for a rewarded video when only a few
-// diamonds are missing.
+// diamonds are missing; opened from an advanced manager offer it sells that offer's card.
 class ManagerUpgradeWindow : public BaseWindowWrapper<ManagerUpgradeWindow> {
 public:
     static constexpr int maxVideoCost = 20;
 
     static void OpenWindow(ManagerCardInfo* card);
+    // Opens nothing when the offer's card does not exist.
+    static void OpenWindow(TipManagerInfo* offer);
 
     void InitCtrl() override;
     void OnPreOpen() override { Refresh(); }
@@ -28,6 +31,7 @@ public:
     bool UpgradeShown() const;
     void OnUpgradeClick();
     void OnADClick();
+    void OnBuyClick();
 
     eng::Button* btnClose = nullptr;
     eng::Image* imgIconBg = nullptr;
@@ -46,5 +50,15 @@ public:
     eng::Button* btnUpgradeLock = nullptr;
     eng::Text* txtUpgradeLock = nullptr;
     eng::Button* btnUpgradeAD = nullptr;
+    eng::Button* btnBuy = nullptr;
+    eng::GameObject* imgBtnBuyLock = nullptr;
+    eng::Text* txtBuyCost = nullptr;
+    eng::GameObject* rewardTr = nullptr;
+    eng::Text* txtReward = nullptr;
+    eng::Image* imgRewardIcon = nullptr;
     ManagerCardInfo* cardInfo = nullptr;
+    TipManagerInfo* tipManagerInfo = nullptr;
+
+private:
+    void RefreshOffer();
 };

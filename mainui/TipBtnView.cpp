@@ -1,7 +1,6 @@
 #include "mainui/TipBtnView.h"
 
 #include "economy/FactoryMgr.h"
-#include "economy/ManagerCardMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -98,8 +97,8 @@ void TipBtnView::OnClick() {
             auto* offer = static_cast<TipManagerInfo*>(tip);
             if (offer->managerType == TipManagerType::Mystery) {
                 ManagerIAPWindow::OpenWindow(offer);
-            } else if (ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(offer->CurID())) {
-                ManagerUpgradeWindow::OpenWindow(card);
+            } else {
+                ManagerUpgradeWindow::OpenWindow(offer);
             }
             return;  // the bubble stays with its countdown
         }

@@ -16,7 +16,6 @@
 #include "framework/startup/CoDelegator.h"
 #include "framework/util/Util.h"
 #include "live/tip/TipMgr.h"
-#include "mainui/LaterWindow.h"
 #include "mainui/MainWindow.h"
 #include "minigames/goldegg/GoldEggFactoryMgr.h"
 #include "mainui/MsgTipWindow.h"

@@ -15,7 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/PlatformHooks.h"
+#include "framework/refdata/RefLanguage.h"
 #include "framework/save/LocalSave.h"
+#include "framework/sound/SettingsMgr.h"
 #include "framework/util/Util.h"
 #include "framework/window/UITemplate.h"
 #include "platform/PlatformView.h"
@@ -431,9 +433,20 @@ void PlatformManager::ShowPrivacyPolicy() {
     eng::OpenUrl(url);
 }
 
-void PlatformManager::ShowUserAgreement() {
-    const std::string* text = eng::Resources::Current().LoadText("platform/UserAgreement.txt");
+// The agreement in the player's language, "platform/UserAgreement_<column>.txt", else the English one.
+const std::string* PlatformManager::LoadUserAgreement() {
+    auto& resources = eng::Resources::Current();
+    std::string column = RefLanguage::ColumnName(SettingsMgr::Instance().PlayerLanguage());
+    if (column != "Key") {
+        if (const std::string* text = resources.LoadText("platform/UserAgreement_" + column + ".txt")) return text;
+    }
+    const std::string* text = resources.LoadText("platform/UserAgreement.txt");
     if (!text) Log::Error("cannot read the user agreement platform/UserAgreement.txt");
+    return text;
+}
+
+void PlatformManager::ShowUserAgreement() {
+    const std::string* text = LoadUserAgreement();
     const auto& config = adapter->config();
     std::string filled = ReplaceAll(text ? *text : std::string(), "{OperatingCompany}", config.OperatingCompany);
     filled = ReplaceAll(filled, "{OperatingCompanyEmail}", config.OperatingCompanyEmail);

@@ -105,6 +105,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static const std::string* LoadUserAgreement();
     void SetUpLogList();
     void RefreshLogList();
     eng::Routine RunStrategy(std::string scene, std::vector<std::string> adList, SuccessAction success,

@@ -107,11 +107,7 @@ def marker(sid):
                             scale=[1.8, 0.4, 1.8]),
                        node("egg", components=[mesh("Egg", "#fff6e0")], position=[0, 0.9, 0], scale=[1.2, 1.2, 1.2])]),
         node("Chicken"),
-        node("flag", [node("pole", components=[mesh("Cylinder", "#eeeeee")], position=[0, 1.2, 0],
-                           scale=[0.12, 2.4, 0.12]),
-                      box("cloth", [0.55, 2.0, 0], [1.0, 0.6, 0.08], "#e84a4a"),
-                      node("base", components=[mesh("Cylinder", "#9a9a9a")], position=[0, 0.1, 0],
-                           scale=[1.6, 0.2, 1.6])]),
+        flag(color),
         node("uiBattle", [node("Canvas", [
             node("Battle", [node("btnBattle", [
                 node("ring", components=[mesh("Cylinder", "#ffd23a")], position=[0, 0.05, 0], scale=[3, 0.1, 3]),
@@ -122,6 +118,22 @@ def marker(sid):
             node("Boss", [node("crown", components=[mesh("Cone", "#c0392b")], position=[0, 0.1, -1.6],
                                scale=[0.8, 0.5, 0.8])])])]),
     ])
+
+
+def flag(color):
+    """A beaten level: the stage's plinth, as under an unbeaten level's egg, with a pennant on a pole;
+    the cloth leans back a little so the map's camera, looking down, sees it full."""
+    cloth = node("cloth", [box("banner", [0.75, 0, 0], [1.5, 0.9, 0.1], "#e84a4a"),
+                           box("hem", [0.75, -0.42, -0.02], [1.5, 0.1, 0.1], "#b83232"),
+                           node("star", components=[mesh("Sphere", "#ffd23a")], position=[0.75, 0.02, -0.07],
+                                scale=[0.46, 0.46, 0.08])],
+                 position=[0.1, 2.95, 0], rotation=[35, 0, 0])
+    return node("flag", [
+        node("base", components=[mesh("Cylinder", color)], position=[0, 0.2, 0], scale=[1.8, 0.4, 1.8]),
+        node("top", components=[mesh("Cylinder", "#fff6e0")], position=[0, 0.62, 0], scale=[1.4, 0.03, 1.4]),
+        node("pole", components=[mesh("Cylinder", "#8d5a2b")], position=[0, 2.05, 0], scale=[0.16, 1.45, 0.16]),
+        node("knob", components=[mesh("Sphere", "#ffd23a")], position=[0, 3.55, 0], scale=[0.3, 0.3, 0.3]),
+        cloth])
 
 
 def point_xz(i):

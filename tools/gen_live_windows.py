@@ -87,13 +87,15 @@ def rare_text(name, size, pos, font, children=()):
                                        "alignment": "MiddleCenter", "raycastTarget": False}], children)
 
 
-def guide_step(name, say, pos, arrow_pos, down):
+def guide_step(name, say, pos, arrow_pos, turn):
+    """turn: the arrow's angle from pointing up, anticlockwise."""
     bubble = node("bubble", [rt((520, 120), pos), {"type": "Image", "sprite": "Atlas/UI/panel", "imageType": "Sliced",
                                                    "raycastTarget": False}],
                   [text("Text", say, (470, 100), font=30)])
     arrow = image("arrow", "arrow_up", (90, 90), arrow_pos)
-    if down: arrow["rotation"] = [0, 0, 180]
-    return node(name, [fill()], [bubble, arrow], active=False)
+    if turn: arrow["rotation"] = [0, 0, turn]
+    tap = text("tap", "Tap to continue", (500, 50), (0, -638), font=28, color=WHITE)
+    return node(name, [fill()], [bubble, arrow, tap], active=False)
 
 
 def random_egg_window():
@@ -106,8 +108,9 @@ def random_egg_window():
         image("FxGiftEgg", "spin_shine", (600, 600), (0, 120), color="#FFFFFFFF", active=False),
         text("tip", "Rainbow Egg", (600, 80), (0, -160), font=52, color=WHITE),
     ])
-    big = node("Animals", [rt((460, 460), (0, 330))], [glow("glow", (520, 520), (0, 0), "#FFE27A99")] +
-               views((440, 440), [12, 200, 0], [1.15, 1.15, 1.15], -3.6), active=False)
+    # The offered animal stands in the "New" plate, level with the present one in "Now".
+    big = node("Animals", [rt((230, 150), (160, -82))], [glow("glow", (200, 200), (0, 0), "#FFE27A99")] +
+               views((200, 126), [12, 200, 0], [1.1, 1.1, 1.1], -3.4), active=False)
     title = node("txtTitle", [rt((420, 80), (0, -70), (0.5, 1)), {"type": "Text", "text": "Line", "fontSize": 44,
                                                                   "color": BROWN, "alignment": "MiddleCenter",
                                                                   "raycastTarget": False}, {"type": "LangProxy"}], [
@@ -123,8 +126,8 @@ def random_egg_window():
         rare_text("txtOldIncome", (240, 40), (-160, -100), 26),
         rare_text("txtOldProfit", (160, 34), (-160, -128), 22),
         image("arrow", "arrow_right", (70, 70), (0, 0)),
-        rare_text("txtGrade", (240, 62), (160, 40), 40),
-        rare_text("txtNewIncome", (240, 50), (160, -24), 32, [rare_text("txtProfit", (160, 44), (0, -46), 28)]),
+        rare_text("txtGrade", (240, 46), (160, -62), 30),
+        rare_text("txtNewIncome", (240, 40), (160, -94), 26, [rare_text("txtProfit", (160, 34), (0, -26), 22)]),
     ])
     fx = [image("FX_Grade0%d" % (i + 1), "soft_circle", (560, 560), (0, 560), color=c, active=False)
           for i, c in enumerate(("#FF8C10B0", "#D12AFFB0", "#0BADFFB0"))]
@@ -141,9 +144,9 @@ def random_egg_window():
                  fx + [title, grade, tip, buttons], active=False)
     guide = node("Guide", [fill(), {"type": "Image", "sprite": "Atlas/UI/white", "color": "#000000A0"},
                            {"type": "Button"}], [
-        guide_step("step0", "A new animal for this line!", (0, 250), (90, 140), True),
-        guide_step("step1", "Rarer animals earn more.", (0, -360), (160, -255), False),
-        guide_step("step2", "Replace the animal, or keep the one you have.", (0, -330), (140, -420), True),
+        guide_step("step0", "A new animal for this line!", (0, 250), (90, 140), 180),
+        guide_step("step1", "Rarer animals earn more.", (0, -360), (10, -172), -90),  # from beside the rarity
+        guide_step("step2", "Replace the animal, or keep the one you have.", (0, -330), (140, -420), 180),
     ], active=False)
     tree = window("RandomEggWindow", (750, 1334), [], anim="Alpha", bg="white")
     root = tree["children"][0]

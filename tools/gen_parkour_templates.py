@@ -118,6 +118,14 @@ def final():
     return node("PGLevel_Final", [road(), node("Animals"), node("Trip"), finish, fireworks] + podium)
 
 
+def start_area():
+    """The run's first piece carries the road behind the start, under the camera, and the start line."""
+    squares = [shape("check%d" % i, "Box", KERB if i % 2 == 0 else RED, [-3.9 + 0.6 * i, 0.015, 0.6], [0.6, 0.03, 0.4])
+               for i in range(14)]
+    posts = [shape("post_%s" % side, "Box", BLUE, [x, 0.9, 0.6], [0.25, 1.8, 0.25]) for side, x in (("l", -4.4), ("r", 4.4))]
+    return node("start", [node("road", road()["children"], position=[0, 0, -PIECE])] + squares + posts)
+
+
 def point():
     return node("PlayerPoint", [node("shadow", [shape("disc", "Cylinder", "#6b5a3a", [0, 0, 0], [0.7, 0.02, 0.7])],
                                      position=[0, 0.02, 0])],
@@ -137,7 +145,9 @@ def main():
     write("ParkourGame/ParkourGame", scene())
     write("ParkourGame/PlayerPoint", point())
     for name, (animals, obstacles) in LEVELS.items():
-        write("ParkourGame/Level/" + name, piece(name, animals, obstacles))
+        level = piece(name, animals, obstacles)
+        if name == "PGLevel_1": level["children"].append(start_area())
+        write("ParkourGame/Level/" + name, level)
     write("ParkourGame/Level/PGLevel_Final", final())
     write("ParkourGame/Fx_mergeParkour", node("Fx_mergeParkour", components=[
         {"type": "ParticleBurst", "preset": "fx_ProductUpgradeStar", "playOnEnable": True}]))

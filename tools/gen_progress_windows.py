@@ -312,7 +312,14 @@ def manager_cards():
                 node("unactive", stretch(), [image("btn_yellow", True, [0.55, 0.55, 0.55, 0.75])])]),
             node("btnUpgradeAD", rect((230, 100), (125, 0)), [image("btn_blue", True, ray=True), {"type": "Button"}], [
                 node("icon", rect((64, 50), (-58, 0)), [image("ad_badge")]),
-                label("Text", "Free", 34, (30, 0), (120, 60), WHITE, lang=True)])], active=False)])
+                label("Text", "Free", 34, (30, 0), (120, 60), WHITE, lang=True)])], active=False),
+        node("bgDiamond", rect((240, 80), (0, -130)), [image("panel_inner", True)], [
+            node("txtDiamond", rect((150, 60), (25, 0)), text("+0", 36, BROWN), [
+                node("Image", rect((56, 56), (-100, 0)), [image("coinResearch@2x")])])], active=False),
+        node("btnBuy", rect((300, 100), (0, -250)), [image("btn_yellow", True, ray=True), {"type": "Button"}], [
+            node("icon", rect((50, 50), (-60, 0)), [image("diamond_11")]),
+            label("txtCount", "200", 36, (20, 0), (110, 60), BROWN),
+            overlay("unactive", False, "btn_yellow", [0.55, 0.55, 0.55, 0.75])], active=False)])
     icon = node("iconBg", rect((220, 220), (0, 340)), [image("charIconBg01")], [
         node("icon", rect((190, 190)), [image("manager_01")])])
     write("Win_ManagerUpgradeWindow", window("ManagerUpgradeWindow", node("Root", rect((620, 900)), [], [up_bg, icon])))

@@ -110,7 +110,7 @@ def floor(animal):
     length = 1.2 if clip == "milkLineBirth" else 1.0
     build = {"name": clip, "motion": "none", "length": length, "hold": True,
              "events": [[round(length * k / 5, 2), k] for k in range(1, 5)]}
-    road = node("road", levels + [items, node("productLineUI", position=[0.2, 0.2, -1.2])],
+    road = node("road", levels + [items, node("productLineUI", position=[0.85, 0.2, -0.84])],
                 components=[{"type": "Animator", "clips": [build], "default": clip}])
     return node("Floor_" + animal, [
         node("ground", components=[mesh("Floor"), {"type": "BoxCollider", "size": [4, 0.2, 2.2],
@@ -231,9 +231,7 @@ def building():
                   position=[3.3, -0.55, 15.5], scale=[0.25, 1.1, 37]),
              node("front", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1, 0.12, 1.4], trim),
                             box("sign", [0, 0.05, -0.6], [0.34, 0.5, 0.2], "#ffc83a")],
-                  position=[-0.3, -0.75, -3.25], scale=[7.35, 0.7, 0.25]),
-             node("back", [box("wall", [0, 0, 0], [1, 1, 1], brick), box("top", [0, 0.55, 0], [1, 0.12, 1.4], trim)],
-                  position=[-0.3, -0.55, 34.0], scale=[7.35, 1.1, 0.25])]
+                  position=[-0.3, -0.75, -3.25], scale=[7.35, 0.7, 0.25])]
     trees = []
     for k in range(8):
         for side, x in (("L", -5.2), ("R", 4.8)):
@@ -241,9 +239,91 @@ def building():
                 node("trunk", components=[mesh("Cylinder", "#8d5a2b")], position=[0, 0.3, 0], scale=[0.25, 0.6, 0.25]),
                 node("crown", components=[mesh("Sphere", "#5dbb4f")], position=[0, 1.05, 0], scale=[1.2, 1.1, 1.2])],
                 position=[x + (k % 2) * 0.6, -1.2, k * 4.8 - 2]))
-    # The factory's meadow; the sky shows beyond its edges.
+    # The factory's meadow, and the road in front where the delivery car comes and goes.
     grass = node("grass", components=[mesh("Box", "#9ad47a")], position=[-0.3, -1.35, 16], scale=[22, 0.2, 70])
-    return node("building", walls + trees + [grass])
+    road = [box("road", [-0.3, -1.22, -6.2], [22, 0.04, 3.2], "#6b7079"),
+            box("kerb", [-0.3, -1.2, -4.5], [22, 0.06, 0.25], "#d9d4c7")]
+    road += [box("dash%d" % k, [-9.3 + k * 3.0, -1.19, -6.2], [1.4, 0.02, 0.16], "#f5f1e6") for k in range(7)]
+    return node("building", walls + trees + road + [grass, roof()])
+
+
+# The roof leaves the lower belt's lane open, so the belt and what rides on it run out at the back.
+ROOF_SPANS = ((-1.05, 6.3), (3.33, 0.66))  # (centre x, width) left and right of the lane
+
+
+def roof_span(name, pos, size, color, rotation=None):
+    return [box("%s%d" % (name, k), [x, pos[1], pos[2]], [w + size[0], size[1], size[2]], color, rotation)
+            for k, (x, w) in enumerate(ROOF_SPANS)]
+
+
+def roof():
+    """The roof over the highest built floor, with the yard and the sky behind it. The factory view
+    moves it to the top room's back wall and ends the side walls and the floor under it."""
+    brick, trim, tiles, far, sky = "#d9825b", "#b5553a", "#c4513b", "#a94432", "#8fd0ef"
+    shell = (roof_span("near", [0, 1.62, 1.05], [0.1, 0.14, 2.35], tiles, [-30, 0, 0]) +
+             roof_span("far", [0, 1.62, 3.05], [0.1, 0.14, 2.35], far, [30, 0, 0]) +
+             roof_span("ridge", [0, 2.22, 2.05], [0.2, 0.18, 0.26], trim) +
+             roof_span("eave", [0, 1.02, 0.02], [0.15, 0.12, 0.22], trim) +
+             roof_span("back", [0, -0.05, 4.05], [-0.4, 2.2, 0.25], brick))
+    for k in range(4):
+        shell += roof_span("row%d_" % k, [0, 1.41 + 0.271 * k, 0.52 + 0.47 * k], [0.1, 0.05, 0.12], far, [-30, 0, 0])
+    shell += [box("gableL", [-3.8, 0.5, 2.05], [0.25, 1.1, 4.1], brick),
+              box("gableR", [3.3, 0.5, 2.05], [0.25, 1.1, 4.1], brick),
+              box("chimney", [1.2, 2.3, 2.7], [0.5, 1.0, 0.5], brick),
+              box("chimneyCap", [1.2, 2.84, 2.7], [0.62, 0.1, 0.62], trim),
+              box("sign", [-1.0, 1.55, 0.75], [1.8, 0.06, 0.7], "#ffc83a", [-30, 0, 0]),
+              node("signEgg", components=[mesh("Egg", "#fff6e8")], position=[-1.0, 1.62, 0.72],
+                   rotation=[-30, 0, 0], scale=[1.6, 0.5, 1.6])]
+    # Behind the factory: a path, a fence, bushes and trees, then hills and clouds against the sky.
+    yard = [box("path", [-0.25, -1.22, 7.5], [2.0, 0.04, 6.5], "#e6cf95")]
+    yard += [box("fence%d" % k, [-8.5 + k * 1.5, -0.9, 9.5], [0.12, 0.6, 0.12], "#a8794a") for k in range(11)
+             if abs(-8.5 + k * 1.5 + 0.25) > 1.2]
+    yard += [box("rail%s" % side, [x, -0.75, 9.5], [6.8, 0.08, 0.06], "#a8794a") for side, x in (("L", -5.0), ("R", 4.5))]
+    for k, (x, z, size) in enumerate(((-6.5, 6.5, 1.3), (5.5, 7.0, 1.5), (-3.0, 12.0, 1.1), (3.2, 12.5, 1.2))):
+        yard.append(node("tree%d" % k, [
+            node("trunk", components=[mesh("Cylinder", "#8d5a2b")], position=[0, 0.3, 0], scale=[0.25, 0.6, 0.25]),
+            node("crown", components=[mesh("Sphere", "#5dbb4f")], position=[0, 1.05, 0], scale=[size, size, size])],
+            position=[x, -1.2, z]))
+    yard += [node("bush%d" % k, components=[mesh("Sphere", "#6cc35a")], position=[x, -1.0, z], scale=[0.9, 0.6, 0.9])
+             for k, (x, z) in enumerate(((-2.2, 5.6), (1.6, 5.8), (-9.0, 9.0), (8.0, 9.2)))]
+    backdrop = [box("sky", [-0.25, 6.0, 16.0], [48, 15, 0.2], sky)]
+    backdrop += [node("hill%d" % k, components=[mesh("Sphere", color)], position=[x, -1.3, 15.6], scale=[w, h, 2.0])
+                 for k, (x, w, h, color) in enumerate(((-12, 14, 5.0, "#7cc46a"), (0, 16, 3.6, "#8fd17a"),
+                                                       (12, 14, 4.6, "#7cc46a")))]
+    backdrop += [node("cloud%d" % k, components=[mesh("Sphere", "#ffffff")], position=[x, y, 15.7], scale=[w, w * 0.4, 0.6])
+                 for k, (x, y, w) in enumerate(((-8, 4.5, 3.2), (-6.5, 4.9, 2.2), (5, 6.0, 3.6), (7, 6.3, 2.4)))]
+    return node("roof", [node("shell", shell), node("yard", yard), node("backdrop", backdrop)])
+
+
+def gold_machine():
+    """The gold machine over the belt: a steel frame the belt runs through, a gold press on top with
+    its hopper, a coin on its front panel, gauge lamps, a gear at each side and an exhaust pipe."""
+    steel, dark, gold, deep = "#8a96a3", "#4b5560", "#ffc83a", "#d9962a"
+    parts = [box("legL", [-0.72, 0.22, 0], [0.16, 0.84, 0.56], steel),
+             box("legR", [0.72, 0.22, 0], [0.16, 0.84, 0.56], steel),
+             box("footL", [-0.72, -0.18, 0], [0.26, 0.06, 0.66], dark),
+             box("footR", [0.72, -0.18, 0], [0.26, 0.06, 0.66], dark),
+             box("beam", [0, 0.66, 0], [1.66, 0.1, 0.6], dark),
+             box("press", [0, 0.92, 0], [1.4, 0.42, 0.56], gold),
+             box("band", [0, 0.74, 0], [1.44, 0.06, 0.6], deep),
+             box("panel", [0, 0.93, -0.285], [0.78, 0.3, 0.02], "#3b2a12"),
+             node("coin", components=[mesh("Cylinder", "#ffe27a")], position=[0, 0.93, -0.3],
+                  rotation=[90, 0, 0], scale=[0.24, 0.015, 0.24]),
+             box("coinMark", [0, 0.93, -0.318], [0.05, 0.13, 0.01], deep),
+             node("hopper", components=[mesh("Cone", deep)], position=[-0.3, 1.36, 0.02], rotation=[180, 0, 0],
+                  scale=[0.5, 0.42, 0.5]),
+             box("hopperRim", [-0.3, 1.57, 0.02], [0.52, 0.05, 0.52], gold),
+             node("pipe", components=[mesh("Cylinder", steel)], position=[0.45, 1.36, 0.1], scale=[0.14, 0.22, 0.14]),
+             node("pipeTop", components=[mesh("Cylinder", dark)], position=[0.45, 1.6, 0.1], scale=[0.2, 0.03, 0.2])]
+    for k, (x, color) in enumerate(((-0.56, "#5fd36a"), (-0.46, "#ff5a5a"))):
+        parts.append(node("lamp%d" % k, components=[mesh("Sphere", color)], position=[x, 1.02, -0.29],
+                          scale=[0.07, 0.07, 0.04]))
+    for side, x in (("L", -0.71), ("R", 0.71)):
+        parts.append(node("gear" + side, components=[mesh("Cylinder", steel)], position=[x, 0.93, 0],
+                          rotation=[0, 0, 90], scale=[0.34, 0.02, 0.34]))
+        parts.append(node("hub" + side, components=[mesh("Cylinder", dark)], position=[x * 1.04, 0.93, 0],
+                          rotation=[0, 0, 90], scale=[0.12, 0.03, 0.12]))
+    return parts
 
 
 def factory(fid, model):
@@ -261,9 +341,9 @@ def factory(fid, model):
     boxes = [node("box%d" % k, components=[mesh("Crate")], position=[1.3 - k * 0.7, -0.45, -1.7],
                   scale=[1.1, 1.1, 1.1]) for k in range(6)]
     car_points = [node("bp%d" % k, position=[0, 0.72, -0.8 + k * 0.5], scale=[0.8, 0.8, 0.8]) for k in range(4)]
-    shade = lambda v: "#%02x%02x%02x" % tuple(int(c * 255) for c in colorsys.hsv_to_rgb(
-        ((fid - 1) * 0.13 + model * 0.05) % 1, 0.3, v))
-    hue, joint = shade(0.9), shade(0.86)
+    shade = lambda v, sat=0.3: "#%02x%02x%02x" % tuple(int(c * 255) for c in colorsys.hsv_to_rgb(
+        ((fid - 1) * 0.13 + model * 0.05) % 1, sat, v))
+    hue, joint = shade(0.74, 0.22), shade(0.62, 0.24)
     return node("Factory_%d_%d" % (fid, model), [
         node("FactoryUI"),
         node("Floors"),
@@ -331,12 +411,7 @@ def main():
                  position=[0, 2.2, -4.5], rotation=[8, 0, 0])], position=[0, 0, -60]))
     # The gold machine: placed at a floor's position moved by (-0.3, 0.25, 1.25), so its arch and
     # trigger sit 2.85 to the right and 1.85 nearer, over the lower belt just below the floor's drop.
-    write("Factory/MachineLine", node("MachineLine", [
-        node("machineLine", [
-            node("left", components=[mesh("Box", "#d9a520")], position=[-0.75, 0.3, 0], scale=[0.2, 1.0, 0.6]),
-            node("right", components=[mesh("Box", "#d9a520")], position=[0.75, 0.3, 0], scale=[0.2, 1.0, 0.6]),
-            node("top", components=[mesh("Box", "#ffd54a")], position=[0, 0.85, 0], scale=[1.7, 0.25, 0.7])],
-             position=[2.85, -0.6, -1.85])],
+    write("Factory/MachineLine", node("MachineLine", [node("machineLine", gold_machine(), position=[2.85, -0.6, -1.85])],
         components=[{"type": "BoxCollider", "isTrigger": True, "size": [1.3, 1.2, 0.5],
                      "center": [2.85, -0.3, -1.85]}]))
     write("Box/carton", node("carton", [node("EggPoint", [node("p%d" % k) for k in range(6)])],

@@ -123,9 +123,9 @@ def reward_page():
 
 def reward_side(name, x, sprite, bg):
     return pic(name, bg, rect((230, 132), (x, 0)), sliced=True, children=[
-        pic("icon", sprite, rect((80, 80), (-50, 8))),
-        label("txtCount", "+0", 28, rect((110, 40), (-50, -44)), BROWN),
-        pic("imgSpecial", "star", rect((40, 40), (-100, 44)), active=False),
+        pic("icon", sprite, rect((80, 80), (-50, 14))),
+        label("txtCount", "+0", 28, rect((110, 40), (-50, -46)), BROWN),
+        pic("imgSpecial", "star", rect((40, 40), (-100, 50)), active=False),
         button("btnClaim", "btn_green", rect((104, 64), (56, 0)), [
             label("Text", "Claim", 26, stretch(), WHITE, lang=True)]),
         pic("imgGet", "check", rect((70, 70), (56, 0)), active=False)])

@@ -47,7 +47,7 @@ def gift():
 
 
 def guide():
-    bg = [ribbon_title("Tip"),
+    bg = [ribbon("Tip"),
           glow(size=(300, 300), pos=(0, -230), color="#BEE3FF99"),
           image("icon", "tipUpgrade", (190, 190), (0, -230), (0.5, 1)),
           text("txtDesc", "", (520, 130), (0, -400), (0.5, 1), font=30, lang=False),
@@ -61,7 +61,7 @@ def news():
     paper = node("paper", [rt((520, 300), (0, -300), (0.5, 1)), {"type": "Image", "sprite": "Atlas/UI/panel_inner",
                                                               "imageType": "Sliced", "raycastTarget": False}],
                  [image("icon", "iconNews", (110, 110), (-185, 70))])
-    bg = [ribbon_title("News"), paper,
+    bg = [ribbon("News"), paper,
           text("txtTitle", "", (340, 90), (70, -370), (0.5, 1), font=34, color=BROWN, lang=False),
           text("txtDesc", "", (470, 150), (0, -510), (0.5, 1), font=28, color=BROWN_LIGHT, lang=False),
           button("btnOK", "green", (280, 100), (0, -500), (0.5, 1), [label("OK", 40)]),

@@ -48,6 +48,7 @@ void FactoryView::FindChildren() {
     eng::GameObject* uiObject = self->Find("FactoryUI");
     if (!uiObject) uiObject = eng::GameObject::Create("FactoryUI", self);
     factoryUI = uiObject->GetOrAddComponent<FactoryUI>();
+    building_.Find(*self);
     FloorParent = self->Find("Floors");
     if (!FloorParent) FloorParent = eng::GameObject::Create("Floors", self);
     if (eng::GameObject* recycle = self->Find("Recycle")) {
@@ -155,11 +156,20 @@ void FactoryView::RefreshUI() {
 
 void FactoryView::RefreshFloor(bool init) {
     if (factoryUI) factoryUI->RefreshUI();
+    int built = 0;
     for (FloorInfo* floor : factoryInfo->floorList) {
         if (floor->Lv() <= 0) break;
+        ++built;
         if (FloorView* view = GetFloorView(floor->FloorID(), floor, init)) view->Refresh(false);
     }
+    building_.Fit(FloorPosition(built));
     RefreshIncome();
+}
+
+glm::vec3 FactoryView::FloorPosition(int index) const {
+    glm::vec3 pos{0, 0, floorHeight * static_cast<float>(index)};
+    if (index > 5) pos += glm::vec3(0, 0.6f, 1.75f);
+    return pos;
 }
 
 FloorView* FactoryView::FindOrMakeFloorView(int floorID, FloorInfo* info, bool init) {
@@ -172,9 +182,7 @@ FloorView* FactoryView::FindOrMakeFloorView(int floorID, FloorInfo* info, bool i
     if (!object) return nullptr;
     int i = floorID % FactoryMgr::maxFloorCount;
     if (i == 0) i = FactoryMgr::maxFloorCount;
-    glm::vec3 pos{0, 0, floorHeight * static_cast<float>(i)};
-    if (i > 5) pos += glm::vec3(0, 0.6f, 1.75f);
-    object->transform().SetLocalPosition(pos);
+    object->transform().SetLocalPosition(FloorPosition(i));
     FloorView* view = map && map->AnimalType == AnimalType::Sheep ? object->GetOrAddComponent<SheepFloor>()
                                                                    : object->GetOrAddComponent<FloorView>();
     floorViews[floorID] = view;

@@ -9,6 +9,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/MoneyText.h"
 #include "economy/scene/ConveyorSkin.h"
+#include "economy/scene/FactoryBuilding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -132,6 +133,8 @@ private:
     static void RecycleCartonProducts(eng::GameObject* carton);
     void BuildLabels();
     FloorView* FindOrMakeFloorView(int floorID, FloorInfo* info, bool init);
+    // A floor's place in the factory by its index (1 to 10); the upper five stand above the gold machine.
+    glm::vec3 FloorPosition(int index) const;
     // Where a floor's view sits in floorSlots_: its index inside the factory.
     static size_t FloorSlot(int floorID) {
         int i = floorID % FactoryMgr::maxFloorCount;
@@ -145,4 +148,5 @@ private:
     };
     std::vector<FloorSlotView> floorSlots_;
     MoneyText coinText_;
+    FactoryBuilding building_;
 };

@@ -17,26 +17,28 @@
 
 void FloorUI::Build() {
     auto* label = gameObject()->GetOrAddComponent<SceneLabel>();
-    eng::GameObject* panel = label->Build("Floor" + std::to_string(floorView->floorID), {330, 70});
-    eng::GameObject* canvas = SceneWidgets::Node(panel, "Canvas", {0, 0}, {330, 70});
-    SceneWidgets::CreamPanel(canvas, "bg", {0, 0}, {330, 70});
-    txtLv = SceneWidgets::Label(canvas, "level", {-118, 12}, {76, 30}, 22, SceneWidgets::kInk);
+    // Low and narrow: it fits in the room's front strip beside the animal, between the belt and the
+    // nests of the floor in front.
+    eng::GameObject* panel = label->Build("Floor" + std::to_string(floorView->floorID), kSize);
+    eng::GameObject* canvas = SceneWidgets::Node(panel, "Canvas", {0, 0}, kSize);
+    SceneWidgets::CreamPanel(canvas, "bg", {0, 0}, kSize);
+    txtLv = SceneWidgets::Label(canvas, "level", {-84, 12}, {66, 24}, 18, SceneWidgets::kInk);
     txtLv->gameObject()->AddComponent<CaptionFit>();
-    imgMedal = SceneWidgets::Sprite(txtLv->gameObject(), "IconMedal", {-44, 0}, {20, 20}, "star")->gameObject();
-    txtIncome = SceneWidgets::Label(canvas, "TextEfficiency", {-62, -16}, {190, 26}, 20, SceneWidgets::kIncomeInk);
-    fillBG = SceneWidgets::Sprite(canvas, "fillBg", {-22, 10}, {112, 16}, "progress_bg", true)->gameObject();
-    imgFill = SceneWidgets::Sprite(fillBG, "fill", {0, 0}, {112, 16}, "progress_fill");
+    imgMedal = SceneWidgets::Sprite(txtLv->gameObject(), "IconMedal", {-40, 0}, {18, 18}, "star")->gameObject();
+    txtIncome = SceneWidgets::Label(canvas, "TextEfficiency", {-62, -13}, {110, 24}, 18, SceneWidgets::kIncomeInk);
+    fillBG = SceneWidgets::Sprite(canvas, "fillBg", {-16, 5}, {70, 10}, "progress_bg", true)->gameObject();
+    imgFill = SceneWidgets::Sprite(fillBG, "fill", {0, 0}, {70, 10}, "progress_fill");
     imgFill->type = eng::Image::Type::Filled;
-    starParent = SceneWidgets::Node(canvas, "stars", {-22, 27}, {110, 14});
+    starParent = SceneWidgets::Node(canvas, "stars", {-16, 17}, {70, 12});
     starList.clear();
     for (int i = 0; i < 5; ++i) {
-        eng::GameObject* holder = SceneWidgets::Node(starParent, "star" + std::to_string(i), {-44 + i * 22.0f, 0}, {16, 16});
-        starList.push_back(SceneWidgets::Sprite(holder, "on", {0, 0}, {16, 16}, "star")->gameObject());
+        eng::GameObject* holder = SceneWidgets::Node(starParent, "star" + std::to_string(i), {-28 + i * 14.0f, 0}, {12, 12});
+        starList.push_back(SceneWidgets::Sprite(holder, "on", {0, 0}, {12, 12}, "star")->gameObject());
     }
-    btnUpgrade = SceneWidgets::SpriteButton(canvas, "btnUpgrade", {104, 0}, {116, 58}, "btn_blue", "coin_02", 22);
+    btnUpgrade = SceneWidgets::SpriteButton(canvas, "btnUpgrade", {72, 0}, {102, 46}, "btn_blue", "coin_02", 20);
     imgBtn = btnUpgrade->gameObject()->GetComponent<eng::Image>();
     txtCost = SceneWidgets::ButtonText(btnUpgrade);
-    btnReset = SceneWidgets::SpriteButton(canvas, "btnReset", {104, 0}, {116, 58}, "btn_red", {}, 22);
+    btnReset = SceneWidgets::SpriteButton(canvas, "btnReset", {72, 0}, {102, 46}, "btn_red", {}, 20);
     Util::SetText(SceneWidgets::ButtonText(btnReset), "Reset");
     btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
     Util::AddListener(btnReset, [this] { OnResetClick(); }, true);

@@ -16,6 +16,8 @@ class FloorView;
 // Its panel "Floor{n}/Canvas" sits on the overlay canvas over the floor's anchor.
 class FloorUI : public eng::Component {
 public:
+    static constexpr glm::vec2 kSize{250, 50};  // the panel, in canvas units
+
     void InitCtrl(FloorView* view);
     void RefreshData();
     void RefreshUI();

@@ -269,6 +269,10 @@ void FloorView::ShowEarn(double gain) {
 }
 
 FxEarnProxy* FloorView::GetFxEarn() {
+    // The floor's animals pay at one spot: a gain while a text still shows takes that text.
+    for (FxEarnProxy* fx : fxEarnPool) {
+        if (!fx->canUse) return fx;
+    }
     if (!fxWaitUsePool.empty()) {
         FxEarnProxy* fx = fxWaitUsePool.front();
         fxWaitUsePool.erase(fxWaitUsePool.begin());

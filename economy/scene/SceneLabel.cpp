@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/camera/CameraCtrl.h"
@@ -16,6 +17,8 @@ eng::GameObject* SceneLabel::OverlayCanvas() {
     if (found && !found->destroyed()) return found;
     auto* object = eng::GameObject::Create("FactoryScene");
     UIRootTwoD::SetUpCanvas(*object, -10);  // under every window
+    // Panels scrolled up to the top bar are cut at its lower edge.
+    object->AddComponent<eng::RectMask2D>()->padding.top = kTopBarHeight;
     return object;
 }
 

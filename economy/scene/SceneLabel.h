@@ -18,6 +18,8 @@ class SceneLabel : public eng::Component {
 public:
     // The overlay canvas under the windows, made on first use.
     static eng::GameObject* OverlayCanvas();
+    // The top bar's band (canvas units) over which no panel shows.
+    static constexpr float kTopBarHeight = 140;
 
     // Makes the panel (named name, size in canvas units) for this anchor.
     eng::GameObject* Build(const std::string& name, glm::vec2 size);

@@ -34,8 +34,27 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
+namespace {
+// Moves a cut back to the start of a UTF-8 character.
+size_t CharStart(std::string_view text, size_t at) {
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+}  // namespace
+
+std::string Log::Bounded(std::string_view text) {
+    if (text.size() <= kMaxLineBytes) return std::string(text);
+    std::string note = " [... " + std::to_string(text.size()) + " bytes in all, cut ...] ";
+    size_t head = CharStart(text, kMaxLineBytes - kKeptEndBytes - note.size());
+    size_t tail = CharStart(text, text.size() - kKeptEndBytes);
+    std::string line(text.substr(0, head));
+    line += note;
+    line += text.substr(tail);
+    return line;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
-    std::string line(text);
+    std::string line = Bounded(text);
     std::lock_guard lock(Mutex());
     if (g_echo) {
         if (g_timeSource) {

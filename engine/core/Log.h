@@ -13,9 +13,15 @@ const char* LogLevelName(LogLevel level);
 
 // The engine's log: three levels, every line handed to every subscriber.
 // Lines may come from any thread; subscribers are called under the log's lock.
+// A line longer than kMaxLineBytes keeps its start and its end, and says its full size.
 class Log {
 public:
     using Subscriber = std::function<void(LogLevel, const std::string&)>;
+    static constexpr size_t kMaxLineBytes = 2000;
+    static constexpr size_t kKeptEndBytes = 200;
+
+    // The text as it is logged: whole, or cut in the middle when too long.
+    static std::string Bounded(std::string_view text);
 
     static void Info(std::string_view text);
     static void Warning(std::string_view text);

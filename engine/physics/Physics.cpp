@@ -136,7 +136,8 @@ void Physics::Step(float dt) {
         pending_ += dt;
         // Frame times come as floats: a hair short of a step still completes it.
         constexpr double slack = 1e-6;
-        for (; pending_ >= fixedStep - slack; pending_ -= fixedStep) ++steps;
+        for (; pending_ >= fixedStep - slack && steps < maxStepsPerFrame; pending_ -= fixedStep) ++steps;
+        if (pending_ >= fixedStep) pending_ = 0;
     }
     Prepare(registry(), static_cast<float>(steps * fixedStep));
     for (int i = 0; i < steps; ++i) MoveBodies(static_cast<float>(fixedStep));

@@ -43,12 +43,15 @@ public:
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     // Bodies move in steps of this many seconds, whatever the frame time.
     static constexpr double fixedStep = 1.0 / 50;
+    // The most steps one frame takes: a tenth of a second, the longest frame the game's loop
+    // runs. A longer frame drops the rest of its time.
+    static constexpr int maxStepsPerFrame = 5;
 
     // The nearest hit within maxDistance on the layers of the mask; triggers are hit too.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1e30f, uint32_t layerMask = ~0u) const;
     std::optional<RaycastHit> Linecast(const glm::vec3& from, const glm::vec3& to, uint32_t layerMask = ~0u) const;
 
-    // Moves the bodies in the fixed steps that dt completes, pushes them out of solid
+    // Moves the bodies in the fixed steps that dt completes (at most maxStepsPerFrame), pushes them out of solid
     // colliders, then reports new trigger entries.
     void Step(float dt);
 

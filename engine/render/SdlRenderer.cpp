@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/OpaqueMap.h"
@@ -32,6 +34,37 @@ private:
 
 SDL_Texture* Native(const Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->get() : nullptr;
+}
+
+// Whether two triangles (0 1 2, 0 2 3) make a rectangle with edges along the screen's axes.
+bool SquareQuad(std::span<const SDL_Vertex> v, std::span<const int> indices) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), std::begin(kQuad), std::end(kQuad))) return false;
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    for (size_t i = 0; i < 4; ++i) {
+        const SDL_FPoint& a = v[i].position;
+        const SDL_FPoint& b = v[(i + 1) % 4].position;
+        if (!same(a.x, b.x) && !same(a.y, b.y)) return false;
+    }
+    return true;
+}
+
+// SDL's software renderer draws a textured square quad as a copy of the texture, and mirrors it
+// when the quad is turned by a quarter; as four triangles round its centre it keeps its turn.
+void SplitAroundCentre(std::vector<SDL_Vertex>& v, std::vector<int>& indices) {
+    SDL_Vertex centre{};
+    float r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < 4; ++i) {
+        centre.position.x += v[i].position.x / 4;
+        centre.position.y += v[i].position.y / 4;
+        centre.tex_coord.x += v[i].tex_coord.x / 4;
+        centre.tex_coord.y += v[i].tex_coord.y / 4;
+        r += v[i].color.r, g += v[i].color.g, b += v[i].color.b, a += v[i].color.a;
+    }
+    auto quarter = [](float sum) { return static_cast<Uint8>(std::lround(sum / 4)); };
+    centre.color = {quarter(r), quarter(g), quarter(b), quarter(a)};
+    v.push_back(centre);
+    indices = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
 }
 
 }  // namespace
@@ -181,12 +214,21 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
     }
+    if (native && software_ && SquareQuad(scratch_, indices)) {
+        SplitAroundCentre(scratch_, quadIndices_);
+        indices = quadIndices_;
+    }
     // Untextured opaque triangles (the 3D pass) need no blending.
     opaque = opaque && !native;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, native, scratch_.data(), static_cast<int>(scratch_.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    int failed = SDL_RenderGeometry(renderer_, native, scratch_.data(), static_cast<int>(scratch_.size()),
+                                    indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (failed != 0 && !geometryRefused_) {
+        // Once: a refusal usually repeats every frame.
+        geometryRefused_ = true;
+        Log::Error("DrawGeometry: SDL drew none of " + std::to_string(vertices.size()) + " vertices: " + SDL_GetError());
+    }
 }
 
 void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {

@@ -19,6 +19,7 @@ namespace eng {
 // so services and textures that outlive the window stay harmless.
 // On SDL's software renderer, untextured triangles drawn to the screen are filled by a
 // SoftwareRasterizer straight into the screen's pixels (offscreen: the given surface).
+// A geometry call that SDL refuses is logged once, with SDL's error.
 // A frame's clear waits for the first drawing, and an opaque fill of the whole screen
 // (a camera's background) takes its place.
 class SdlRenderer : public Renderer {
@@ -60,10 +61,12 @@ private:
     std::string pendingShot_;
     std::optional<SDL_Color> pendingClear_;
     bool clipped_ = false;
+    bool geometryRefused_ = false;  // logged once
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRasterizer> text_;
     TextCache texts_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> quadIndices_;
 };
 
 }  // namespace eng

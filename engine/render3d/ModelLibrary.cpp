@@ -25,8 +25,18 @@ public:
         mesh_.Append(box_, Place(pos, size, euler), Hex(rgb));
         return *this;
     }
-    Parts& Ball(glm::vec3 pos, glm::vec3 size, uint32_t rgb) {
-        mesh_.Append(sphere_, Place(pos, size), Hex(rgb));
+    Parts& Ball(glm::vec3 pos, glm::vec3 size, uint32_t rgb, glm::vec3 euler = glm::vec3(0.0f)) {
+        mesh_.Append(sphere_, Place(pos, size, euler), Hex(rgb));
+        return *this;
+    }
+    // A finer ball for the large rounded parts seen up close (bodies, heads).
+    Parts& Round(glm::vec3 pos, glm::vec3 size, uint32_t rgb, glm::vec3 euler = glm::vec3(0.0f)) {
+        mesh_.Append(round_, Place(pos, size, euler), Hex(rgb));
+        return *this;
+    }
+    // A coarse ball for small bits (eyes, nostrils, tufts).
+    Parts& Dot(glm::vec3 pos, glm::vec3 size, uint32_t rgb) {
+        mesh_.Append(dot_, Place(pos, size), Hex(rgb));
         return *this;
     }
     // A cylinder of the given diameter and length, along y unless turned.
@@ -44,16 +54,11 @@ private:
     Mesh mesh_;
     Mesh box_ = MeshBuilder::Box();
     Mesh sphere_ = MeshBuilder::Sphere(8, 5);
+    Mesh round_ = MeshBuilder::Sphere(14, 8);
+    Mesh dot_ = MeshBuilder::Sphere(6, 4);
     Mesh cylinder_ = MeshBuilder::Cylinder(8);
     Mesh cone_ = MeshBuilder::Cone(6);
 };
-
-// Four legs under a body, at half-spread x and z.
-void Legs(Parts& p, float x, float z, float length, float diameter, uint32_t rgb) {
-    for (float sx : {-x, x}) {
-        for (float sz : {-z, z}) p.Rod({sx, length * 0.5f, sz}, diameter, length, rgb);
-    }
-}
 
 Mesh Chicken() {
     Parts p;
@@ -66,39 +71,95 @@ Mesh Chicken() {
     return p.Done();
 }
 
+// Two eyes looking forward (+z): white balls with dark pupils.
+void Eyes(Parts& p, float x, float y, float z, float size) {
+    for (float sx : {-x, x}) {
+        p.Dot({sx, y, z}, glm::vec3(size), 0xffffff).Dot({sx * 1.04f, y + size * 0.05f, z + size * 0.32f}, glm::vec3(size * 0.55f), 0x1c1c1c);
+    }
+}
+
+// A dark patch on the body: a flat lens across its surface.
+void Patch(Parts& p, glm::vec3 at, glm::vec3 size, uint32_t rgb, float yaw) { p.Round(at, size, rgb, {0, yaw, 0}); }
+
 Mesh Cow() {
+    const uint32_t white = 0xfafafa, black = 0x2b2b2b, pink = 0xf2a7b5, horn = 0xeadbb0;
     Parts p;
-    p.Box({0, 0.75f, 0}, {0.6f, 0.5f, 1.0f}, 0xfafafa)
-        .Box({0.18f, 0.85f, 0.1f}, {0.26f, 0.3f, 0.35f}, 0x2b2b2b)
-        .Box({-0.2f, 0.7f, -0.25f}, {0.22f, 0.28f, 0.3f}, 0x2b2b2b)
-        .Box({0, 0.95f, 0.6f}, {0.4f, 0.38f, 0.38f}, 0xfafafa)
-        .Box({0, 0.86f, 0.8f}, {0.3f, 0.18f, 0.08f}, 0xf2a7b5)
-        .Box({-0.17f, 1.18f, 0.6f}, {0.06f, 0.12f, 0.06f}, 0xe8d9a8)
-        .Box({0.17f, 1.18f, 0.6f}, {0.06f, 0.12f, 0.06f}, 0xe8d9a8)
-        .Ball({0, 0.48f, 0.1f}, {0.22f, 0.14f, 0.22f}, 0xf2a7b5);
-    Legs(p, 0.2f, 0.35f, 0.5f, 0.14f, 0x3a3a3a);
+    // Body: a rounded barrel with black patches on both flanks and the back.
+    p.Round({0, 0.78f, 0}, {0.64f, 0.56f, 1.06f}, white);
+    Patch(p, {0.305f, 0.84f, 0.12f}, {0.07f, 0.3f, 0.38f}, black, 0);
+    Patch(p, {-0.31f, 0.76f, -0.22f}, {0.07f, 0.26f, 0.34f}, black, 0);
+    Patch(p, {0.29f, 0.7f, -0.3f}, {0.07f, 0.2f, 0.22f}, black, 0);
+    Patch(p, {-0.05f, 1.055f, -0.05f}, {0.34f, 0.05f, 0.4f}, black, 20);
+    // The tail with its tuft at the back (the milking game adds the udder).
+    p.Rod({0, 0.78f, -0.56f}, 0.05f, 0.46f, white, {20, 0, 0}).Dot({0, 0.55f, -0.63f}, {0.1f, 0.14f, 0.1f}, black);
+    // Head: skull, pink muzzle with nostrils, eyes, ears and horns; a patch over one eye.
+    p.Round({0, 1.0f, 0.62f}, {0.38f, 0.36f, 0.4f}, white)
+        .Round({0, 0.9f, 0.8f}, {0.32f, 0.22f, 0.18f}, pink)
+        .Dot({-0.06f, 0.9f, 0.89f}, {0.05f, 0.06f, 0.03f}, 0x8a4a55)
+        .Dot({0.06f, 0.9f, 0.89f}, {0.05f, 0.06f, 0.03f}, 0x8a4a55);
+    Patch(p, {0.1f, 1.07f, 0.74f}, {0.16f, 0.14f, 0.08f}, black, 0);
+    Eyes(p, 0.11f, 1.06f, 0.77f, 0.08f);
+    for (float sx : {-1.0f, 1.0f}) {
+        p.Ball({sx * 0.24f, 1.07f, 0.58f}, {0.18f, 0.06f, 0.1f}, white, {0, 0, sx * -20})
+            .Ball({sx * 0.25f, 1.065f, 0.595f}, {0.12f, 0.04f, 0.06f}, pink, {0, 0, sx * -20})
+            .Cone({sx * 0.13f, 1.22f, 0.6f}, {0.07f, 0.14f, 0.07f}, horn, {0, 0, sx * -25});
+    }
+    // Legs with dark hooves.
+    for (float sx : {-0.19f, 0.19f}) {
+        for (float sz : {-0.34f, 0.34f}) {
+            p.Rod({sx, 0.3f, sz}, 0.15f, 0.44f, white).Rod({sx, 0.05f, sz}, 0.16f, 0.1f, 0x3a3a3a);
+        }
+    }
     return p.Done();
 }
 
+// A sheep's face (+z): a dark rounded head with a lighter muzzle, eyes, ears held sideways and a
+// woolly fringe on top.
+void SheepHead(Parts& p, uint32_t wool) {
+    const uint32_t face = 0x4a3d35, muzzle = 0x6b5a4e;
+    p.Round({0, 0.8f, 0.5f}, {0.3f, 0.32f, 0.34f}, face)
+        .Round({0, 0.74f, 0.64f}, {0.2f, 0.16f, 0.12f}, muzzle)
+        .Dot({-0.04f, 0.76f, 0.7f}, {0.03f, 0.03f, 0.02f}, 0x1c1c1c)
+        .Dot({0.04f, 0.76f, 0.7f}, {0.03f, 0.03f, 0.02f}, 0x1c1c1c);
+    Eyes(p, 0.085f, 0.86f, 0.62f, 0.075f);
+    for (float sx : {-1.0f, 1.0f}) {
+        p.Ball({sx * 0.2f, 0.86f, 0.46f}, {0.2f, 0.07f, 0.1f}, face, {0, sx * 15, sx * -25})
+            .Ball({sx * 0.205f, 0.858f, 0.475f}, {0.13f, 0.04f, 0.06f}, 0xc98f86, {0, sx * 15, sx * -25});
+    }
+    p.Dot({0, 0.99f, 0.48f}, {0.2f, 0.12f, 0.18f}, wool)
+        .Dot({-0.08f, 0.97f, 0.53f}, {0.12f, 0.1f, 0.12f}, wool)
+        .Dot({0.08f, 0.97f, 0.53f}, {0.12f, 0.1f, 0.12f}, wool);
+}
+
+// Thin dark legs with hooves.
+void SheepLegs(Parts& p, float x, float z, float length) {
+    for (float sx : {-x, x}) {
+        for (float sz : {-z, z}) {
+            p.Rod({sx, length * 0.5f, sz}, 0.1f, length, 0x4a3d35).Rod({sx, 0.03f, sz}, 0.11f, 0.06f, 0x241d19);
+        }
+    }
+}
+
 Mesh Sheep() {
+    const uint32_t wool = 0xf1ead8, light = 0xfaf6ec;
     Parts p;
-    p.Ball({0, 0.62f, 0}, {0.75f, 0.6f, 0.95f}, 0xf1ead8)
-        .Ball({0, 0.8f, 0.5f}, {0.3f, 0.32f, 0.34f}, 0x3b3530)
-        .Ball({0, 0.98f, 0.45f}, {0.3f, 0.16f, 0.3f}, 0xf1ead8)
-        .Box({-0.18f, 0.86f, 0.46f}, {0.14f, 0.06f, 0.08f}, 0x3b3530)
-        .Box({0.18f, 0.86f, 0.46f}, {0.14f, 0.06f, 0.08f}, 0x3b3530);
-    Legs(p, 0.18f, 0.25f, 0.36f, 0.1f, 0x3b3530);
+    // The fleece: a round body with curls over it.
+    p.Round({0, 0.62f, 0}, {0.75f, 0.6f, 0.95f}, wool);
+    for (float sx : {-0.22f, 0.22f}) {
+        for (float z : {-0.28f, 0.05f, 0.3f}) p.Ball({sx, 0.82f, z}, {0.3f, 0.22f, 0.3f}, light);
+    }
+    p.Ball({0, 0.9f, -0.12f}, {0.32f, 0.2f, 0.34f}, light).Ball({0, 0.6f, -0.45f}, {0.22f, 0.22f, 0.16f}, light);
+    SheepHead(p, light);
+    SheepLegs(p, 0.18f, 0.25f, 0.36f);
     return p.Done();
 }
 
 // A sheep without its fleece; its wool is separate tufts that can be sheared off.
 Mesh SheepShorn() {
     Parts p;
-    p.Ball({0, 0.6f, 0}, {0.5f, 0.42f, 0.78f}, 0xe8c9b4)
-        .Ball({0, 0.8f, 0.5f}, {0.3f, 0.32f, 0.34f}, 0x3b3530)
-        .Box({-0.18f, 0.86f, 0.46f}, {0.14f, 0.06f, 0.08f}, 0x3b3530)
-        .Box({0.18f, 0.86f, 0.46f}, {0.14f, 0.06f, 0.08f}, 0x3b3530);
-    Legs(p, 0.16f, 0.25f, 0.4f, 0.1f, 0x3b3530);
+    p.Round({0, 0.6f, 0}, {0.5f, 0.42f, 0.78f}, 0xe8c9b4).Dot({0, 0.62f, -0.4f}, {0.1f, 0.12f, 0.08f}, 0xe8c9b4);
+    SheepHead(p, 0xf1ead8);
+    SheepLegs(p, 0.16f, 0.25f, 0.4f);
     return p.Done();
 }
 

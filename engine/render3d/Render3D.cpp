@@ -1,6 +1,7 @@
 #include "engine/render3d/Render3D.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -21,16 +22,34 @@ namespace {
 
 using json = nlohmann::json;
 
-void Collect(const GameObject& object, const glm::mat4& parentWorld, const Camera& camera, TriangleList& out) {
+// Calls visit(object, world) for each active object on a layer the camera sees, parents first.
+template <class Visit>
+void ForEachSeen(GameObject& object, const glm::mat4& parentWorld, const Camera& camera, Visit& visit) {
     if (!object.activeSelf() || object.destroyed()) return;
     glm::mat4 world = parentWorld * object.transform().LocalMatrix();
-    if (camera.Sees(object.layer)) {
-        for (const auto& c : object.components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            if (const auto* d = dynamic_cast<const Drawable3D*>(c.get())) d->Draw3D(out, world);
-        }
+    if (camera.Sees(object.layer)) visit(object, world);
+    for (int i = 0; i < object.childCount(); ++i) ForEachSeen(*object.GetChild(i), world, camera, visit);
+}
+
+// The object's own triangles.
+void AddOwn(const GameObject& object, const glm::mat4& world, TriangleList& out) {
+    for (const auto& c : object.components()) {
+        if (c->destroyed() || !c->enabled()) continue;
+        if (const auto* d = dynamic_cast<const Drawable3D*>(c.get())) d->Draw3D(out, world);
     }
-    for (int i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), world, camera, out);
+}
+
+// The output pixels the triangles cover, cut by the output's edges; nullopt when none.
+std::optional<PixelRect> Bounds(const std::vector<Vertex>& vertices, glm::vec2 size) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const Vertex& v : vertices) {
+        lo = glm::min(lo, v.pos);
+        hi = glm::max(hi, v.pos);
+    }
+    lo = glm::max(lo, glm::vec2(0.0f));
+    hi = glm::min(hi, size);
+    if (hi.x <= lo.x || hi.y <= lo.y) return std::nullopt;
+    return PixelRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 void AddMeshRenderer(GameObject& object, const json& props) {
@@ -103,7 +122,24 @@ DirectionalLight* Render3D::Light() const { return Runtime::Current().scene().Fi
 
 void Render3D::BuildFrame(const Camera& camera, TriangleList& out) const {
     out.Begin(camera, Light());
-    for (auto& root : Runtime::Current().scene().roots()) Collect(*root, glm::mat4(1.0f), camera, out);
+    auto add = [&out](const GameObject& object, const glm::mat4& world) { AddOwn(object, world, out); };
+    for (auto& root : Runtime::Current().scene().roots()) ForEachSeen(*root, glm::mat4(1.0f), camera, add);
+}
+
+std::vector<Render3D::Shown> Render3D::ShownObjects() const {
+    std::vector<Shown> out;
+    TriangleList list;
+    std::vector<Vertex> vertices;
+    for (Camera* camera : Cameras(false)) {
+        auto bound = [&](GameObject& object, const glm::mat4& world) {
+            list.Begin(*camera, nullptr);
+            AddOwn(object, world, list);
+            list.Build(vertices);
+            if (auto r = Bounds(vertices, camera->pixelSize())) out.push_back({&object, camera, *r});
+        };
+        for (auto& root : Runtime::Current().scene().roots()) ForEachSeen(*root, glm::mat4(1.0f), *camera, bound);
+    }
+    return out;
 }
 
 void Render3D::Draw(const Camera& camera) {

@@ -44,6 +44,16 @@ public:
     // A whole frame without a UI: clear, the 3D pass, present.
     void RenderFrame(Color clear);
 
+    // An object whose own meshes a screen camera draws, with the output pixels (origin
+    // top-left) they cover, cut by the screen's edges.
+    struct Shown {
+        GameObject* object;
+        const Camera* camera;
+        PixelRect rect;
+    };
+    // By camera in depth order, objects in scene order.
+    std::vector<Shown> ShownObjects() const;
+
     // One camera's triangles, back to front.
     void BuildFrame(const Camera& camera, TriangleList& out) const;
     int lastTriangleCount() const { return lastTriangles_; }

@@ -102,22 +102,64 @@ void TriangleList::AddCameraTriangle(const CamVertex& a, const CamVertex& b, con
     if (n >= 3) AddProjected(out, n);
 }
 
+namespace {
+
+// A corner in output pixels, with the camera depth it carries for the painter's order.
+struct ScreenCorner {
+    glm::vec2 p;
+    Color color;
+    float z;
+};
+
+ScreenCorner Between(const ScreenCorner& a, const ScreenCorner& b, float t) {
+    return {a.p + (b.p - a.p) * t, Lerp(a.color, b.color, t), a.z + (b.z - a.z) * t};
+}
+
+// Keeps the part of a polygon on the inner side of one edge of the band: axis 0 is x, 1 is y;
+// keepBelow keeps coordinates up to the limit, else from it.
+int ClipToLine(const ScreenCorner* in, int count, ScreenCorner* out, int axis, float limit, bool keepBelow) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const ScreenCorner& a = in[i];
+        const ScreenCorner& b = in[(i + 1) % count];
+        bool aIn = keepBelow ? a.p[axis] <= limit : a.p[axis] >= limit;
+        bool bIn = keepBelow ? b.p[axis] <= limit : b.p[axis] >= limit;
+        if (aIn) out[n++] = a;
+        if (aIn != bIn) out[n++] = Between(a, b, (limit - a.p[axis]) / (b.p[axis] - a.p[axis]));
+    }
+    return n;
+}
+
+}  // namespace
+
 void TriangleList::AddProjected(const CamVertex* poly, int count) {
-    glm::vec2 px[4];
+    // A polygon of up to four corners gains at most one corner at each of the band's four edges.
+    ScreenCorner corners[8], spare[8];
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < count; ++i) {
         const glm::vec3& p = poly[i].p;
-        px[i] = {(p.x / p.z * focalX_ * 0.5f + 0.5f) * size_.x, (0.5f - p.y / p.z * focalY_ * 0.5f) * size_.y};
-        lo = glm::min(lo, px[i]);
-        hi = glm::max(hi, px[i]);
+        glm::vec2 px{(p.x / p.z * focalX_ * 0.5f + 0.5f) * size_.x, (0.5f - p.y / p.z * focalY_ * 0.5f) * size_.y};
+        corners[i] = {px, poly[i].color, p.z};
+        lo = glm::min(lo, px);
+        hi = glm::max(hi, px);
     }
     if (hi.x < 0 || hi.y < 0 || lo.x > size_.x || lo.y > size_.y) return;
+    // Cut the polygon to a band one screen wide around the output: a face just past the near
+    // plane reaches millions of pixels, past what SDL's triangle fill draws at all.
+    const float band = std::max(size_.x, size_.y);
+    const glm::vec2 bandLo(-band), bandHi = size_ + band;
+    if (lo.x < bandLo.x || lo.y < bandLo.y || hi.x > bandHi.x || hi.y > bandHi.y) {
+        count = ClipToLine(corners, count, spare, 0, bandLo.x, false);
+        count = ClipToLine(spare, count, corners, 0, bandHi.x, true);
+        count = ClipToLine(corners, count, spare, 1, bandLo.y, false);
+        count = ClipToLine(spare, count, corners, 1, bandHi.y, true);
+    }
     for (int i = 1; i + 1 < count; ++i) {
         Tri tri;
         // The farthest corner orders the triangle: wide ground faces go before what stands on them.
-        tri.depth = std::max({poly[0].p.z, poly[i].p.z, poly[i + 1].p.z});
+        tri.depth = std::max({corners[0].z, corners[i].z, corners[i + 1].z});
         int k[3] = {0, i, i + 1};
-        for (int j = 0; j < 3; ++j) tri.v[j] = {px[k[j]], poly[k[j]].color, {0, 0}};
+        for (int j = 0; j < 3; ++j) tri.v[j] = {corners[k[j]].p, corners[k[j]].color, {0, 0}};
         tris_.push_back(tri);
     }
 }

@@ -13,8 +13,9 @@ class Camera;
 class DirectionalLight;
 
 // The triangles of one camera's frame: transformed to camera space, lit, cut at the near
-// plane, projected to pixels and sorted back to front by their farthest corner (painter's
-// order per triangle).
+// plane, projected to pixels, cut to a band one screen wide around the output (so every
+// corner stays in the range SDL's triangle fill draws) and sorted back to front by their
+// farthest corner (painter's order per triangle).
 class TriangleList {
 public:
     // light may be nullptr: colours are drawn unlit.

@@ -102,7 +102,10 @@ void Runtime::Frame(double seconds) {
     if (drawing_) RunHooks(Phase::Render);
     scene_->EndFrame();
     RunHooks(Phase::EndOfFrame);
-    Scene::Guard("store commit", [&] { store_->Commit(); });
+    Scene::Guard("store commit", [&] {
+        store_->AdvanceClock(seconds);
+        store_->Commit();
+    });
 }
 
 void Runtime::SetFocus(bool focus) {

@@ -30,6 +30,10 @@ public:
     virtual void Commit() {}
     // Commits at once and makes it durable (focus loss, exit, explicit save).
     virtual void Flush() { Commit(); }
+    // The game's clock moved on by this much (the runtime calls it each frame before the commit).
+    virtual void AdvanceClock(double /*seconds*/) {}
+    // True while what was set cannot be written (a full disk): the values are kept and retried.
+    virtual bool writeFailing() const { return false; }
     virtual size_t Size() const = 0;
 };
 

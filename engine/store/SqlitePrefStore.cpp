@@ -413,21 +413,56 @@ void SqlitePrefStore::DeleteAll() {
     clearAll_ = true;
 }
 
-// Writes the recorded changes in one transaction. On failure they are kept for the next commit.
 void SqlitePrefStore::Commit() {
-    if (!db_ || (pending_.empty() && !clearAll_)) return;
+    if (!db_ || held_ || (HasChanges() && !WriteChanges(false))) return;
+    if (SyncDue()) Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+}
+
+// Writes the recorded changes in one transaction. On failure they are kept for the next commit.
+// A commit that fails on a full disk may fail for want of room in the log, which a checkpoint
+// frees: so each retry checkpoints first.
+bool SqlitePrefStore::WriteChanges(bool flushing) {
+    if (writeFailing_ && (flushing || clock_ >= retryAt_)) {
+        retryAt_ = clock_ + kRetrySeconds;
+        Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+    }
     if (!WritePending()) {
         std::string error = LastError();
         if (!sqlite3_get_autocommit(db_.get())) Run(stmts_.rollback.get());
         ForgetIds();
         if (!writeFailing_) Log::Error("prefs: cannot write " + file_.string() + ": " + error);
         writeFailing_ = true;
-        return;
+        return false;
     }
     if (writeFailing_) Log::Info("prefs: writing " + file_.string() + " again");
     writeFailing_ = false;
     Written();
     clearAll_ = false;
+    if (!unsyncedSince_) unsyncedSince_ = clock_;
+    return true;
+}
+
+bool SqlitePrefStore::SyncDue() const {
+    if (!unsyncedSince_ || clock_ < retryAt_) return false;
+    return !sessionSynced_ || newRows_ || clock_ - *unsyncedSince_ >= kSyncSeconds;
+}
+
+// A checkpoint syncs the log before it copies it into the file, and the file after.
+bool SqlitePrefStore::Checkpoint(int mode) {
+    int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, mode, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        if (checkpointFailing_) Log::Info("prefs: checkpoints of " + file_.string() + " work again");
+        checkpointFailing_ = false;
+        unsyncedSince_.reset();
+        sessionSynced_ = true;
+        newRows_ = false;
+        return true;
+    }
+    retryAt_ = clock_ + kRetrySeconds;
+    if (IsLocked(rc)) return false;
+    if (!checkpointFailing_ && !writeFailing_) Log::Error("prefs: checkpoint failed: " + LastError());
+    checkpointFailing_ = true;
+    return false;
 }
 
 bool SqlitePrefStore::WritePending() {
@@ -458,6 +493,7 @@ bool SqlitePrefStore::WriteKey(Rows::value_type& row) {
         if (!Run(stmts_.update.get())) return false;
         if (sqlite3_changes(db_.get()) > 0) return true;
     }
+    if (written.id == 0) newRows_ = true;
     sqlite3_stmt* upsert = stmts_.upsert.get();
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsert, 2, kKindNames[static_cast<int>(kind)], -1, SQLITE_STATIC);
@@ -487,10 +523,8 @@ void SqlitePrefStore::ForgetIds() {
 }
 
 void SqlitePrefStore::Flush() {
-    Commit();
-    if (!db_ || writeFailing_) return;
-    int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) Log::Error("prefs: checkpoint failed: " + LastError());
+    if (!db_ || held_ || (HasChanges() && !WriteChanges(true))) return;
+    Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
 }
 
 bool SqlitePrefStore::Exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -500,6 +534,17 @@ bool SqlitePrefStore::Run(sqlite3_stmt* stmt, sqlite3_int64* rowid) {
     if (rc == SQLITE_ROW && rowid) *rowid = sqlite3_column_int64(stmt, 0);
     sqlite3_reset(stmt);  // every parameter is bound again before the next run
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+void SqlitePrefStore::KeepInMemory() {
+    for (Rows::value_type* row : pending_) {
+        row->second.pending = false;
+        row->second.value = nullptr;
+    }
+    pending_.clear();
+    clearAll_ = false;
+    Close();
+    keptInMemory_ = true;
 }
 
 std::string SqlitePrefStore::LastError() const { return db_ ? sqlite3_errmsg(db_.get()) : "no database"; }

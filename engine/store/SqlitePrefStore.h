@@ -17,6 +17,12 @@ namespace eng {
 //   prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)
 // Every value is loaded at open and read from memory. Sets and deletes are recorded and
 // written by Commit in one transaction, so a killed process loses at most the frame it was in.
+// A commit reaches the disk unsynced; a checkpoint syncs the log and the file: at the first
+// commit of a session, at one that gives a key its first row (a first-start choice), and once
+// the oldest unsynced commit is kSyncSeconds old on the game's clock. So a power cut takes at
+// most the last minute of play, and the frame's commit rarely waits on the disk.
+// While writes fail (a full disk) the changes are kept, and each retry first checkpoints,
+// which frees the log.
 // The connection holds the file's lock while it is open: a second copy of the game finds the
 // save in use, says so and keeps its own progress in memory, leaving the file as it was.
 // A file that is not a readable store is renamed aside (never deleted) and replaced by a fresh one.
@@ -48,9 +54,15 @@ public:
     void DeleteAll() override;
     size_t Size() const override { return cache_.Size(); }
 
+    static constexpr double kSyncSeconds = 60;
+    // How often a failing write or sync is tried again, on the game's clock (a flush always tries).
+    static constexpr double kRetrySeconds = 1;
+
     void Commit() override;
     // Commits and checkpoints the log into the database file.
     void Flush() override;
+    void AdvanceClock(double seconds) override { clock_ += seconds; }
+    bool writeFailing() const override { return writeFailing_; }
 
     // False when no file could be opened: values then live in memory only.
     bool persistent() const { return db_ != nullptr; }
@@ -58,6 +70,13 @@ public:
     bool readOnly() const { return readOnly_; }
     // True when another running copy of the game holds the file: values then live in memory only.
     bool inUse() const { return inUse_; }
+    // While held, commits and flushes write nothing and the changes wait in memory for the
+    // first commit after the release.
+    void HoldWrites(bool held) { held_ = held; }
+    // Writes nothing more for the rest of the session: changes not yet written stay in memory
+    // only, and the file is closed as it stands.
+    void KeepInMemory();
+    bool keptInMemory() const { return keptInMemory_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -88,6 +107,10 @@ private:
 
     bool Exec(const char* sql);
     bool Run(sqlite3_stmt* stmt, sqlite3_int64* rowid = nullptr);
+    bool HasChanges() const { return !pending_.empty() || clearAll_; }
+    bool WriteChanges(bool flushing);
+    bool SyncDue() const;
+    bool Checkpoint(int mode);
     bool WriteKey(Rows::value_type& row);
     void Written();
     void ForgetIds();
@@ -102,8 +125,17 @@ private:
     std::vector<Rows::value_type*> pending_;  // nodes stay put as the rows grow
     bool clearAll_ = false;
     bool writeFailing_ = false;
+    bool checkpointFailing_ = false;
+
+    double clock_ = 0;
+    std::optional<double> unsyncedSince_;  // the game time of the oldest commit not yet synced
+    bool sessionSynced_ = false;
+    bool newRows_ = false;  // an unsynced commit gave a key its first row
+    double retryAt_ = 0;
     bool readOnly_ = false;
     bool inUse_ = false;
+    bool keptInMemory_ = false;
+    bool held_ = false;
 
     SqliteDb db_;
     struct Statements {

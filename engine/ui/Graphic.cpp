@@ -14,6 +14,11 @@ Rect Graphic::rect() const {
     return RectTransform::RectOf(gameObject());
 }
 
+std::optional<Rect> Graphic::DrawnRect(const UIDrawState& state) const {
+    if (DrawColor(state).a <= 0) return std::nullopt;
+    return state.rect;
+}
+
 Color Graphic::DrawColor(const UIDrawState& state) const {
     Color c = color * tint_;
     c.a *= state.alpha;

@@ -37,6 +37,9 @@ public:
     Color tint() const { return tint_; }
 
     virtual void Draw(Renderer& renderer, const UIDrawState& state) = 0;
+    // The part of its rectangle (own space) that shows something when drawn with the state;
+    // nullopt when nothing shows (fully transparent).
+    virtual std::optional<Rect> DrawnRect(const UIDrawState& state) const;
 
 protected:
     Color DrawColor(const UIDrawState& state) const;

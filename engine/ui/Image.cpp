@@ -59,7 +59,11 @@ void Image::DrawSliced(Renderer& renderer, const UIDrawState& state, const Rect&
             Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             PixelRect src{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
             // A middle squeezed to nothing by shrunk borders would still paint a hairline.
-            if (src.w <= 0 || src.h <= 0 || cell.w < 1e-3f || cell.h < 1e-3f) continue;
+            if (cell.w < 1e-3f || cell.h < 1e-3f) continue;
+            // Borders that meet inside the sprite leave the middle no texels: it stretches the seam's.
+            if (src.w <= 0) src = {std::min(src.x, tw - 1), src.y, 1, src.h};
+            if (src.h <= 0) src = {src.x, std::min(src.y, th - 1), src.w, 1};
+            if (src.w <= 0 || src.h <= 0) continue;
             DrawRect(renderer, state, sprite_->texture.get(), src, cell, c);
         }
     }

@@ -7,12 +7,28 @@
 
 namespace eng {
 
+Rect Text::Placed(const Rect& r, glm::vec2 size) const {
+    int column = AnchorColumn(alignment);
+    int row = AnchorRow(alignment);
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - size.x) * 0.5f : r.x + r.w - size.x;
+    float y = row == 0 ? r.y + r.h - size.y : row == 1 ? r.y + (r.h - size.y) * 0.5f : r.y;
+    return {x, y, size.x, size.y};
+}
+
+std::optional<Rect> Text::DrawnRect(const UIDrawState& state) const {
+    if (text_.empty() || fontSize <= 0 || DrawColor(state).a <= 0) return std::nullopt;
+    if (drawnVersion_ != textVersion_) return state.rect;
+    if (!drawnSize_) return std::nullopt;
+    return Placed(state.rect, *drawnSize_);
+}
+
 void Text::Draw(Renderer& renderer, const UIDrawState& state) {
+    drawnVersion_ = textVersion_;
+    drawnSize_.reset();
     if (text_.empty() || fontSize <= 0) return;
     Rect r = state.rect;
     float ppu = state.pixelsPerUnit > 0 ? state.pixelsPerUnit : 1.0f;
     int column = AnchorColumn(alignment);
-    int row = AnchorRow(alignment);
     Color base = color * tint();
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
     int maxWidth = horizontalOverflow == HorizontalOverflow::Wrap ? std::max(1, static_cast<int>(r.w * ppu)) : 0;
@@ -42,11 +58,9 @@ void Text::Draw(Renderer& renderer, const UIDrawState& state) {
         shownH = static_cast<float>(std::min(cached_.lineCount, lines) * cached_.lineHeight);
         if (shownH <= 0) return;
     }
-    float w = texW / ppu, h = shownH / ppu;
-    float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
-    float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
+    drawnSize_ = glm::vec2(texW / ppu, shownH / ppu);
     Color c = Color::White().WithAlpha(base.a * state.alpha);
-    DrawRect(renderer, state, cached_.texture.get(), {0, 0, texW, shownH}, {x, y, w, h}, c);
+    DrawRect(renderer, state, cached_.texture.get(), {0, 0, texW, shownH}, Placed(r, *drawnSize_), c);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Anchor.h"
@@ -31,10 +32,16 @@ public:
     uint64_t textVersion() const { return textVersion_; }
 
     void Draw(Renderer& renderer, const UIDrawState& state) override;
+    // The lines as last drawn, placed in the rectangle by the alignment; the whole rectangle
+    // when the text changed since.
+    std::optional<Rect> DrawnRect(const UIDrawState& state) const override;
     // How many times the text was rasterised (for tests and profiling).
     int renderCount() const { return renderCount_; }
 
 private:
+    // A block of the size (own units) placed in the rectangle by the alignment.
+    Rect Placed(const Rect& r, glm::vec2 size) const;
+
     struct Key {
         std::string text;
         int pixelSize = 0;
@@ -51,6 +58,9 @@ private:
     TextImage cached_;
     bool hasCache_ = false;
     int renderCount_ = 0;
+    // The size of the block the last draw showed (nullopt: none), for the text of that version.
+    std::optional<glm::vec2> drawnSize_;
+    uint64_t drawnVersion_ = ~uint64_t{0};
 };
 
 }  // namespace eng

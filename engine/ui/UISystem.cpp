@@ -219,7 +219,7 @@ void UISystem::Visit(Layer& layer, GameObject& object, const Walk& parent, bool 
         }
     }
     if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        PixelRect area = Bounds(walk.toPixels, walk.rect);
+        PixelRect area = Bounds(walk.toPixels, mask->Kept(walk.rect));
         walk.clip = walk.clip ? Intersect(*walk.clip, area) : area;
     }
     float ppu = glm::length(glm::vec2(walk.toPixels[0][0], walk.toPixels[0][1]));
@@ -241,6 +241,23 @@ int UISystem::drawnGraphicCount() const {
     size_t count = 0;
     for (const Layer& layer : layers_) count += layer.items.size();
     return static_cast<int>(count);
+}
+
+std::vector<UISystem::Shown> UISystem::ShownGraphics() const {
+    std::vector<Shown> shown;
+    glm::vec2 size = screenSize();
+    const PixelRect screen{0, 0, size.x, size.y};
+    for (const Layer& layer : layers_) {
+        for (const Item& item : layer.items) {
+            if (item.alive.expired() || item.graphic->destroyed() || item.state.alpha <= 0) continue;
+            auto local = item.graphic->DrawnRect(item.state);
+            if (!local) continue;
+            PixelRect r = Intersect(Bounds(item.state.toPixels, *local), item.state.clip.value_or(screen));
+            r = Intersect(r, screen);
+            if (r.w > 0 && r.h > 0) shown.push_back({item.graphic, r});
+        }
+    }
+    return shown;
 }
 
 void UISystem::Draw() {

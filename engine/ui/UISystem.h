@@ -67,6 +67,14 @@ public:
 
     // The canvases drawn on their own, back to front, as of the last layout.
     const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // A graphic of the last layout that shows on the screen, with the output pixels (origin
+    // top-left) it covers, cut by its clip and the screen's edges.
+    struct Shown {
+        Graphic* graphic;
+        PixelRect rect;
+    };
+    // Back to front.
+    std::vector<Shown> ShownGraphics() const;
     int drawnGraphicCount() const;
 
     // Local units of an object to output pixels (origin top-left, y down), through its canvas.

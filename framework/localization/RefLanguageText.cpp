@@ -15,25 +15,40 @@ std::string EnglishText(const std::string& key) {
     return text;
 }
 
-std::string Column(const RefLanguage& row, SystemLanguage language) {
-    switch (language) {
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return row.CN;
-        case SystemLanguage::ChineseTraditional: return row.ZH_TW;
-        case SystemLanguage::German: return row.DE;
-        case SystemLanguage::Spanish: return row.ES;
-        case SystemLanguage::French: return row.FR;
-        case SystemLanguage::Indonesian: return row.ID;
-        case SystemLanguage::Italian: return row.IT;
-        case SystemLanguage::Japanese: return row.JA;
-        case SystemLanguage::Korean: return row.KO;
-        case SystemLanguage::Portuguese: return row.PT;
-        case SystemLanguage::Russian: return row.RU;
-        case SystemLanguage::Thai: return row.TH;
-        case SystemLanguage::Turkish: return row.TR;
-        case SystemLanguage::Vietnamese: return row.VI;
-        default: return EnglishText(row.Key);
+// The language table's column of each language; every other language reads the Key column.
+struct LanguageColumn {
+    SystemLanguage language;
+    const char* name;
+    std::string RefLanguage::*cell;
+};
+constexpr LanguageColumn kColumns[] = {
+    {SystemLanguage::Chinese, "CN", &RefLanguage::CN},
+    {SystemLanguage::ChineseSimplified, "CN", &RefLanguage::CN},
+    {SystemLanguage::ChineseTraditional, "ZH_TW", &RefLanguage::ZH_TW},
+    {SystemLanguage::German, "DE", &RefLanguage::DE},
+    {SystemLanguage::Spanish, "ES", &RefLanguage::ES},
+    {SystemLanguage::French, "FR", &RefLanguage::FR},
+    {SystemLanguage::Indonesian, "ID", &RefLanguage::ID},
+    {SystemLanguage::Italian, "IT", &RefLanguage::IT},
+    {SystemLanguage::Japanese, "JA", &RefLanguage::JA},
+    {SystemLanguage::Korean, "KO", &RefLanguage::KO},
+    {SystemLanguage::Portuguese, "PT", &RefLanguage::PT},
+    {SystemLanguage::Russian, "RU", &RefLanguage::RU},
+    {SystemLanguage::Thai, "TH", &RefLanguage::TH},
+    {SystemLanguage::Turkish, "TR", &RefLanguage::TR},
+    {SystemLanguage::Vietnamese, "VI", &RefLanguage::VI},
+};
+
+const LanguageColumn* ColumnOf(SystemLanguage language) {
+    for (const auto& column : kColumns) {
+        if (column.language == language) return &column;
     }
+    return nullptr;
+}
+
+std::string Column(const RefLanguage& row, SystemLanguage language) {
+    const LanguageColumn* column = ColumnOf(language);
+    return column ? row.*(column->cell) : EnglishText(row.Key);
 }
 
 std::string WithLineBreaks(const std::string& cell) {
@@ -51,6 +66,11 @@ std::string WithLineBreaks(const std::string& cell) {
 }
 
 }  // namespace
+
+std::string RefLanguage::ColumnName(SystemLanguage language) {
+    const LanguageColumn* column = ColumnOf(language);
+    return column ? column->name : "Key";
+}
 
 std::string RefLanguage::GetValue(const std::string& key) {
     if (key.empty()) return {};

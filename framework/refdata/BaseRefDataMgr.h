@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -86,6 +87,8 @@ public:
     }
 
     int pendings = 0;
+    // Tables whose file was missing or held no row: the shipped data is broken.
+    std::vector<std::string> failedTables;
 
 private:
     template <typename TValue>
@@ -93,6 +96,7 @@ private:
         ++pendings;
         LocalAssetMgr::Instance().Load_RefData(name, [this, &name](const std::string* text) {
             ParsedTable table = D2TableMgr::LoadTable(name, text, 2, 3);
+            if (table.empty()) failedTables.push_back(name);
             if (TableLoader::LoadByTable<TValue>(table)) --pendings;
         });
     }

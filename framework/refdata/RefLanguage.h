@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/SystemLanguage.h"
 #include "framework/localization/LangArg.h"
 
 #include "framework/refdata/RefRow.h"
@@ -14,6 +15,8 @@ public:
     static std::string GetValue(const std::string& key);
     // GetValue with "{0}", "{1}", ... filled from args; no args leaves the text as it is.
     static std::string GetValueParam(const std::string& key, const LangArgs& args);
+    // The name of the column a language reads ("Key" for English and every language without a column).
+    static std::string ColumnName(eng::SystemLanguage language);
 
     std::string Key;
     std::string CN;

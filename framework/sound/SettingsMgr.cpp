@@ -7,14 +7,11 @@
 
 using eng::SystemLanguage;
 
-void SettingsMgr::Init() {
-    m_openSound = LocalSave::GetBool(SOUND_KEY, true);
-    m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
-    m_openVibrate = LocalSave::GetBool(VIBRATE_KEY, true);
-    SoundMgr::Instance().SetMusicVol(musicValue, !m_openMusic);
-    SoundMgr::Instance().SetSoundVo(soundValue, !m_openSound);
+namespace {
 
-    languageDic = {
+// The languages the game offers, with their display names, in the picker's order.
+const std::vector<std::pair<SystemLanguage, std::string>>& Languages() {
+    static const std::vector<std::pair<SystemLanguage, std::string>> languages = {
         {SystemLanguage::English, "English"},
         {SystemLanguage::ChineseSimplified, "简体中文"},
         {SystemLanguage::ChineseTraditional, "繁體中文"},
@@ -31,21 +28,33 @@ void SettingsMgr::Init() {
         {SystemLanguage::Turkish, "Türk"},
         {SystemLanguage::Vietnamese, "Tiếng Việt"},
     };
+    return languages;
+}
+
+}  // namespace
+
+void SettingsMgr::Init() {
+    m_openSound = LocalSave::GetBool(SOUND_KEY, true);
+    m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
+    m_openVibrate = LocalSave::GetBool(VIBRATE_KEY, true);
+    SoundMgr::Instance().SetMusicVol(musicValue, !m_openMusic);
+    SoundMgr::Instance().SetSoundVo(soundValue, !m_openSound);
+
+    languageDic = Languages();
     ChooseLanguage();
 }
 
-void SettingsMgr::ChooseLanguage() {
-    if (LocalSave::HasKey(CUR_LANGUAGE_KEY)) {
-        SetCurLang(static_cast<SystemLanguage>(LocalSave::GetInt(CUR_LANGUAGE_KEY, 10)));
-        return;
-    }
+void SettingsMgr::ChooseLanguage() { SetCurLang(PlayerLanguage()); }
+
+SystemLanguage SettingsMgr::PlayerLanguage() const {
+    if (LocalSave::HasKey(CUR_LANGUAGE_KEY)) return static_cast<SystemLanguage>(LocalSave::GetInt(CUR_LANGUAGE_KEY, 10));
     SystemLanguage device = deviceLanguage ? deviceLanguage() : SystemLanguage::English;
     if (device == SystemLanguage::Chinese) device = SystemLanguage::ChineseSimplified;
-    SetCurLang(Offers(device) ? device : SystemLanguage::English);
+    return Offers(device) ? device : SystemLanguage::English;
 }
 
-bool SettingsMgr::Offers(SystemLanguage language) const {
-    for (const auto& entry : languageDic) {
+bool SettingsMgr::Offers(SystemLanguage language) {
+    for (const auto& entry : Languages()) {
         if (entry.first == language) return true;
     }
     return false;

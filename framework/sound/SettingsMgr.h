@@ -36,6 +36,9 @@ public:
     // Stores the language and posts LangChange.
     static void SetCurLang(eng::SystemLanguage language);
     std::string GetLanguageDesc(eng::SystemLanguage language) const;
+    // The language the player plays in: the stored choice, else the device's when offered, else
+    // English. Known before Init, while the first start waits for the privacy agreement.
+    eng::SystemLanguage PlayerLanguage() const;
 
     float musicValue = 0.5f;
     float soundValue = 1.0f;
@@ -46,7 +49,7 @@ public:
 
 private:
     void ChooseLanguage();
-    bool Offers(eng::SystemLanguage language) const;
+    static bool Offers(eng::SystemLanguage language);
 
     bool m_openSound = true;
     bool m_openMusic = true;

@@ -122,7 +122,10 @@ void RandomEggWindow::InitCtrl() {
     psRareDic[RandomEggRare::Epic] = WindowControls::Find(root, "Root/Animal/FX_Grade02");
     psRareDic[RandomEggRare::Rare] = WindowControls::Find(root, "Root/Animal/FX_Grade03");
     animalModelParent = WindowControls::Find(root, "Root/Animals");
-    if (animalModelParent) animalModelScale = animalModelParent->transform().localScale();
+    if (animalModelParent) {
+        animalModelScale = animalModelParent->transform().localScale();
+        animalModelHome = animalModelParent->transform().localPosition();
+    }
     for (const auto& [type, name] : EnumTraits<AnimalType>::members) {
         std::string view = "UIObject3D_" + std::string(name);
         if (auto* big = c.Get<TavoUIObject3D>("Root/Animals/" + view)) animalDic[type] = big;
@@ -190,6 +193,7 @@ void RandomEggWindow::OnPreOpen() {
 
 void RandomEggWindow::OnOpen() {
     scaleTween_.Kill();
+    moveTween_.Kill();
     SoundMgr::Instance().PlaySound("up");
     Reveal();
 }
@@ -203,8 +207,13 @@ void RandomEggWindow::Reveal() {
         if (!alive()) return;
         if (self->animEgg) self->animEgg->gameObject()->SetActive(false);
         self->PlayEggOpen();
+        // The animal pops out of the egg, then takes its place in the "New" plate.
         if (eng::GameObject* models = self->animalModelParent) {
-            models->transform().SetLocalScale(glm::vec3(0.0f));
+            eng::Transform& at = models->transform();
+            if (self->animEgg && at.parent()) {
+                at.SetLocalPosition(at.parent()->InverseTransformPoint(self->animEgg->gameObject()->transform().position()));
+            }
+            at.SetLocalScale(glm::vec3(0.0f));
             models->SetActive(true);
             self->scaleTween_ = eng::Tween::Scale(models->transform(), self->animalModelScale, 0.75f)
                                     .SetEase(eng::Ease::OutBack)
@@ -214,6 +223,11 @@ void RandomEggWindow::Reveal() {
             if (!alive()) return;
             WindowControls::Show(self->eggPageTr, false);
             WindowControls::Show(self->animalPageTr, true);
+            if (eng::GameObject* models = self->animalModelParent) {
+                self->moveTween_ = eng::Tween::LocalMove(models->transform(), self->animalModelHome, 0.35f)
+                                       .SetEase(eng::Ease::OutQuad)
+                                       .SetLink(models);
+            }
             TimeDelayCtrl::Instance().AddDelay(0.5f, [self, alive] {
                 if (!alive()) return;
                 if (!self->isGuide) {
@@ -250,11 +264,11 @@ void RandomEggWindow::ShowGuide() {
     UIRootTwoD* root = UIRootTwoD::Instance();
     eng::Canvas* tip = root && root->tipCanvas ? root->tipCanvas->GetComponent<eng::Canvas>() : nullptr;
     int order = tip ? tip->sortingOrder : 0;
-    // The step's element is lifted over the guide's veil, which lies over the rest of the window.
+    // The floor number, the rarity and the buttons stay over the guide's veil, which dims the rest
+    // of the window; the step's own element lies over the other two.
     for (size_t i = 0; i < guideCanvasList.size(); ++i) {
-        bool lifted = static_cast<int>(i) == curGuideID;
-        guideCanvasList[i]->overrideSorting = lifted;
-        guideCanvasList[i]->sortingOrder = order + (lifted ? 1 : 0);
+        guideCanvasList[i]->overrideSorting = true;
+        guideCanvasList[i]->sortingOrder = order + (static_cast<int>(i) == curGuideID ? 1 : 0);
     }
 }
 

@@ -60,6 +60,7 @@ public:
     std::map<RandomEggRare, eng::GameObject*> psRareDic;
     eng::GameObject* animalModelParent = nullptr;
     glm::vec3 animalModelScale{1.0f};
+    glm::vec3 animalModelHome{0.0f};  // its place in the "New" plate
     std::map<AnimalType, TavoUIObject3D*> animalDic;
     std::map<AnimalType, TavoUIObject3D*> oldAnimalDic;
     eng::Button* btnGuide = nullptr;
@@ -85,6 +86,7 @@ private:
     void FlyToFloor();
 
     eng::Tween scaleTween_;
+    eng::Tween moveTween_;
     eng::Tween burstTween_;
     int reveal_ = 0;  // the opening the running reveal belongs to
 };

@@ -29,6 +29,21 @@ float PremiumIconSize(RewardType type) {
     return 70;
 }
 
+void Place(eng::GameObject* side, const char* name, glm::vec2 at) {
+    if (eng::GameObject* child = side->Find(name)) child->GetComponent<eng::RectTransform>()->SetAnchoredPosition(at);
+}
+
+// Lays out a reward cell: icon over its count, both centred unless the claim button or the
+// check mark takes the cell's right; the icon grows upward so its count stays clear of it.
+void PlaceReward(eng::GameObject* side, float iconSize, bool besideMark) {
+    if (!side) return;
+    constexpr float kIconBottom = -26, kMarkShift = -50;
+    float x = besideMark ? kMarkShift : 0;
+    Place(side, "icon", {x, kIconBottom + iconSize / 2});
+    Place(side, "txtCount", {x, -46});
+    Place(side, "imgSpecial", {x - 50, kIconBottom + iconSize - 4});
+}
+
 eng::Vec3 PositionOf(eng::GameObject* object) { return object ? object->transform().position() : eng::Vec3(0.0f); }
 }  // namespace
 
@@ -87,10 +102,10 @@ void SeasonRewardView::Refresh() {
     Util::SetSprite(imgPremiumIcon, SeasonMgr::GetIconStr(row.ExtraReward, row.ExtraRewardValue, true), "UI");
     if (txtFreeCount) txtFreeCount->SetText(CountText(row.Reward, row.RewardValue, false));
     if (txtPremiumCount) txtPremiumCount->SetText(CountText(row.ExtraReward, row.ExtraRewardValue, true));
-    if (imgPremiumIcon) {
-        float size = PremiumIconSize(row.ExtraReward);
-        imgPremiumIcon->gameObject()->GetComponent<eng::RectTransform>()->sizeDelta = {size, size};
-    }
+    float premiumSize = PremiumIconSize(row.ExtraReward);
+    if (imgPremiumIcon) imgPremiumIcon->gameObject()->GetComponent<eng::RectTransform>()->sizeDelta = {premiumSize, premiumSize};
+    PlaceReward(FreeTr, 80, info->CanGet(false) || info->IsCollected(false));
+    PlaceReward(premiumTr, premiumSize, info->CanGet(true) || info->IsCollected(true));
     Util::SetActiveExpend(imgSpecial, row.ExtraReward == RewardType::ManagerCard || IsAnimal(row.ExtraReward));
     Util::SetActiveExpend(imgFreeGet, info->IsCollected(false));
     Util::SetActiveExpend(imgPremiumGet, info->IsCollected(true));

@@ -11,7 +11,8 @@
 #include "live/season/SeasonMgr.h"
 #include "live/spin/SpinMgr.h"
 #include "live/tip/TipMgr.h"
-#include "mainui/LaterWindow.h"
+#include "mainui/ChestWindow.h"
+#include "mainui/ManagerInfoWindow.h"
 
 void SpecialReward::SetReward(RewardType type, int _value) {
     value = _value;
@@ -57,14 +58,14 @@ void SpecialReward::Collect(glm::vec3) const {
             if (ManagerCardInfo* card = cards.GetCardInfo(cards.GetRandomIAPCard(ManagerCardIAPGetType::IAP, 0)))
             {
                 card->Unlock();
-                LaterWindow::Open("ManagerInfoWindow");
+                ManagerInfoWindow::OpenWindow(card, false, false);
             }
             break;
         }
         case RewardType::Chest:
             if (TipChestInfo* chest = TipMgr::Instance().GetChestInfo(value)) {
                 chest->SetFreeCount(chest->FreeCount() + 1);
-                LaterWindow::Open("ChestWindow");
+                ChestWindow::OpenWindow(chest);
             }
             break;
         case RewardType::SpeedUp: Send::SendMsg(SendType::OpenBoost, {static_cast<double>(value)}); break;

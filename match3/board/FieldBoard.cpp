@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "match3/board/Square.h"
 #include "match3/flow/LevelManager.h"
@@ -310,7 +311,9 @@ void FieldBoard::ChangeFoundCombines(const std::vector<std::vector<Item*>>& list
 void FieldBoard::DeleteMatches() {
     auto* lm = LM();
     if (!lm) return;
-    for (int round = 0; round < 1000; ++round) {
+    constexpr int kRounds = 1000;
+    bool cleared = false;
+    for (int round = 0; round < kRounds && !cleared; ++round) {
         std::vector<CombinePtr> found;
         auto combines = lm->combineManager().GetCombines(*this, &found);
         std::vector<std::vector<Item*>> lists;
@@ -322,7 +325,11 @@ void FieldBoard::DeleteMatches() {
         auto block = lm->ai.GetMarmaladeCombines(*this);
         if (!block.empty()) ChangeFoundCombines({block});
         bool anyFound = std::any_of(again.begin(), again.end(), [](auto& c) { return !c->items.empty(); });
-        if (last.empty() && !anyFound && block.empty()) break;
+        cleared = last.empty() && !anyFound && block.empty();
+    }
+    if (!cleared) {
+        eng::Log::Error("FieldBoard: matches still on the first fill after " + std::to_string(kRounds) +
+                        " recolourings");
     }
     for (Item* p : GetItems(false, nullptr, true)) p->hidden = false;
 }
@@ -514,7 +521,9 @@ bool FieldBoard::AtRest() const {
 
 void FieldBoard::Settle() {
     if (AtRest()) return;
-    for (int round = 0; round < 10000; ++round) {
+    constexpr int kRounds = 10000;
+    bool rested = false;
+    for (int round = 0; round < kRounds && !rested; ++round) {
         bool changed = FinishDestroys(0, true);
         for (int inner = 0; inner < 10000; ++inner) {
             // Falls, refills and slides all need a free cell to go to.
@@ -534,6 +543,10 @@ void FieldBoard::Settle() {
         for (Square* sq : updateOrder_)
             if (Item* p = sq->item(); p && p->landTimer > 0) p->landTimer = 0;
         changed |= RunLandings();
-        if (!changed && !AnyPendingDestroy()) break;
+        rested = !changed && !AnyPendingDestroy();
+    }
+    if (!rested && !settleGaveUp_) {
+        eng::Log::Error("FieldBoard: the board is still moving after " + std::to_string(kRounds) + " settling rounds");
+        settleGaveUp_ = true;
     }
 }

@@ -102,4 +102,5 @@ private:
 
     std::vector<std::vector<Square*>> sequences_;
     std::vector<Square*> updateOrder_;
+    bool settleGaveUp_ = false;  // said once in the log
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "match3/board/FieldBoard.h"
+#include "match3/flow/AnimateItems.h"
 #include "match3/flow/LevelManager.h"
 #include "match3/level/LevelData.h"
 #include "match3/pieces/Item.h"
@@ -176,18 +177,65 @@ void Square::DestroyBlock(bool destroyTarget) {
     if (item_ && item_->currentType == SSItemsTypes::SPIRAL) item_->DestroyItem(false, true, nullptr, false);
     if (!subSquares.empty()) {
         if ((Top().cannotBeDestroy && !destroyTarget) || type == SSSquareTypes::JellyBlock) return;
+        std::string sprite = SquareTypeName(subSquares.back().type);
+        if (!subSquares.back().targetMarked && lm) {
+            // A layer no target counts drops off the board; one flight per cell at a time.
+            if (lm->FlightFrom(this)) return;
+            glm::vec2 at = WorldPosition();
+            AnimateItems::Launch(*lm, at, {at.x, -5.f}, sprite, -1, nullptr, false, this);
+        }
         LevelData* level = Level();
         if (level && level->targetObject) level->targetObject->CheckSquare({this});
         if (subSquares.back().type == SSSquareTypes::ThrivingBlock && lm) lm->thrivingBlockDestroyed = true;
         if (lm) {
             lm->ShowEffect("layer", WorldPosition(), 0.45f, -1);
-            lm->effects.back().sprite = SquareTypeName(subSquares.back().type);
+            lm->effects.back().sprite = sprite;
         }
         subSquares.pop_back();
         RefreshType();
         if (CanGoInto() && !item_) SetItem(nullptr);
     }
+    if (IsSquareToClear() && lm) lm->StartRoutine(CheckClearTarget(), "CheckClearTarget");
     if (!IsNone() && !IsObstacle() && !item_) SetItem(nullptr);
+}
+
+bool Square::IsSquareToClear() const {
+    LevelData* level = Level();
+    if (!level || !level->IsTargetByActionExist(SSCollectingTypes::Clear)) return false;
+    auto sprites = level->GetTargetSprites();
+    return std::find(sprites.begin(), sprites.end(), GetSprite()) != sprites.end();
+}
+
+bool Square::IsCleared() const {
+    if (subSquares.empty() || !field) return false;
+    const SquareLayer& top = subSquares.back();
+    const void* anchor = top.anchor ? top.anchor : this;
+    // A shared block is cleared once it is the top of every cell it covers.
+    for (Square* sq : field->squaresArray) {
+        if (!sq) continue;
+        for (size_t i = 0; i < sq->subSquares.size(); ++i) {
+            const SquareLayer& l = sq->subSquares[i];
+            bool same = l.type == top.type && (l.anchor == anchor || (sq == anchor && !l.anchor));
+            if (same && i + 1 != sq->subSquares.size()) return false;
+        }
+    }
+    return true;
+}
+
+eng::Routine Square::CheckClearTarget() {
+    auto* lm = LevelManager::Instance();
+    if (lm->AnimScale() > 0) co_await eng::WaitSeconds{1.5f};
+    LevelData* level = Level();
+    if (!level || !IsCleared()) co_return;
+    bool counted = false;
+    for (TargetCounter* c : level->GetTargetsByAction(SSCollectingTypes::Clear))
+        if (c->extraObject == GetSprite()) {
+            c->CheckTarget({this}, false);
+            counted = true;
+        }
+    if (!counted) co_return;
+    destroyIteration = 0;
+    DestroyBlock(true);
 }
 
 // ---- pieces ----
@@ -208,6 +256,7 @@ Item* Square::GenItem(bool falling, SSItemsTypes itemType, int color, const Item
     }
     piece->square = this;
     piece->field = field;
+    piece->CheckPlusFive();
     if (color == -1)
         piece->GenColor();
     else

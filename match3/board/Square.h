@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/routine/Routine.h"
 #include "match3/board/BlockTemplates.h"
 #include "match3/level/LevelRecords.h"
 #include "match3/pool/PoolObject.h"
@@ -111,6 +112,10 @@ public:
     void CreateSubblock(SSSquareTypes layerType, const SquareTypeLayer& layer);
     void CreateObstacle(SSSquareTypes obstacleType, int obLayer);
     void DestroyBlock(bool destroyTarget);
+    // The top layer is the top of every cell it covers.
+    bool IsCleared() const;
+    // A Clear target counts this cell's picture.
+    bool IsSquareToClear() const;
 
     // Pieces.
     Item* GenItem(bool falling, SSItemsTypes itemType, int color, const ItemForEditor* editorItem);
@@ -172,6 +177,8 @@ private:
     void AddLayer(SquareLayer layer);
     void RefreshType();
     void HitNeighbours();
+    // A hit square is looked at again after 1.5 s: a cleared target layer is counted and taken.
+    eng::Routine CheckClearTarget();
     Item* item_ = nullptr;
     std::array<Square*, 9> near_{};  // the 3 x 3 block by NearIndex
     mutable FloatPair slideDirection_{0, 0};

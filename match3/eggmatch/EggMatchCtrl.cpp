@@ -23,6 +23,7 @@
 #include "match3/gui/Match3GameWindow.h"
 #include "match3/level/LevelData.h"
 #include "match3/level/LoadingManager.h"
+#include "match3/pieces/BombFailedAnimation.h"
 #include "match3/pieces/Item.h"
 #include "match3/pieces/itemTimeBomb.h"
 #include "platform/PlatformManager.h"
@@ -179,7 +180,7 @@ void EggMatchCtrl::OnMatch(glm::vec2 worldPos) {
 }
 
 double EggMatchCtrl::LimitGain() const {
-    double factor = static_cast<double>(flyMul) * 300.0;
+    float factor = flyMul * 300.f;  // single precision: exactly 90 with the defaults
     return FactoryMgr::Instance().secondIncome * static_cast<double>(JsonMgr::Instance().jsonInfo.ad_reward_mul) *
            factor;
 }
@@ -230,7 +231,10 @@ void EggMatchCtrl::Retry() {
     if (level.limit <= 0) {
         level.limit += level.limitType == SSLIMIT::TIME ? retryTimer : retryMoves;
     } else if (FieldBoard* board = lm->field()) {
-        for (Item* bomb : itemTimeBomb::Bombs(*board)) bomb->timer += retryMoves;
+        for (Item* bomb : itemTimeBomb::Bombs(*board)) {
+            bomb->timer += retryMoves;
+            BombFailedAnimation::Reset(*bomb);
+        }
     }
     lm->SetGameStatus(SSGameState::Playing);
 }

@@ -12,6 +12,5 @@ struct BoardEffect {
     float seconds = 0.5f;
     int color = -1;
     bool horizontal = false;
-    std::string sprite;  // collect flight: the piece's picture
-    int slot = 0;        // collect flight: the target icon it flies to
+    std::string sprite;  // broken layer: its kind
 };

@@ -8,9 +8,12 @@
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
 #include "match3/core/LinqUtils.h"
+#include "match3/flow/AnimateItems.h"
 #include "match3/level/LevelData.h"
 #include "match3/level/LoadingManager.h"
+#include "match3/pieces/BombFailedAnimation.h"
 #include "match3/pieces/Item.h"
+#include "match3/pieces/ItemKind.h"
 #include "match3/pieces/itemTimeBomb.h"
 #include "match3/pool/ObjectPooler.h"
 
@@ -59,6 +62,27 @@ std::vector<Item*> LevelManager::GetItemsAround9(const Square& square) const {
     return out;
 }
 
+glm::vec2 LevelManager::GetTargetGUIPosition(const std::string& sprite) const {
+    for (auto& icon : targetIcons)
+        if (icon.sprite == sprite) return icon.position;
+    return targetIcons.empty() ? glm::vec2{0, 0} : targetIcons.front().position;
+}
+
+bool LevelManager::FlightFrom(const void* linkObjectHash) const {
+    return std::any_of(animateItems.begin(), animateItems.end(),
+                       [&](AnimateItems* f) { return f->linkObjectHash == linkObjectHash; });
+}
+
+bool LevelManager::WaitWhileCollect() const {
+    return std::any_of(animateItems.begin(), animateItems.end(), [](AnimateItems* f) { return f->target && f->active(); });
+}
+
+void LevelManager::DropFlights() {
+    auto flights = std::move(animateItems);
+    animateItems.clear();
+    for (AnimateItems* f : flights) f->Drop();
+}
+
 void LevelManager::ShowEffect(const char* name, glm::vec2 at, float seconds, int color) {
     if (effects.size() >= 256) effects.pop_front();
     BoardEffect e;
@@ -105,7 +129,10 @@ void LevelManager::SetGameStatus(SSGameState state) {
             OnPlaying.Invoke();
             break;
         case SSGameState::GameOver:
+            OnLose.Invoke();
+            break;
         case SSGameState::BombFailed:
+            if (FieldBoard* board = field()) BombFailedAnimation::Play(*this, *board);
             OnLose.Invoke();
             break;
         case SSGameState::ChangeSubLevel:
@@ -141,6 +168,7 @@ void LevelManager::PrepareGame() {
 
 bool LevelManager::LoadLevel(int level) {
     levelLoaded = false;
+    DropFlights();  // their counters go with the old level
     levelData = levelSource ? levelSource(level) : LoadingManager::LoadForPlay(level, levelData);
     if (!levelData) {
         eng::Log::Error("LevelManager: level " + std::to_string(level) + " could not be loaded");
@@ -210,11 +238,6 @@ void LevelManager::ChangeSubLevel() {
 
 void LevelManager::CheckWinLose() {
     if (gameStatus != SSGameState::Playing || !levelData) return;
-    // A bomb of the board in play at 0 loses the level before any other test, a board change included.
-    if (field() && itemTimeBomb::AnyExploded(*field())) {
-        SetGameStatus(SSGameState::BombFailed);
-        return;
-    }
     if (levelData->limit <= 0) {
         levelData->limit = 0;
         SetGameStatus(levelData->IsTotalTargetReached() ? SSGameState::PreWinAnimations : SSGameState::GameOver);
@@ -222,6 +245,11 @@ void LevelManager::CheckWinLose() {
     }
     if (levelData->IsTotalTargetReached() && !levelData->WaitForMoveOut()) {
         SetGameStatus(SSGameState::PreWinAnimations);
+        return;
+    }
+    // A bomb at 0 loses before a board change starts, so no camera move brings the lost level back to play.
+    if (field() && itemTimeBomb::AnyExploded(*field())) {
+        SetGameStatus(SSGameState::BombFailed);
         return;
     }
     if (levelData->IsTargetReachedSublevel() && GetLastSubLevel() >= 2 && currentSubLevel_ < GetLastSubLevel())
@@ -294,9 +322,10 @@ void LevelManager::RecycleAll() {
     flies.clear();
     effects.clear();
     pauses.Clear();
+    blockers.clear();
     stopFall = 0;
     thrivingCreated_ = false;
-    animateItems = 0;
+    DropFlights();
     pipeline.Clear();
 }
 
@@ -395,7 +424,7 @@ eng::Routine LevelManager::FallingDown() {
         }
         if (StopFall()) co_await eng::WaitWhile{[this] { return StopFall(); }};
         while (BoardBusy()) co_await eng::NextFrame{};
-        if (animateItems > 0) co_await eng::WaitUntil{[this] { return animateItems == 0; }};
+        if (WaitWhileCollect()) co_await eng::WaitWhile{[this] { return WaitWhileCollect(); }};
 
         std::vector<CombinePtr> found;
         auto combines = combineManager().GetCombines(*board, &found);
@@ -414,7 +443,7 @@ eng::Routine LevelManager::FallingDown() {
                     p->destroyNext = true;
                 }
             }
-            if (animateItems == 0 && levelData)
+            if (animateItems.empty() && levelData)
                 for (auto& counter : levelData->TargetCounters) counter->GetCount(false);
         }
         // Nothing new to destroy this pass: let a frame of game time pass before the next one.
@@ -436,7 +465,7 @@ eng::Routine LevelManager::FallingDown() {
     if (gameStatus == SSGameState::Playing) {
         RestartHintSearch();
         if (gameStatus == SSGameState::Playing) {
-            if (animateItems > 0) co_await eng::WaitUntil{[this] { return animateItems == 0; }};
+            if (!animateItems.empty()) co_await eng::WaitUntil{[this] { return animateItems.empty(); }};
             if (FieldBoard* board = field()) itemTimeBomb::OnTurnEnd(*board);
             SpreadThriving();
             OnTurnEnd.Invoke();
@@ -545,7 +574,7 @@ eng::Routine LevelManager::PreWinLoop(int limit) {
             auto extras = board->GetAllExtaItems();
             std::erase_if(extras, [](Item* p) { return p->destroying; });
             if (extras.empty()) break;
-            extras.front()->DestroyItem(false, true, nullptr, false);
+            FireExtra(*board, *extras.front());
             dragBlocked_ = true;
             if (skipWin) co_return;
             if (AnimScale() > 0)
@@ -564,6 +593,15 @@ eng::Routine LevelManager::PreWinLoop(int limit) {
     FindMatches();
     if (dragBlocked_) co_await eng::WaitWhile{[this] { return dragBlocked_; }};
     if (!skipWin && AnimScale() > 0) co_await eng::WaitSeconds{1.f};
+}
+
+void LevelManager::FireExtra(FieldBoard& board, Item& piece) {
+    auto random = board.GetRandomItems(1);
+    // A colour bomb goes off against a random piece; with none left it is destroyed like the others.
+    if (piece.currentType == SSItemsTypes::MULTICOLOR && !random.empty())
+        ItemKind::Check(piece, *random.front());
+    else
+        piece.DestroyItem(false, true, nullptr, false);
 }
 
 // ---- input ----
@@ -651,6 +689,7 @@ void LevelManager::Update() {
             dragged->SwitchDirection(dragged->deltaPos);
     }
     pipeline.Process();
+    GameBlocker::Update(*this);
     if (!board || gameStatus == SSGameState::WaitStart) return;
     if (instantAnimation)
         board->Settle();

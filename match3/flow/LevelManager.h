@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "match3/core/M3Types.h"
 #include "match3/flow/DestroyingPipeline.h"
+#include "match3/flow/GameBlocker.h"
 #include "match3/flow/BoardEffect.h"
 #include "match3/flow/M3Event.h"
 #include "match3/flow/PauseGuard.h"
@@ -17,6 +18,7 @@
 #include "match3/match/AI.h"
 #include "match3/match/CombineManager.h"
 
+class AnimateItems;
 class FieldBoard;
 class Item;
 class Square;
@@ -40,13 +42,20 @@ public:
     Item* lastSwitchedItem = nullptr;
     SSGameState gameStatus = SSGameState::WaitStart;
     SSBoostType ActivatedBoostType = SSBoostType::None;
-    int animateItems = 0;  // collect flights in the air
+    std::vector<AnimateItems*> animateItems;  // collect flights in the air
+    // Where each target icon of the display is, in board units (the window keeps it current).
+    struct TargetIcon {
+        std::string sprite;
+        glm::vec2 position;
+    };
+    std::vector<TargetIcon> targetIcons;
     std::vector<FieldBoard*> fieldBoards;
     int currentLevel = 1;
     bool levelLoaded = false;
     std::shared_ptr<LevelData> levelData;
     int BoostPackage = 0, BoostColorfullBomb = 0, BoostStriped = 0, BoostMarmalade = 0;
     int stopFall = 0;  // fall blockers present
+    std::vector<GameBlocker> blockers;  // put on pieces of a two-bonus swap
     int combo = 0;
     float waitAfterFall = 0.02f;
     bool findMatchesStarted = false;
@@ -74,6 +83,12 @@ public:
     void ShowEffect(const char* name, glm::vec2 at, float seconds, int color);
     void StripedShow(glm::vec2 at, bool horizontal, int color);
     void ShowLightning(glm::vec2 from, glm::vec2 to);
+    // The icon of the target showing `sprite`, else the first icon, else the origin.
+    glm::vec2 GetTargetGUIPosition(const std::string& sprite) const;
+    // A collect flight from this square is in the air.
+    bool FlightFrom(const void* linkObjectHash) const;
+    // Target flights are in the air: the turn loop waits for them.
+    bool WaitWhileCollect() const;
     // Pieces around a square: the 3 x 3 block's pieces, the square's own last.
     std::vector<Item*> GetItemsAround9(const Square& square) const;
 
@@ -140,11 +155,14 @@ private:
     eng::Routine AnimateField(glm::vec2 destination);
     eng::Routine PreWinAnimationsCor();
     eng::Routine PreWinLoop(int limit);
+    // The pre-win sequence sets off a bonus piece left on the board.
+    void FireExtra(FieldBoard& board, Item& piece);
     eng::Routine ResetBlock(int id);
     eng::Routine DelaySwitch(eng::Routine routine);
     eng::Routine BoostShot(Square* square, SSBoostType type);
     eng::Routine DelayedCallCor(float seconds, std::function<void()> action);
     void ReGenLevel();
+    void DropFlights();
 
     static inline LevelManager* instance_ = nullptr;
     std::unique_ptr<CombineManager> combineManager_;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
+#include "match3/flow/AnimateItems.h"
 #include "match3/flow/Counter_.h"
 #include "match3/flow/LevelManager.h"
 #include "match3/pieces/Item.h"
@@ -17,6 +18,7 @@ void Match3Scene::RegisterTemplates(ObjectPooler& pool) {
     }
     pool.RegisterTemplate("Blocks", "Square", [] { return std::make_unique<Square>(); });
     pool.RegisterTemplate("New", "FieldBoard", [] { return std::make_unique<FieldBoard>(); });
+    pool.RegisterTemplate(ObjectPooler::newPath, AnimateItems::kName, [] { return std::make_unique<AnimateItems>(); });
 }
 
 Match3Scene Match3Scene::Create() {

@@ -14,6 +14,7 @@
 #include "framework/window/UIRootTwoD.h"
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
+#include "match3/flow/AnimateItems.h"
 #include "match3/flow/LevelManager.h"
 #include "match3/pieces/Item.h"
 
@@ -294,8 +295,8 @@ glm::vec2 Match3BoardView::PushOffset(glm::vec2 world) const {
 }
 
 void Match3BoardView::DrawPiece(Ctx& c, const Item& p, double now) {
-    glm::vec2 at = WorldToLocal(p.position) + PushOffset(p.position);
-    float size = cell_ * 0.9f;
+    glm::vec2 at = WorldToLocal(p.position + p.failShake) + PushOffset(p.position);
+    float size = cell_ * 0.9f * p.failScale;
     float alpha = 1;
     if (p.destroying && !p.destroyRoutineStarted && p.field && p.field->destroyTime > 0) {
         // Shrinks with a burst of its colour as it goes.
@@ -310,18 +311,24 @@ void Match3BoardView::DrawPiece(Ctx& c, const Item& p, double now) {
     if (p.tutorialUsableItem) size *= 1 + 0.06f * std::sin(static_cast<float>(now) * 8);
     const char* kind = KindSprite(p.currentType);
     if (kind) {
-        Quad(c, kind, at, glm::vec2(size), 0, tint);
+        Quad(c, kind, at, glm::vec2(size), p.failAngle, tint);
     } else {
         Quad(c, "item_" + std::to_string(std::clamp(p.color(), 0, 5)), at, glm::vec2(size), 0, tint);
         if (p.currentType == SSItemsTypes::HORIZONTAL_STRIPED) Quad(c, "stripe_h", at, glm::vec2(size), 0, tint);
         if (p.currentType == SSItemsTypes::VERTICAL_STRIPED) Quad(c, "stripe_v", at, glm::vec2(size), 0, tint);
         if (p.currentType == SSItemsTypes::PACKAGE) Quad(c, "package", at, glm::vec2(size), 0, tint);
     }
+    if (p.plusTime) {
+        // The "+5" time marker in the piece's lower right corner.
+        glm::vec2 badge = at + glm::vec2(cell_ * 0.26f, -cell_ * 0.26f);
+        Quad(c, "dot", badge, glm::vec2(cell_ * 0.46f), 0, eng::Color::Rgba8(0x2F, 0x9E, 0x44).WithAlpha(alpha));
+        DrawLabel(c, "+5", badge, eng::Color::White().WithAlpha(alpha), cell_ * 0.3f);
+    }
     if (p.currentType == SSItemsTypes::TimeBomb) {
         bool warn = p.warnAt >= 0 && now - p.warnAt < 0.9;
         float pulse = warn ? 1 + 0.2f * std::fabs(std::sin(static_cast<float>(now - p.warnAt) * kPi / 0.6f)) : 1;
         eng::Color col = p.timer <= 2 ? eng::Color::Rgba8(0xEE, 0x5A, 0x4F) : eng::Color::Rgba8(73, 73, 73);
-        DrawNumber(c, p.timer, at + glm::vec2(0, -cell_ * 0.08f), col, cell_ * 0.36f * pulse);
+        DrawNumber(c, p.timer, at + glm::vec2(0, -cell_ * 0.08f * p.failScale), col, cell_ * 0.36f * pulse * p.failScale);
     }
 }
 
@@ -382,6 +389,13 @@ void Match3BoardView::DrawEffect(Ctx& c, const BoardEffect& e, float k) {
             Quad(c, "ring", p, glm::vec2(cell_ * (0.5f - i * 0.05f)), 0,
                  eng::Color::Rgba8(0xFF, 0xE0, 0x60).WithAlpha(1 - i / 8.f));
         }
+    } else if (e.name == "wave") {
+        // A failed bomb's shock wave sweeps out over the board.
+        Quad(c, "ring", at, glm::vec2(cell_ * (1 + 25 * k)), 0, eng::Color::Rgba8(0xFF, 0xB0, 0x50).WithAlpha(0.8f * (1 - k)));
+    } else if (e.name == "plusTime") {
+        // A paid-out marker rises and fades where its piece was.
+        glm::vec2 up = at + glm::vec2(0, cell_ * 1.2f * k);
+        DrawLabel(c, "+5", up, eng::Color::Rgba8(0x2F, 0x9E, 0x44).WithAlpha(1 - k), cell_ * (0.45f + 0.2f * k));
     } else if (e.name == "layer") {
         // A broken layer bursts off its cell.
         SSSquareTypes type = SSSquareTypes::NONE;
@@ -389,7 +403,7 @@ void Match3BoardView::DrawEffect(Ctx& c, const BoardEffect& e, float k) {
         bool under = false;
         if (const char* name = LayerSprite(type, under))
             Quad(c, name, at, glm::vec2(cell_ * (1 + 0.5f * k)), 0, eng::Color::White().WithAlpha(1 - k));
-    } else if (e.name != "collect") {
+    } else {
         // Explosions: an expanding ring with a golden core.
         bool wide = e.name == "_ExplosionAround" || e.name == "area_explosion" || e.name == "CircleExpl";
         float reach = wide ? 3.2f : 1.4f;
@@ -400,16 +414,17 @@ void Match3BoardView::DrawEffect(Ctx& c, const BoardEffect& e, float k) {
 }
 
 void Match3BoardView::DrawCollects(Ctx& c, LevelManager& lm) {
-    for (const BoardEffect& e : lm.effects) {
-        if (e.name != "collect" || e.slot >= static_cast<int>(targetIcons.size())) continue;
-        float k = std::clamp(static_cast<float>((c.now - e.start) / e.seconds), 0.f, 1.f);
-        // Up and over to the icon, shrinking as it lands.
-        glm::vec2 from = WorldToLocal(e.from), to = targetIcons[e.slot];
-        float ease = k * k * (3 - 2 * k);
-        glm::vec2 at = from + (to - from) * ease + glm::vec2(0, std::sin(k * kPi) * cell_ * 1.5f);
-        float size = cell_ * (0.9f - 0.3f * k);
-        std::string name = e.sprite.rfind("item_", 0) == 0 ? e.sprite : "item_" + std::to_string(std::clamp(e.color, 0, 5));
-        Quad(c, name, at, glm::vec2(size), 0, eng::Color::White().WithAlpha(k > 0.9f ? (1 - k) * 10 : 1));
+    for (const AnimateItems* f : lm.animateItems) {
+        SSSquareTypes layer = SSSquareTypes::NONE;
+        bool under = false;
+        std::string name = "item_" + std::to_string(std::clamp(f->color, 0, 5));
+        if (f->sprite.rfind("item_", 0) == 0) {
+            name = f->sprite;
+        } else if (ParseSquareType(f->sprite, layer)) {
+            if (const char* sprite = LayerSprite(layer, under)) name = sprite;
+        }
+        // Drawn at the piece's size at the flight's start scale of one half.
+        Quad(c, name, WorldToLocal(f->position), glm::vec2(cell_ * 0.9f * f->scale * 2), f->angle);
     }
 }
 
@@ -433,13 +448,17 @@ void Match3BoardView::DrawFlies(Ctx& c, LevelManager& lm) {
 }
 
 void Match3BoardView::DrawNumber(Ctx& c, int value, glm::vec2 at, eng::Color color, float height) {
-    auto it = numbers_.find(value);
-    if (it == numbers_.end()) {
+    DrawLabel(c, std::to_string(value), at, color, height);
+}
+
+void Match3BoardView::DrawLabel(Ctx& c, const std::string& text, glm::vec2 at, eng::Color color, float height) {
+    auto it = labels_.find(text);
+    if (it == labels_.end()) {
         eng::TextRequest req;
-        req.runs.push_back({std::to_string(value), eng::Color::White()});
+        req.runs.push_back({text, eng::Color::White()});
         req.pixelSize = 48;
         req.align = eng::TextAlign::Center;
-        it = numbers_.emplace(value, c.r.RenderText(req).texture).first;
+        it = labels_.emplace(text, c.r.RenderText(req).texture).first;
     }
     const eng::Texture* tex = it->second.get();
     if (!tex) return;

@@ -39,8 +39,6 @@ public:
     glm::vec2 WorldToLocal(glm::vec2 world) const { return centre_ + (world - boardCentre_) * scale_; }
     glm::vec2 LocalToWorld(glm::vec2 local) const { return boardCentre_ + (local - centre_) / scale_; }
     float cellSize() const { return cell_; }
-    // Where the target icons are, in this view's local units (collect flights end there).
-    std::vector<glm::vec2> targetIcons;
     // Draws only the tutorial's pieces, above the dimming mask; takes no input.
     void SetTutorialOverlay(Match3BoardView* board);
 
@@ -70,6 +68,7 @@ private:
     std::vector<std::pair<glm::vec2, float>> pushes_;
     void DrawCollects(Ctx& c, LevelManager& lm);
     void DrawNumber(Ctx& c, int value, glm::vec2 at, eng::Color color, float height);
+    void DrawLabel(Ctx& c, const std::string& text, glm::vec2 at, eng::Color color, float height);
     // A sprite centred at a local point, turned by `angle` degrees.
     void Quad(Ctx& c, const std::string& sprite, glm::vec2 at, glm::vec2 size, float angle = 0, eng::Color tint = eng::Color::White());
     const eng::Sprite* SpriteOf(const std::string& name);
@@ -78,7 +77,7 @@ private:
     std::optional<eng::PixelRect> clip_;
 
     std::map<std::string, std::shared_ptr<eng::Sprite>> sprites_;
-    std::map<int, std::shared_ptr<eng::Texture>> numbers_;
+    std::map<std::string, std::shared_ptr<eng::Texture>> labels_;
     std::map<const void*, std::deque<glm::vec2>> trails_;
     glm::vec2 centre_{0, 0}, boardCentre_{0, 0}, boardSize_{1, 1};
     float scale_ = 1, cell_ = 1;

@@ -71,8 +71,10 @@ void Match3GameWindow::InitCtrl() {
         slot.icon = Util::GetChildControl<eng::Image>(slot.go, "icon");
         slot.count = Util::GetChildControl<eng::Text>(slot.go, "txt");
         slot.check = slot.go ? slot.go->Find("check") : nullptr;
+        slot.uncheck = slot.go ? slot.go->Find("uncheck") : nullptr;
         targets_.push_back(slot);
     }
+    txtTargetDescription = Util::GetChildControl<eng::Text>(root, "Root/TopPanel/Targets/description");
     if (eng::GameObject* view = root->Find("Root/Board/View")) board = view->GetOrAddComponent<Match3BoardView>();
     if (eng::GameObject* overlay = root->Find("Root/mask/Highlight"))
         overlay->GetOrAddComponent<Match3BoardView>()->SetTutorialOverlay(board);
@@ -130,7 +132,7 @@ void Match3GameWindow::OnLevelLoaded() {
     RefreshGold();
     RefreshDiamond();
     RefreshLife();
-    RefreshTargets();
+    SetTargets();
 }
 
 void Match3GameWindow::RefreshGold() {
@@ -186,7 +188,7 @@ void Match3GameWindow::Update() {
     RefreshLimit();
     RefreshTargets();
     RefreshScore();
-    if (board && board->targetIcons.empty()) PlaceTargetIcons();
+    PlaceTargetIcons();
 }
 
 void Match3GameWindow::RefreshLimit() {
@@ -202,36 +204,53 @@ void Match3GameWindow::RefreshLimit() {
     }
 }
 
+void Match3GameWindow::SetTargets() {
+    LevelManager* lm = LM();
+    shownTargets_.clear();
+    targetsOf_ = lm ? lm->levelData.get() : nullptr;
+    if (!targetsOf_) return;
+    // The goal line of the first target that is not a score; a level of scores alone shows it blank.
+    const TargetContainer* first = lm->levelData->GetFirstTarget(true);
+    if (txtTargetDescription) txtTargetDescription->SetText(first ? first->GetDescription() : std::string());
+    // Fewest first, as the counters stand when the level is loaded.
+    for (TargetCounter* c : lm->levelData->GetTargetContainersForUI())
+        for (auto& owned : lm->levelData->TargetCounters)
+            if (owned.get() == c) shownTargets_.push_back(owned);
+}
+
 void Match3GameWindow::RefreshTargets() {
     LevelManager* lm = LM();
-    std::vector<TargetCounter*> counters;
-    if (lm && lm->levelData)
-        for (auto& c : lm->levelData->TargetCounters)
-            if (!c->IsTargetStars()) counters.push_back(c.get());
+    if (lm && lm->levelLoaded && lm->levelData.get() != targetsOf_) SetTargets();  // opened on a loaded level
+    bool lost = lm && lm->gameStatus == SSGameState::GameOver;
     for (size_t i = 0; i < targets_.size(); ++i) {
         TargetSlot& slot = targets_[i];
-        bool shown = i < counters.size();
+        bool shown = i < shownTargets_.size();
         Util::SetActiveExpend(slot.go, shown);
         if (!shown) continue;
-        int left = std::max(0, counters[i]->GetCount(true));
+        TargetCounter& counter = *shownTargets_[i];
+        int left = std::max(0, counter.GetCount(true));
         if (slot.count) slot.count->SetText(std::to_string(left));
         Util::SetActiveExpend(slot.check, left == 0);
-        Util::SetActiveExpend(slot.count ? slot.count->gameObject() : nullptr, left > 0);
-        if (slot.icon) Util::SetSprite(slot.icon, TargetSprite(counters[i]->extraObject), "Match3", false);
+        Util::SetActiveExpend(slot.uncheck, left > 0 && lost);
+        Util::SetActiveExpend(slot.count ? slot.count->gameObject() : nullptr, left > 0 && !lost);
+        if (slot.icon) Util::SetSprite(slot.icon, TargetSprite(counter.extraObject), "Match3", false);
     }
 }
 
 void Match3GameWindow::PlaceTargetIcons() {
-    if (!board) return;
-    board->targetIcons.clear();
+    LevelManager* lm = LM();
+    if (!board || !lm) return;
+    lm->targetIcons.clear();
     auto* view = board->gameObject()->GetComponent<eng::RectTransform>();
     if (!view) return;
+    board->LayoutNow();
     glm::mat4 toView = glm::inverse(eng::UISystem::ToPixels(*board->gameObject()));
-    for (auto& slot : targets_) {
-        auto* rt = slot.icon ? slot.icon->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+    for (size_t i = 0; i < targets_.size() && i < shownTargets_.size(); ++i) {
+        eng::Image* icon = targets_[i].icon;
+        auto* rt = icon ? icon->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
         if (!rt) continue;
-        glm::vec4 px = eng::UISystem::ToPixels(*slot.icon->gameObject()) * glm::vec4(rt->rect().center(), 0, 1);
-        board->targetIcons.push_back(glm::vec2(toView * px));
+        glm::vec4 px = eng::UISystem::ToPixels(*icon->gameObject()) * glm::vec4(rt->rect().center(), 0, 1);
+        lm->targetIcons.push_back({shownTargets_[i]->extraObject, board->LocalToWorld(glm::vec2(toView * px))});
     }
 }
 

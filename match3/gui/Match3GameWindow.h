@@ -16,6 +16,8 @@ class Image;
 class Text;
 }  // namespace eng
 class Match3BoardView;
+class LevelData;
+class TargetCounter;
 
 // The egg match's heads-up display over the board: level, limit, targets, score, gold, diamonds,
 // chances, the idle countdown, the tutorial mask and finger, the booster bar, exit and rules.
@@ -53,6 +55,7 @@ public:
     eng::Image* imgMask = nullptr;
     eng::GameObject* finger = nullptr;
     eng::Text* txtLv = nullptr;
+    eng::Text* txtTargetDescription = nullptr;
     eng::Image* scoreFill = nullptr;
     std::vector<eng::Image*> scoreStars;
     Match3BoardView* board = nullptr;
@@ -65,6 +68,8 @@ private:
     void OnAddGold(const Payload& payload);
     void OnInterCD(const Payload& payload);
     void RefreshLimit();
+    // Binds the display slots to the level's targets, fewest first, with the goal line.
+    void SetTargets();
     void RefreshTargets();
     void RefreshScore();
     void PlaceTargetIcons();
@@ -75,8 +80,11 @@ private:
         eng::Image* icon = nullptr;
         eng::Text* count = nullptr;
         eng::GameObject* check = nullptr;
+        eng::GameObject* uncheck = nullptr;  // shown on a loss while the target is missing
     };
     std::vector<TargetSlot> targets_;
+    std::vector<std::shared_ptr<TargetCounter>> shownTargets_;
+    const LevelData* targetsOf_ = nullptr;  // the level the slots are bound to
     int levelLoadedId_ = 0;
     eng::Tween fingerTween_;
     bool boostsBound_ = false;

@@ -6,11 +6,13 @@
 #include "engine/runtime/Runtime.h"
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
+#include "match3/flow/GameBlocker.h"
 #include "match3/flow/LevelManager.h"
 #include "match3/level/LevelData.h"
 #include "match3/match/Combine.h"
 #include "match3/pieces/ColorGenerator.h"
 #include "match3/pieces/ItemKind.h"
+#include "match3/pieces/PlusFiveBonus.h"
 #include "match3/pool/ObjectPooler.h"
 
 namespace {
@@ -68,6 +70,7 @@ void Item::OnActivate() {
     field = nullptr;
     needFall = falling = justCreatedItem = destroying = destroyNext = false;
     dontDestroyOnThisMove = dontDestroyForThisCombine = tutorialItem = tutorialUsableItem = hidden = targetMarked = false;
+    plusTime = false;
     hasEditorItem = false;
     nextType = SSItemsTypes::NONE;
     dragThis = false;
@@ -82,6 +85,9 @@ void Item::OnActivate() {
     destroyRoutineStarted = globalExplEffect = noMarmaladeLaunch = destroyStarted = jellySpread = false;
     marmaladeTarget = nullptr;
     warnAt = -1;
+    failScale = 1;
+    failShake = {0, 0};
+    failAngle = 0;
     explodedColor = -1;
     auto* lm = LM();
     if (currentType == SSItemsTypes::TimeBomb && lm && lm->gameStatus == SSGameState::PrepareGame && lm->field()) {
@@ -98,6 +104,8 @@ void Item::GenColor() {
     SetColor(ColorGenerator::GenColor(square, 6, -1, false));
     if (auto* lm = LM(); lm && lm->levelData) lm->levelData->SetItemTarget(*this);
 }
+
+void Item::CheckPlusFive() { PlusFiveBonus::CheckPlusFive(*this); }
 
 std::string Item::GetSprite() const {
     if (currentType == SSItemsTypes::NONE) return "item_" + std::to_string(color_);
@@ -188,6 +196,15 @@ std::vector<CombinePtr> Item::GetMatchesAround() {
     return result;
 }
 
+void Item::BonusesAnimation(Item& item1, Item& item2) {
+    auto* lm = LM();
+    if (!lm || !item1.Combinable || !item2.Combinable || !item1.CombinableWithBonus || !item2.CombinableWithBonus) return;
+    bool multi = item1.currentType == SSItemsTypes::MULTICOLOR || item2.currentType == SSItemsTypes::MULTICOLOR;
+    if (!multi && !(IsBonus(&item1) && IsBonus(&item2))) return;
+    // Two bonus pieces: falls wait until their combination has taken the dragged one.
+    if (!multi) GameBlocker::AddMissingComponent(*lm, item1);
+}
+
 void Item::CheckAndChangeTypes() {
     auto* lm = LM();
     if (!lm || lm->gameStatus != SSGameState::Playing || !field) return;
@@ -242,6 +259,7 @@ eng::Routine Item::Switching() {
         if (freeMove) lm->UseBoost(SSBoostType::None);
         lm->lastDraggedItem = this;
         lm->lastSwitchedItem = item2;
+        BonusesAnimation(*this, *item2);
         if (lm->StopFall()) co_await eng::WaitWhile{[lm] { return lm->StopFall(); }};
         ItemKind::Check(*this, *item2);
         for (auto& c : combines) {
@@ -311,28 +329,8 @@ Item* Item::ChangeType(bool protect, bool destroyBlock) {
 }
 
 void Item::CountForTargets(LevelManager& lm) {
-    // A piece that a target counts flies to that target's icon.
-    auto& counters = lm.levelData->TargetCounters;
-    // The counts before, on the stack for the usual few targets.
-    constexpr size_t kFew = 8;
-    size_t known = counters.size();
-    int few[kFew];
-    std::vector<int> many(known > kFew ? known : 0);
-    int* before = known > kFew ? many.data() : few;
-    for (size_t i = 0; i < known; ++i) before[i] = counters[i]->count;
     Item* self = this;
     lm.levelData->targetObject->CheckItems({&self, 1});
-    int slot = 0;
-    for (size_t i = 0; i < counters.size(); ++i) {
-        if (counters[i]->IsTargetStars()) continue;
-        if (i < known && counters[i]->count != before[i]) {
-            lm.ShowEffect("collect", position, 0.7f, color_);
-            lm.effects.back().sprite = GetSprite();
-            lm.effects.back().slot = slot;
-            return;
-        }
-        ++slot;
-    }
 }
 
 void Item::StopDestroy() { destroying = destroyNext = destroyRoutineStarted = false; }
@@ -357,6 +355,7 @@ void Item::DestroyItem(bool, bool, Item* explodedItem, bool) {
     auto* lm = LM();
     if (lm) {
         lm->FindMatches();
+        PlusFiveBonus::Destroy(*this);
         lm->AddScore(scoreForItem);
         if (lm->levelData && lm->levelData->targetObject) CountForTargets(*lm);
     }

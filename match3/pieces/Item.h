@@ -28,6 +28,7 @@ public:
     bool CombinableWithBonus = true;
     bool ActivateByExplosion = true;
     int scoreForItem = 10;
+    int SpawnAmount = 3;  // the most "+5" time markers on the board at once
 
     Square* square = nullptr;
     Square* previousSquare = nullptr;
@@ -45,6 +46,7 @@ public:
     bool tutorialUsableItem = false;  // the one piece the first-level finger lets the player touch
     bool hidden = false;
     bool targetMarked = false;
+    bool plusTime = false;  // carries a "+5" time marker
     bool hasEditorItem = false;
     ItemForEditor itemForEditor;
 
@@ -59,6 +61,9 @@ public:
     int timer = 0;                   // time bomb: turns left
     int startTimer = 5;
     double warnAt = -1;              // time bomb: game time its warning pulse started
+    float failScale = 1;             // time bomb going off: its growth, shake and tilt
+    glm::vec2 failShake{0, 0};
+    float failAngle = 0;             // degrees
     int explodedColor = -1;          // colour of the exploding piece, kept past its removal
 
     // Drag state.
@@ -79,6 +84,8 @@ public:
     void SetColor(int c);
     // Draws a colour for a new piece on its square and marks it for targets.
     void GenColor();
+    // A new plain piece of a time level may take a "+5" marker.
+    void CheckPlusFive();
     std::string GetSprite() const;
     bool Explodable() const { return ActivateByExplosion; }
 
@@ -90,6 +97,8 @@ public:
     void ResetDrag();
     eng::Routine Switching();
     bool IsSwitchBonus() const;
+    // A standing swap of two bonus pieces holds falls while their combination plays.
+    static void BonusesAnimation(Item& item1, Item& item2);
     std::vector<std::shared_ptr<Combine>> GetMatchesAround();
     void CheckAndChangeTypes();
 

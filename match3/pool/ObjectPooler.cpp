@@ -35,7 +35,8 @@ PoolObject* ObjectPooler::Get(const std::string& path, const std::string& templa
     auto cached = GODic_.find(key);
     if (cached == GODic_.end()) {
         auto res = resources_.find(path + "/" + templateName);
-        // A failed load is cached as missing too.
+        // A failed load is cached as missing too, and said once.
+        if (res == resources_.end()) eng::Log::Error("ObjectPooler: no template " + path + "/" + templateName);
         cached = GODic_.emplace(key, res == resources_.end() ? Factory{} : res->second).first;
     }
     if (recent_.size() >= kRecent) recent_.erase(recent_.begin());

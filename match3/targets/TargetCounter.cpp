@@ -4,6 +4,7 @@
 
 #include "match3/board/FieldBoard.h"
 #include "match3/board/Square.h"
+#include "match3/flow/AnimateItems.h"
 #include "match3/flow/LevelManager.h"
 #include "match3/level/LevelData.h"
 #include "match3/pieces/Item.h"
@@ -95,7 +96,7 @@ int TargetCounter::GetCount(bool game) {
 }
 
 void TargetCounter::CheckTarget(std::span<Item* const> items) {
-    for (Item* p : items) OnCheckTarget(p->GetSprite(), p->square && p->square->IsBottom());
+    for (Item* p : items) OnCheckTarget({p->GetSprite(), p->position, nullptr, p->square && p->square->IsBottom(), p->color()});
 }
 
 void TargetCounter::CheckTarget(const std::vector<Square*>& squares, bool afterDestroy) {
@@ -108,18 +109,36 @@ void TargetCounter::CheckTarget(const std::vector<Square*>& squares, bool afterD
             return;
         }
         case SSCollectingTypes::Clear:
-            (void)afterDestroy;
+            if (!afterDestroy) CheckCleared();
             return;
         default:
             for (Square* s : squares)
-                if (s) OnCheckTarget(s->GetSprite(), s->IsBottom());
+                if (s) OnCheckTarget({s->GetSprite(), s->WorldPosition(), s, s->IsBottom()});
     }
 }
 
-void TargetCounter::OnCheckTarget(const std::string& sprite, bool bottomOk) {
-    if (collectingAction == SSCollectingTypes::ReachBottom && !bottomOk) return;
-    // Collect flights are drawn later; the count goes down as the object is taken.
-    if (Counts(sprite) && count >= 1) changeCount(-1);
+void TargetCounter::CheckCleared() {
+    auto* lm = LM();
+    if (!lm) return;
+    for (FieldBoard* board : lm->fieldBoards)
+        for (Square* sq : board->squaresArray)
+            if (sq && !sq->subSquares.empty() && sq->subSquares.back().targetMarked && Counts(sq->GetSprite()) &&
+                sq->IsCleared())
+                OnCheckTarget({sq->GetSprite(), sq->WorldPosition(), sq, sq->IsBottom()});
+}
+
+void TargetCounter::OnCheckTarget(const Offer& offer) {
+    if (collectingAction == SSCollectingTypes::ReachBottom && !offer.bottom) return;
+    auto* lm = LM();
+    if (Counts(offer.sprite) && count >= 1) {
+        if (lm && offer.link && lm->FlightFrom(offer.link)) return;
+        // The picture flies to the target's icon; the count goes down when it lands.
+        if (lm)
+            AnimateItems::Launch(*lm, offer.from, lm->GetTargetGUIPosition(extraObject), offer.sprite, offer.color,
+                                 [this] { changeCount(-1); }, true, offer.link);
+        else
+            changeCount(-1);
+    }
     UpdateStars();
 }
 
@@ -145,7 +164,7 @@ void TargetCounter::CheckBottom() {
         Item* p = sq->item();
         if (!p || p->falling) continue;
         if (Counts(p->GetSprite())) {
-            OnCheckTarget(p->GetSprite(), true);
+            OnCheckTarget({p->GetSprite(), p->position, nullptr, true, p->color()});
             p->OnDestroyItem();
             p->ReturnToPool();
         }

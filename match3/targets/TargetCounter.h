@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "match3/targets/TargetRecords.h"
 
 class Item;
@@ -35,6 +37,8 @@ public:
     int GetCount(bool game);
     void CheckTarget(std::span<Item* const> items);
     void CheckTarget(const std::vector<Square*>& squares, bool afterDestroy);
+    // Clear: every marked layer on top of all its squares flies in.
+    void CheckCleared();
     void changeCount(int i);
     void CheckBottom();
     bool IsTargetReachedSublevel();
@@ -43,7 +47,15 @@ public:
     const std::string& GetTargetName() const { return targetLevel.name; }
 
 private:
+    // An object offered to the counter: its picture, where it is and the square it stands for.
+    struct Offer {
+        std::string sprite;
+        glm::vec2 from{0, 0};
+        const Square* link = nullptr;
+        bool bottom = false;
+        int color = -1;
+    };
     bool Counts(const std::string& sprite) const;
-    void OnCheckTarget(const std::string& sprite, bool bottomOk);
+    void OnCheckTarget(const Offer& offer);
     void UpdateStars();
 };

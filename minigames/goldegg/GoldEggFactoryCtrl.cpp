@@ -32,6 +32,8 @@ namespace GoldEggFactory {
 
 namespace {
 constexpr float kPopTime = 0.25f;
+// The unlock sign stands 2 units up over the locked floor's pedestal, left of its conveyor.
+const eng::Vec3 kUnlockOffset(-2.75f, 2.0f, 0.0f);
 
 eng::Image* Sprite(eng::GameObject* parent, const char* name, glm::vec2 pos, glm::vec2 size, const char* sprite,
                    bool sliced = false) {
@@ -111,18 +113,19 @@ void GoldEggFactoryCtrl::Build() {
     InitMsg();
 }
 
-// The sign above the next locked floor: a golden chicken and its diamond price.
+// The sign over the next locked floor's pedestal: a golden chicken and its diamond price, narrow
+// enough to leave that floor's conveyor and its neighbours' in view.
 void GoldEggFactoryCtrl::BuildUnlockPanel() {
     unlockUI = factoryGo->Find("unlockUI_farmGoldenChicken");
     if (!unlockUI) return;
     auto* label = unlockUI->AddComponent<SceneLabel>();
     label->camera = m_camera;
-    eng::GameObject* canvas = label->Build("Canvas", {330, 150});
-    Sprite(canvas, "bg", {0, 0}, {330, 150}, "panel", true);
-    eng::Text* title = SceneWidgets::Label(canvas, "Title", {0, 40}, {300, 44}, 28, "#7A4A24");
+    eng::GameObject* canvas = label->Build("Canvas", {196, 124});
+    Sprite(canvas, "bg", {0, 0}, {196, 124}, "panel", true);
+    eng::Text* title = SceneWidgets::Label(canvas, "Title", {0, 34}, {180, 36}, 22, "#7A4A24");
     Util::SetText(title, "Golden Chicken");
-    btnUnlock = PriceButton(canvas, "btnUpgrade", {230, 76}, "btn_green", "diamond_11", txtUnlock);
-    btnUnlock->gameObject()->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0, -24});
+    btnUnlock = PriceButton(canvas, "btnUpgrade", {172, 64}, "btn_green", "diamond_11", txtUnlock);
+    btnUnlock->gameObject()->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0, -20});
     Util::AddListener(btnUnlock, [this] { OnUnlockClick(); }, false);
 }
 
@@ -189,7 +192,7 @@ void GoldEggFactoryCtrl::RefreshUI() {
     if (!lastFloor) return;
     SceneWidgets::SetPlain(txtUnlock, AcNumMgr::ACNum(lastFloor->GetCost(), false, 3));
     auto it = floorDic.find(lastFloor->floorID);
-    if (it != floorDic.end()) unlockUI->transform().SetPosition(it->second->ItemGO->transform().position() + eng::Vec3(0, 2, 0));
+    if (it != floorDic.end()) unlockUI->transform().SetPosition(it->second->ItemGO->transform().position() + kUnlockOffset);
 }
 
 void GoldEggFactoryCtrl::RefreshCollect() { SceneWidgets::SetPlain(txtCollect, AcNumMgr::ACNum(curCoin, false, 3)); }

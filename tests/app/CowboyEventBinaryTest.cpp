@@ -69,7 +69,7 @@ TEST(CowboyEventBinaryTest, AKillInTheMiddleOfPlayKeepsTheBoard) {
     TempFolder dir;
     ASSERT_TRUE(WriteEventSave(dir.path()));
     WritePlayScript(dir.path() / "script.txt", false);
-    ASSERT_TRUE(RunScriptAndKill(dir.path(), kNow, 3, 10));
+    ASSERT_TRUE(RunScriptAndKill(dir.path(), kNow, 3, 21));
     ExpectPlayedKeys(ReadPrefs(dir.path() / "prefs.db"));
 }
 

@@ -39,7 +39,7 @@ TEST(FactorySceneBinaryTest, ScriptedClicksBuildTheFirstLineAndTheSceneShowsIt) 
     ASSERT_TRUE(s);
     // The lower belt down the right side, the ground of the factory, the floor's cream label panel.
     EXPECT_GT(Share(s.get(), {530, 300, 30, 300}, {0x47, 0x4C, 0x55, 255}, 50), 0.6);
-    EXPECT_GT(Share(s.get(), {40, 1100, 300, 60}, {0xF5, 0xDC, 0xD0, 255}, 60), 0.5);
+    EXPECT_GT(Share(s.get(), {40, 1100, 300, 60}, {0xE5, 0xC1, 0xBA, 255}, 40), 0.5);
     EXPECT_GT(Share(s.get(), {0, 600, 750, 500}, {0xF8, 0xED, 0xD0, 255}, 20), 0.01);
 }
 
@@ -84,16 +84,17 @@ TEST(FactorySceneBinaryTest, ANewcomerBuildsTwoLinesAndVisitsTheNextFactory) {
     ASSERT_EQ(code, 0) << out;
     EXPECT_EQ(out.find("no such node"), std::string::npos) << out;
 
-    const SDL_Color pinkGround{0xFF, 0xDC, 0xCB, 255}, yellowGround{0xFF, 0xFF, 0xCB, 255};
+    // Each factory's floor, below its rooms, is tinted by its own hue.
+    const SDL_Color pinkGround{0xE5, 0xC1, 0xBA, 255}, yellowGround{0xE1, 0xE5, 0xBA, 255};
     const SDL_Color belt{0x47, 0x4C, 0x55, 255};
     Surface producing = LoadRgba((shots + "/producing.png").c_str());
     Surface factory2 = LoadRgba((shots + "/factory2.png").c_str());
     Surface back = LoadRgba((shots + "/back.png").c_str());
     ASSERT_TRUE(producing && factory2 && back);
-    EXPECT_GT(Share(producing.get(), {250, 200, 100, 100}, pinkGround, 30), 0.9);
+    EXPECT_GT(Share(producing.get(), {250, 900, 100, 60}, pinkGround, 30), 0.9);
     EXPECT_GT(Share(producing.get(), {530, 300, 30, 300}, belt, 50), 0.6);
-    EXPECT_GT(Share(factory2.get(), {250, 200, 100, 100}, yellowGround, 30), 0.9);  // the second factory's ground
-    EXPECT_GT(Share(back.get(), {250, 200, 100, 100}, pinkGround, 30), 0.9);        // and home again
+    EXPECT_GT(Share(factory2.get(), {250, 900, 100, 60}, yellowGround, 30), 0.9);  // the second factory's ground
+    EXPECT_GT(Share(back.get(), {250, 900, 100, 60}, pinkGround, 30), 0.9);        // and home again
 
     auto prefs = ReadPrefs(dir.path() / "prefs.db");
     EXPECT_EQ(prefs["1_Floor_1"], "25");

@@ -15,6 +15,7 @@
 #include "engine/store/SqlitePrefStore.h"
 #include "support/GameBinary.h"
 #include "support/SaveFile.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -87,16 +88,82 @@ TEST_F(GameBinaryTest, HeadlessStartUpLogsInOrderAndSavesTheFreshInstallKeys) {
     for (const char* key : {"CountMinute", "FirstGameDate", "LAST_DATE_TIME"}) EXPECT_EQ(after[key], prefs[key]) << key;
 }
 
+// Flags and script lines that cannot be played stop the run before it starts, with exit code 2.
 TEST_F(GameBinaryTest, BadFlagsAndScriptsExitWithCodeTwo) {
-    EXPECT_EQ(RunGame("--headless --frames").exitCode, 2);
-    EXPECT_EQ(RunGame("--headless --bogus").exitCode, 2);
-    EXPECT_EQ(RunGame("--headless --step 0").exitCode, 2);
+    const std::string missingFolder = (dir / "missing" / "shot.png").string();
+    for (const char* flags : {"--frames", "--bogus", "--step 0", "--step 0.5 --frames 1", "--step 1e9 --frames 1"}) {
+        EXPECT_EQ(RunGame("--headless " + std::string(flags)).exitCode, 2) << flags;
+    }
     EXPECT_EQ(RunGame("--headless --script " + (dir / "missing.txt").string()).exitCode, 2);
-    std::ofstream(dir / "bad.txt") << "at 1 dance\n";
-    auto bad = RunGame("--headless --save-dir " + dir.string() + " --script " + (dir / "bad.txt").string());
-    EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_NE(bad.output.find("unknown verb 'dance'"), std::string::npos);
+    auto shot = RunGame("--headless --frames 1 --save-dir " + dir.string() + " --screenshot " + missingFolder);
+    EXPECT_EQ(shot.exitCode, 2);
+    EXPECT_NE(shot.output.find("its folder is missing or read-only"), std::string::npos) << shot.output;
+    struct Case {
+        std::string line, error;
+    };
+    for (const Case& c : {Case{"at 1 dance", "unknown verb 'dance'"}, Case{"at 1 tap abc def", "'abc' is not a number"},
+                          Case{"at 1 drag 1 2 3 4 soon", "'soon' is not a number"},
+                          Case{"at 1 screenshot " + missingFolder, "cannot write '" + missingFolder + "'"}}) {
+        std::ofstream(dir / "bad.txt") << "at 0.5 focus lost\n" << c.line << "\n";
+        auto bad = RunGame("--headless --save-dir " + dir.string() + " --script " + (dir / "bad.txt").string());
+        EXPECT_EQ(bad.exitCode, 2) << c.line;
+        EXPECT_NE(bad.output.find("script line 2: " + c.error), std::string::npos) << bad.output;
+    }
     EXPECT_EQ(RunGame("--help").exitCode, 0);
+}
+
+// A screenshot or a layout the run cannot write (here the path is a folder) fails the run: exit code 1.
+TEST_F(GameBinaryTest, AScreenshotOrLayoutThatCannotBeWrittenFailsTheRun) {
+    SeedAgreement();
+    fs::create_directories(dir / "taken.png");
+    std::ofstream(dir / "s.txt") << "at 1 screenshot " << (dir / "taken.png").string() << "\n";
+    auto scripted = RunGame("--headless --seconds 2 --save-dir " + dir.string() + " --script " + (dir / "s.txt").string());
+    EXPECT_EQ(scripted.exitCode, 1) << scripted.output;
+    EXPECT_NE(scripted.output.find("taken.png failed"), std::string::npos) << scripted.output;
+    auto last = RunGame("--headless --frames 2 --save-dir " + dir.string() + " --screenshot " + (dir / "taken.png").string());
+    EXPECT_EQ(last.exitCode, 1) << last.output;
+    // A layout report likewise.
+    std::ofstream(dir / "s.txt") << "at 1 layout " << (dir / "taken.png").string() << "\n";
+    auto layout = RunGame("--headless --seconds 2 --save-dir " + dir.string() + " --script " + (dir / "s.txt").string());
+    EXPECT_EQ(layout.exitCode, 1) << layout.output;
+    EXPECT_NE(layout.output.find("layout " + (dir / "taken.png").string() + " failed"), std::string::npos)
+        << layout.output;
+}
+
+// A session whose shipped tables did not all load (no data folder at all, or one table gone)
+// plays from memory and says so; the save is as it was, for the next good start.
+TEST_F(GameBinaryTest, BrokenDataLeavesTheSaveAsItWas) {
+    TempFolder oneMissing;
+    for (const auto& entry : fs::directory_iterator(GAME_DATA_DIR)) {
+        if (entry.path().filename() != "refdata") fs::create_symlink(entry.path(), oneMissing.path() / entry.path().filename());
+    }
+    fs::create_directories(oneMissing.path() / "refdata");
+    for (const auto& table : fs::directory_iterator(fs::path(GAME_DATA_DIR) / "refdata")) {
+        if (table.path().filename() != "mission.txt") {
+            fs::create_symlink(table.path(), oneMissing.path() / "refdata" / table.path().filename());
+        }
+    }
+    struct Case {
+        fs::path data;
+        bool mainScreen;
+    };
+    for (const Case& c : {Case{dir / "no-data", false}, Case{oneMissing.path(), true}}) {
+        SCOPED_TRACE(c.data.string());
+        fs::path save = dir / "save";
+        fs::remove_all(save);
+        ASSERT_TRUE(WriteAgreedSave(save));
+        ASSERT_TRUE(ExecOnSave(save, "INSERT INTO prefs VALUES('CurWorldID','int',100);"
+                                     "INSERT INTO prefs VALUES('MissionDataID_0','int',1);"));
+        auto before = ReadPrefs(save / "prefs.db");
+        auto run = RunGame("--headless --seconds 8 --now 1797465600 --data-dir " + c.data.string() + " --save-dir " +
+                           save.string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("is kept in memory only, and the save is left as it was"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(ReadPrefs(save / "prefs.db"), before);
+        bool told = run.output.find("Tip:Some of the game's data could not be loaded") != std::string::npos;
+        EXPECT_EQ(told, c.mainScreen) << run.output;
+    }
 }
 
 TEST_F(GameBinaryTest, ScriptedQuitAndFocusLossSaveBeforeExit) {
@@ -126,7 +193,7 @@ TEST_F(GameBinaryTest, HelpListsEveryScriptVerbWithItsForm) {
     ASSERT_EQ(help.exitCode, 0);
     for (const char* form : {"at SECONDS click WINDOW/PATH/TO/BUTTON", "at SECONDS tap X Y",
                              "at SECONDS drag X0 Y0 X1 Y1 SECONDS", "at SECONDS screenshot FILE.png",
-                             "at SECONDS focus lost|gained", "at SECONDS quit"}) {
+                             "at SECONDS layout FILE.json", "at SECONDS focus lost|gained", "at SECONDS quit"}) {
         EXPECT_NE(help.output.find(form), std::string::npos) << form;
     }
 }
@@ -211,7 +278,8 @@ TEST(ScriptTest, ParsesTimedActionsAndRejectsBadLines) {
     EXPECT_EQ(script->Due(5).size(), 1u);
     EXPECT_TRUE(script->Finished());
 
-    for (const char* bad : {"quit", "at x quit", "at 1 focus sideways", "at 1 tap 3", "at -1 quit"}) {
+    for (const char* bad : {"quit", "at x quit", "at 1 focus sideways", "at 1 tap 3", "at -1 quit", "at 1 tap 3 y",
+                            "at 1 drag 1 2 3 4 inf", "at 1 screenshot /proc/no-such-folder/x.png"}) {
         EXPECT_FALSE(Script::Parse(bad, error)) << bad;
     }
 }

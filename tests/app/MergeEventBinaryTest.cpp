@@ -69,7 +69,7 @@ TEST(MergeEventBinaryTest, AKillInTheMiddleOfPlayKeepsEveryKeyWritten) {
     TempFolder dir;
     ASSERT_TRUE(WriteEventSave(dir.path()));
     WritePlayScript(dir.path() / "script.txt", false);
-    ASSERT_TRUE(RunScriptAndKill(dir.path(), kNow, 3, 10));
+    ASSERT_TRUE(RunScriptAndKill(dir.path(), kNow, 3, 15));
     ExpectPlayedKeys(ReadPrefs(dir.path() / "prefs.db"), true);
 }
 

@@ -30,12 +30,12 @@ TEST(TipsBinaryTest, TheChestAndTheFirstGiftOpenFromTheirBubbles) {
     TempFolder dir;
     ASSERT_TRUE(WriteTipSave(dir.path()));
     std::ofstream(dir.path() / "script.txt") << "at 8 click WorldTipWindow/Root/NewWorld/BG/btnOK\n"
-                                                "at 9 tap 200 524\n"
+                                                "at 9 tap 80 716\n"
                                                 "at 10 click ChestWindow/Root/BG/btnDiamond\n"
                                                 "at 14 click ChestWindow/Root/rewards\n"
                                                 "at 85 click FlyRewardWindow/Root/BG/btnClose\n"
                                                 "at 85.3 click FlyRewardWindow/Root/BG/btnClose\n"
-                                                "at 86 tap 200 524\n"
+                                                "at 86 tap 80 716\n"
                                                 "at 87 click TipGiftWindow/Root/BG/btnAD\n"
                                                 "at 89 quit\n";
     int code = -1;

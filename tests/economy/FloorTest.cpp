@@ -115,6 +115,31 @@ TEST_F(FloorTest, ProgressStopsInTheTickWhereAHandlerShowsAnotherFactory) {
     Send::UnregisterMsg(SendType::FloorEarn, BroadcastCallBack::Of<&Listener::OnEarn>(&listener));
 }
 
+// A progress handler that grows the belt's list moves its slots: the product that reaches the
+// end in that step still arrives and pays, read from where the list holds it now.
+TEST_F(FloorTest, AProductArrivesWhenAProgressHandlerGrowsTheList) {
+    Build(1, 1);
+    FloorInfo& f = Floor(1);
+    for (int i = 0; i < 60 && f.ProductsInFlight() == 0; ++i) Tick();
+    ASSERT_EQ(f.ProductsInFlight(), 1);
+    ProductInfo& riding = f.productList.at(0);
+    ASSERT_TRUE(riding.inUse);
+    riding.curTime = riding.productMoveTime - 1e-4f;
+    struct Grower {
+        FloorInfo* floor;
+        void OnProgress(const Payload&) {
+            auto& list = floor->productList;
+            for (int i = 0; i < 64; ++i) list.emplace_back(floor, static_cast<int>(list.size()), 3.0f);
+            Send::UnregisterMsg(SendType::ProductProgress, BroadcastCallBack::Of<&Grower::OnProgress>(this));
+        }
+    } grower{&f};
+    Send::RegisterMsg(SendType::ProductProgress, BroadcastCallBack::Of<&Grower::OnProgress>(&grower));
+    double coin = Factory(1).Coin();
+    Tick();
+    EXPECT_FALSE(f.productList.at(0).inUse);
+    EXPECT_GT(Factory(1).Coin(), coin);
+}
+
 TEST_F(FloorTest, PermitRunsOnTheWallClockAndIsPaidTwice) {
     Build(1, 5);
     FloorInfo& f = Floor(6);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/net/HttpClient.h"
@@ -25,8 +26,13 @@ protected:
 TEST_F(HttpClientTest, ResultArrivesOnTheMainThreadWithTheHeaderSent) {
     server.Route("/doc", {200, "body"});
     auto pending = eng::HttpClient::Of(*runtime).Get(server.Base() + "/doc", {"Content-Type: text/plain"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(pending->done());  // only a frame hands it over
+    // The answer waits in the dispatcher until a frame hands it over, however long it takes.
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (runtime->dispatcher().Pending() == 0 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GT(runtime->dispatcher().Pending(), 0u) << "no answer within 30 s";
+    EXPECT_FALSE(pending->done());
     runtime->Frame(0.01);
     ASSERT_TRUE(pending->done());
     EXPECT_TRUE(pending->result->ok);

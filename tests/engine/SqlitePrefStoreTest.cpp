@@ -12,12 +12,14 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/store/SqlitePrefStore.h"
 #include "framework/save/LocalSave.h"
 #include "support/EngineFixture.h"
+#include "support/JournalVfs.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -437,6 +439,36 @@ TEST_F(SqlitePrefStoreTest, ASecondCopyFindsTheSaveInUseAndLeavesItAlone) {
     EXPECT_TRUE(MovedAside(dir.path()).empty());
 }
 
+// Kept in memory, the store plays on with every value, and the file keeps only what was
+// committed before: changes not yet written, later sets and deletes, and the final flush leave it.
+TEST_F(SqlitePrefStoreTest, AStoreKeptInMemoryLeavesTheFileAsItWas) {
+    auto store = Open();
+    store->SetInt("kept", 1);
+    store->SetString("gone", "x");
+    store->Commit();
+    store->SetInt("kept", 2);
+    store->SetInt("unwritten", 3);
+    store->KeepInMemory();
+    EXPECT_TRUE(store->keptInMemory());
+    EXPECT_FALSE(store->persistent());
+    store->DeleteKey("gone");
+    store->SetInt("later", 4);
+    store->Commit();
+    store->Flush();
+    EXPECT_EQ(store->GetInt("kept"), 2);
+    EXPECT_EQ(store->GetInt("unwritten"), 3);
+    EXPECT_EQ(store->GetInt("later"), 4);
+    EXPECT_FALSE(store->HasKey("gone"));
+    store.reset();
+
+    auto again = Open();
+    ASSERT_TRUE(again->persistent());
+    EXPECT_EQ(again->GetInt("kept"), 1);
+    EXPECT_EQ(again->GetString("gone"), "x");
+    EXPECT_FALSE(again->HasKey("unwritten"));
+    EXPECT_FALSE(again->HasKey("later"));
+}
+
 TEST_F(SqlitePrefStoreTest, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
     std::ofstream(dir.path() / "file").close();
     LogCapture log;
@@ -604,3 +636,112 @@ TEST_F(SqlitePrefStoreTest, KilledWritersNeverLoseACompletedFrameOrTearTheFile) 
 }
 
 }  // namespace
+
+// Power cuts, on a file system that journals the store's writes and syncs.
+class SqlitePrefStorePowerCutTest : public SqlitePrefStoreTest {
+protected:
+    // The value of a key in the files as a cut at that position leaves them, or nullopt.
+    std::optional<int> ValueAfterCut(size_t cut, const std::string& key) {
+        TempFolder rebuilt;
+        vfs.Rebuild(cut, rebuilt.path());
+        LogCapture log;
+        auto store = SqlitePrefStore::Open(rebuilt.path());
+        EXPECT_TRUE(store->persistent());
+        EXPECT_EQ(log.ErrorCount(), 0) << "the rebuilt save opens cleanly";
+        return store->GetInt(key);
+    }
+    JournalVfs vfs{dir.path()};
+};
+
+// Ten game minutes of frames that each change the save. Wherever the power goes, what was
+// committed more than a minute (and a frame) before survives, while the store syncs about
+// once a minute, never on every frame.
+TEST_F(SqlitePrefStorePowerCutTest, APowerCutTakesAtMostTheLastMinuteOfPlay) {
+    constexpr double kStep = 0.25;
+    constexpr int kFrames = 2400;
+    auto store = Open();
+    for (int k = 0; k < 50; ++k) store->SetInt("Factory_" + std::to_string(k), 0);
+    store->Commit();
+    std::vector<size_t> frameEnds;  // the journal's position after each frame's commit
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        store->AdvanceClock(kStep);
+        store->SetInt("Frame", frame);
+        store->SetInt("Factory_" + std::to_string(frame % 50), frame);
+        store->Commit();
+        frameEnds.push_back(vfs.Now());
+    }
+    std::vector<size_t> points = vfs.SyncPoints();
+    auto frameOf = [&](size_t cut) {
+        auto end = std::lower_bound(frameEnds.begin(), frameEnds.end(), cut);
+        return std::min<int>(static_cast<int>(end - frameEnds.begin()) + 1, kFrames);
+    };
+    std::set<int> syncingFrames;
+    for (size_t point : points) syncingFrames.insert(frameOf(point));
+    EXPECT_GE(syncingFrames.size(), 10u);
+    EXPECT_LE(syncingFrames.size(), 2u * 12)
+        << "a checkpoint a minute and one for the first values, each with the synced restart of the log in the frame after";
+
+    // Between two syncs every cut leaves the files alike; the latest frame such a cut can fall
+    // in is the one the next sync is written in.
+    points.insert(points.begin(), 0);
+    points.push_back(vfs.Now() + 1);
+    for (size_t j = 0; j + 1 < points.size(); ++j) {
+        int frame = frameOf(points[j + 1] - 1);
+        int kept = ValueAfterCut(points[j], "Frame").value_or(0);
+        double lost = (frame - kept) * kStep;
+        EXPECT_LE(lost, SqlitePrefStore::kSyncSeconds + kStep) << "a cut in frame " << frame << " keeps " << kept;
+    }
+}
+
+// The first commit of a session, a key's first row (the agreement to the privacy text) and a
+// flush (after a purchase) are on disk when they return.
+TEST_F(SqlitePrefStorePowerCutTest, FirstValuesAndFlushesAreOnDiskAtOnce) {
+    auto store = Open();
+    store->SetInt("Coins", 1);
+    store->Commit();
+    EXPECT_EQ(ValueAfterCut(vfs.Now(), "Coins"), 1) << "the session's first commit";
+    for (int frame = 2; frame < 10; ++frame) {
+        store->AdvanceClock(1);
+        store->SetInt("Coins", frame);
+        store->Commit();
+    }
+    store->SetInt("Agreement", 1);
+    store->Commit();
+    EXPECT_EQ(ValueAfterCut(vfs.Now(), "Agreement"), 1);
+
+    store->AdvanceClock(1);
+    store->SetInt("Coins", 500);
+    store->Flush();
+    EXPECT_EQ(ValueAfterCut(vfs.Now(), "Coins"), 500);
+}
+
+// The disk fills while the log grows. The next retry checkpoints, which frees the log, and
+// the frame's changes are written: at the next frame a second later, and at a focus loss.
+TEST_F(SqlitePrefStorePowerCutTest, AFullDiskIsRetriedAfterACheckpointFreesTheLog) {
+    auto store = Open();
+    // Values of one width: the rows keep their size, so the file need not grow.
+    for (int k = 0; k < 200; ++k) store->SetInt("Key_" + std::to_string(k), 1000);
+    store->Flush();
+    vfs.SetCapacity(vfs.Used() + 16 * 1024);
+    LogCapture log;
+    int frame = 0;
+    auto play = [&] {
+        ++frame;
+        store->AdvanceClock(1.0 / 60);
+        for (int k = 0; k < 10; ++k) store->SetInt("Key_" + std::to_string((frame * 10 + k) % 200), 1000 + frame);
+        store->Commit();
+    };
+    while (!store->writeFailing() && frame < 1000) play();
+    ASSERT_TRUE(store->writeFailing()) << "the log fills the disk";
+
+    store->AdvanceClock(SqlitePrefStore::kRetrySeconds);
+    play();
+    EXPECT_FALSE(store->writeFailing()) << "the frame after a second writes again";
+    while (!store->writeFailing() && frame < 2000) play();
+    ASSERT_TRUE(store->writeFailing());
+    store->Flush();
+    EXPECT_FALSE(store->writeFailing()) << "a focus loss writes again";
+    EXPECT_EQ(ValueAfterCut(vfs.Now(), "Key_" + std::to_string(frame * 10 % 200)), 1000 + frame);
+    EXPECT_EQ(log.Count("cannot write"), 2);
+    EXPECT_EQ(log.Count("again"), 2);
+}

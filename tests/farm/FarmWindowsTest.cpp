@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "farm/scene/FarmAnimalView.h"
 #include "farm/windows/FarmAnimalUpWindow.h"
 #include "farm/windows/FarmRewardWindow.h"
 #include "farm/windows/FarmTaskWindow.h"
@@ -137,6 +138,37 @@ TEST_F(FarmWindowsTest, WorkerListRows) {
     EXPECT_EQ(Farm().GetAIInfo(0)->Level(), 1);
     EXPECT_FALSE(IsOpen("FarmerUpgradeWindow"));
     EXPECT_TRUE(Figure(0).gameObject()->activeSelf());
+}
+
+// A pen is at its maximum only once its level and its animals are both full: at the top level
+// the pen still sells its remaining animals.
+TEST_F(FarmWindowsTest, APenAtItsTopLevelStillSellsItsAnimals) {
+    BuildChickens(1);
+    FarmAnimalInfo& pen = Pen(AnimalType::Chicken);
+    while (!pen.lvUpgrade->IsMax()) pen.lvUpgrade->Upgrade(true);
+    CurrencyMgr::Instance().SetDiamond(100);
+    FarmAnimalView& view = PenView(AnimalType::Chicken);
+    view.Refresh();
+    EXPECT_EQ(Label(view.txtCost), "Upgrade");
+    view.OnUpgradeClick();
+    Frames(2);
+    ASSERT_TRUE(IsOpen("FarmAnimalUpWindow"));
+    auto& rows = FarmAnimalUpWindow::Instance()->viewList;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->btnUpgrade->gameObject()->activeSelf());  // animals
+    EXPECT_FALSE(rows[1]->btnUpgrade->gameObject()->activeSelf());  // level: at its top
+    rows[0]->btnUpgrade->onClick.Invoke();
+    EXPECT_EQ(pen.Count(), 2);
+    WindowMgr::Instance().CloseWindow("FarmAnimalUpWindow");
+    Frames(30);
+
+    auto* count = pen.GetUpgradeInfo(FarmAnimalUpgradeType::Count);
+    while (!count->IsMax()) count->Upgrade(true);
+    view.Refresh();
+    EXPECT_EQ(Label(view.txtCost), "Max");
+    view.OnUpgradeClick();
+    Frames(2);
+    EXPECT_FALSE(IsOpen("FarmAnimalUpWindow"));
 }
 
 TEST_F(FarmWindowsTest, PenAndBuildingWindows) {

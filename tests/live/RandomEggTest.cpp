@@ -6,9 +6,13 @@
 #include "economy/FloorCardMgr.h"
 #include "engine/core/Culture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/save/LocalSave.h"
 #include "framework/timers/TimeCountCtrl.h"
+#include "framework/views/TavoUIObject3D.h"
+#include "framework/window/WindowControls.h"
 #include "LiveFixture.h"
 
 namespace {
@@ -20,6 +24,19 @@ protected:
         Watch(SendType::SpawnRandomEgg);
     }
     RandomEggWindow& Reveal() { return *RandomEggWindow::Instance(); }
+    // An element's rectangle in world units.
+    static eng::Rect OnScreen(eng::GameObject* object) {
+        eng::Rect r = object->GetComponent<eng::RectTransform>()->rect();
+        glm::vec3 a = object->transform().TransformPoint({r.x, r.y, 0});
+        glm::vec3 b = object->transform().TransformPoint({r.x + r.w, r.y + r.h, 0});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    static bool Inside(const eng::Rect& inner, const eng::Rect& outer) {
+        return outer.Contains(inner.min()) && outer.Contains(inner.max());
+    }
+    static bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
     // The reveal of an egg tapped now, played to its offer page.
     void TapEgg() {
         Eggs().ClearRandomEgg();
@@ -89,12 +106,33 @@ TEST_F(RandomEggTest, TheFirstEggWalksThroughItsThreeGuideSteps) {
     ASSERT_EQ(w.guideCanvasList.size(), 3u);
     for (int step = 0; step < 3; ++step) {
         EXPECT_TRUE(w.guideList[step]->activeSelf()) << step;
-        EXPECT_TRUE(w.guideCanvasList[step]->overrideSorting) << step;
+        // The floor number, rarity and buttons stay over the veil at every step, the step's on top.
+        for (eng::Canvas* canvas : w.guideCanvasList) EXPECT_TRUE(canvas->overrideSorting) << step;
         EXPECT_GT(w.guideCanvasList[step]->sortingOrder, w.guideCanvasList[(step + 1) % 3]->sortingOrder);
+        auto* tap = WindowControls::Find(w.guideList[step], "tap");
+        ASSERT_TRUE(tap && tap->activeInHierarchy()) << step;
+        EXPECT_EQ(tap->GetComponent<eng::Text>()->text(), "Tap to continue");
         w.btnGuide->Press();
     }
     EXPECT_FALSE(w.btnGuide->gameObject()->activeSelf());
     for (eng::Canvas* canvas : w.guideCanvasList) EXPECT_FALSE(canvas->overrideSorting);
+}
+
+// The offered animal stands in the dialog's "New" plate, clear of that plate's labels.
+TEST_F(RandomEggTest, TheOfferedAnimalStandsInTheNewPlate) {
+    Build(3);
+    Eggs().SetRandomEggGuideComplete(true);
+    RandomEggWindow::OpenWindow(2, 25, RandomEggRare::Epic, 1.25f, true, false);
+    Seconds(3, 0.1);
+    RandomEggWindow& w = Reveal();
+    eng::Rect animal = OnScreen(w.animalDic.at(AnimalType::Chicken)->gameObject());
+    eng::Rect plate = OnScreen(WindowControls::Find(w.animalPageTr, "Grade/newPlate"));
+    EXPECT_TRUE(Inside(animal, plate));
+    EXPECT_TRUE(Inside(plate, OnScreen(w.animalPageTr)));
+    for (eng::Text* label : {w.txtGrade, w.txtNewIncome, w.txtProfit}) {
+        EXPECT_TRUE(Inside(OnScreen(label->gameObject()), plate)) << label->gameObject()->name();
+        EXPECT_FALSE(Overlap(OnScreen(label->gameObject()), animal)) << label->gameObject()->name();
+    }
 }
 
 // Accepting puts the variant and its multiplier on the floor (replacing, not stacking),

@@ -2,17 +2,25 @@
 #include "mainui/MissionWindow.h"
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "economy/AcNumMgr.h"
+#include "economy/CEOMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/CurrencyType.h"
 #include "economy/FeaturesLimitMgr.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "farm/FarmMgr.h"
+#include "framework/flags/JsonMgr.h"
 #include "mainui/MainScreenFixture.h"
 #include "match3/eggmatch/EggMatchCtrl.h"
 #include "platform/PlatformManager.h"
 #include "framework/bus/PayloadRead.h"
+#include "tests/farm/FarmTables.h"
 
 namespace {
 
@@ -222,6 +230,39 @@ TEST_F(MainWindowTest, CaptionsFitTheirButtonsInEveryLanguage) {
     }
 }
 
+// Each entry of the main screen wears an icon of its own, never a navigation arrow.
+TEST(MainWindowTemplate, EntriesWearIconsOfTheirOwnNotNavigationArrows) {
+    std::ifstream in(std::string(GAME_DATA_DIR) + "/ui/Win_MainWindow.json");
+    nlohmann::json window = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(window.is_discarded());
+    auto sprite = [&window](const std::string& path) -> std::string {
+        const nlohmann::json* node = &window;
+        std::stringstream parts(path + "/icon");
+        for (std::string part; node && std::getline(parts, part, '/');) {
+            const nlohmann::json* next = nullptr;
+            if (auto children = node->find("children"); children != node->end()) {
+                for (const auto& child : *children) {
+                    if (child.value("name", "") == part) next = &child;
+                }
+            }
+            node = next;
+        }
+        if (!node) return {};
+        for (const auto& component : node->value("components", nlohmann::json::array())) {
+            if (component.value("type", "") == "Image") return component.value("sprite", "");
+        }
+        return {};
+    };
+    std::set<std::string> arrows;
+    for (const char* nav : {"Root/btnNext", "Root/btnPre", "Root/btnNextPortal", "Root/btnPrePortal"}) arrows.insert(sprite(nav));
+    for (const char* entry : {"Root/Top/Left/btnParkour", "Root/Top/Left/BtnMatch3", "Root/Top/Left/btnSeason",
+                              "Root/Top/Right/btnSpin", "Root/Top/Right/btnMerge", "Root/Top/Right/BtnLasso"}) {
+        std::string icon = sprite(entry);
+        EXPECT_FALSE(icon.empty()) << entry;
+        EXPECT_EQ(arrows.count(icon), 0u) << entry << " wears " << icon;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -238,6 +279,51 @@ TEST_F(MainWindowMatch, EggMatchButtonFollowsTheChances) {
     EXPECT_TRUE(Main().btnMatch->gameObject()->activeSelf());
     EggMatchCtrl::Instance().SetMatchChance(0);
     EXPECT_FALSE(Main().btnMatch->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The main screen over a farm of three pens and five farm buildings.
+class MainWindowFarm : public MainScreenFixture {
+protected:
+    void SetUp() override {
+        MainScreenFixture::SetUp();
+        SingletonRegistry::ResetAll();
+        MainScreenTables::LoadTables();
+        LoadFarmTableRows();
+        MainScreenTables::StartGame();
+    }
+    static FarmInfo& Farm() { return *FarmMgr::Instance().GetFramInfo(1); }
+    bool Badge() { return Main().farmBuildTip->activeSelf(); }
+};
+
+TEST_F(MainWindowFarm, TheFarmBadgeShowsWhileSomethingOnTheFarmCanBeBought) {
+    CurrencyMgr::Instance().SetDiamond(0);
+    CEOMgr::Instance().HireCEO(*CEOMgr::Instance().GetInfo(1));  // the free buys are made
+    FarmDecorationInfo& road = *Farm().GetDecorationInfo(FarmDecorationType::Road);
+    road.LvUp(true);
+    Farm().GetAIInfo(0)->Upgrade();
+    OpenMainScreen();
+    ASSERT_NE(Main().farmBuildTip, nullptr);
+    EXPECT_FALSE(Badge());
+    CurrencyMgr::Instance().SetDiamond(2);  // the second road level costs 2
+    EXPECT_TRUE(Badge());
+    CurrencyMgr::Instance().SetDiamond(0);
+    EXPECT_FALSE(Badge());
+
+    Send::SendMsg(SendType::ShowFarm, {true});
+    road.Lv = 0;  // free again, with no diamond message
+    EXPECT_FALSE(Badge());
+    Send::SendMsg(SendType::ShowFarm, {false});
+    EXPECT_TRUE(Badge());
+
+    JsonMgr::Instance().jsonInfo.farm_build_enable = false;  // the badge is left as it is
+    road.LvUp(true);
+    CurrencyMgr::Instance().SetDiamond(0);
+    EXPECT_TRUE(Badge());
+    JsonMgr::Instance().jsonInfo.farm_build_enable = true;
 }
 
 }  // namespace

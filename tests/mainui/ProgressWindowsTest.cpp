@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "economy/CurrencyMgr.h"
+#include "economy/CurrencyType.h"
 #include "economy/FloorCardMgr.h"
 #include "economy/ManagerCardMgr.h"
 #include "economy/UpgradeMgr.h"
+#include "economy/WorldMgr.h"
 #include <SDL_ttf.h>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -20,12 +23,16 @@
 #include "framework/util/Util.h"
 #include "framework/views/TavoUIObject3D.h"
 #include "framework/views/TavoUILoopList.h"
+#include "live/shop/SpecialReward.h"
+#include "live/tip/TipMgr.h"
 #include "mainui/AchievementWindow.h"
 #include "mainui/ChestWindow.h"
 #include "mainui/FloorCardWindow.h"
+#include "mainui/ManagerInfoWindow.h"
 #include "mainui/ManagerUpgradeWindow.h"
 #include "mainui/ManagerWindow.h"
 #include "mainui/ResearchUpgradePanel.h"
+#include "mainui/TipPanel.h"
 #include "mainui/UpgradeTreeLineView.h"
 #include "mainui/UpgradeTreeWindow.h"
 #include "tests/economy/ProgressionFixture.h"
@@ -292,6 +299,96 @@ TEST_F(ProgressWindowsTest, CardUpgradeVideoOnlyForCheapLevels) {
     }
 }
 
+TEST_F(ProgressWindowsTest, AnAdvancedOfferIsSoldFromItsBubbleInTheUpgradeWindow) {
+    WindowMgr::RegisterWindow<ManagerInfoWindow>();
+    Watch(SendType::ShowFlyCoin);
+    ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(3);
+    card->Unlock();
+    card->SetLv(2);
+    card->RefreshLvRow();
+    TipManagerInfo* offer = TipMgr::Instance().GetManagerTip(TipManagerType::Advanced);
+    offer->SetCurID(3);
+    offer->SetState(TipManagerState::Show);
+    offer->SetLastTime(eng::Runtime::Current().wallClock().NowUnixSeconds());
+    offer->CheckState();
+    CurrencyMgr::Instance().SetDiamond(150);
+    OpenMainScreen();
+    TipPanel& bubbles = *Main().tipPanel;
+    ASSERT_EQ(bubbles.ShownCount(), 1);
+    bubbles.inUseViewList[0]->btnTip->Press();
+    Frames(2);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("ManagerUpgradeWindow"));
+    ManagerUpgradeWindow& window = *ManagerUpgradeWindow::Instance();
+    EXPECT_EQ(window.txtLv->text(), "LV 2");
+    EXPECT_TRUE(window.btnBuy->gameObject()->activeSelf());
+    EXPECT_EQ(window.txtBuyCost->text(), "200");
+    EXPECT_TRUE(window.imgBtnBuyLock->activeSelf());
+    EXPECT_TRUE(window.rewardTr->activeSelf());
+    EXPECT_EQ(window.txtReward->text(), "+50");
+    EXPECT_FALSE(window.fillTr->activeSelf());
+    EXPECT_FALSE(window.btnUpgrade->gameObject()->activeSelf());
+    EXPECT_FALSE(window.ADTr->activeSelf());
+
+    window.btnBuy->Press();  // 150 of 200 diamonds
+    EXPECT_EQ(Toast(), "Not much diamonds");
+    EXPECT_EQ(card->Piece(), 0);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ManagerUpgradeWindow"));
+
+    CurrencyMgr::Instance().SetDiamond(250);
+    double research = UpgradeMgr::Instance().ResearchCoin();
+    window.btnBuy->Press();
+    Frames(2);
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 50);
+    EXPECT_EQ(card->Piece(), 10);  // already owned: pieces instead
+    EXPECT_DOUBLE_EQ(UpgradeMgr::Instance().ResearchCoin(), research + 50);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(std::any_cast<CurrencyType>(messages[0].second.at(0)), CurrencyType::ResearchCoin);
+    EXPECT_EQ(std::any_cast<int>(messages[0].second.at(2)), 10);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("ManagerUpgradeWindow"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ManagerInfoWindow"));
+    EXPECT_EQ(offer->State(), TipManagerState::CoolDown);
+    EXPECT_EQ(bubbles.ShownCount(), 0);
+
+    // From the card list the same window is back in card mode.
+    ManagerUpgradeWindow::OpenWindow(card);
+    Frames(2);
+    EXPECT_EQ(window.tipManagerInfo, nullptr);
+    EXPECT_FALSE(window.btnBuy->gameObject()->activeSelf());
+    EXPECT_FALSE(window.rewardTr->activeSelf());
+    EXPECT_TRUE(window.fillTr->activeSelf());
+    WindowMgr::Instance().CloseWindow("ManagerUpgradeWindow");
+    Frames(2);
+    offer->SetCurID(99);  // no such card: nothing opens
+    ManagerUpgradeWindow::OpenWindow(offer);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("ManagerUpgradeWindow"));
+}
+
+TEST_F(ProgressWindowsTest, CardAndChestRewardsOpenTheirWindows) {
+    WindowMgr::RegisterWindow<ManagerInfoWindow>();
+    WindowMgr& windows = WindowMgr::Instance();
+    ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(4);  // the one card of the purchase pool
+    SpecialReward(RewardType::ManagerCard, 1).Collect(SpecialReward::NormalCanvasPosition());
+    Frames(2);
+    EXPECT_TRUE(card->IsOwned());
+    ASSERT_TRUE(windows.IsOpen("ManagerInfoWindow"));
+    EXPECT_EQ(ManagerInfoWindow::Instance()->cardInfo, card);
+
+    TipChestInfo* chest = TipMgr::Instance().GetChestInfo(2);
+    int free = chest->FreeCount();
+    SpecialReward(RewardType::Chest, 2).Collect(SpecialReward::NormalCanvasPosition());
+    Frames(2);
+    EXPECT_EQ(chest->FreeCount(), free + 1);
+    ASSERT_TRUE(windows.IsOpen("ChestWindow"));
+    EXPECT_EQ(ChestWindow::Instance()->chestInfo, chest);
+    EXPECT_TRUE(windows.IsOpen("ManagerInfoWindow"));  // both stay, the chest on top
+
+    windows.CloseWindow("ChestWindow");
+    windows.CloseWindow("ManagerInfoWindow");
+    Frames(2);
+    SpecialReward(RewardType::Chest, 9).Collect(SpecialReward::NormalCanvasPosition());  // no such chest
+    EXPECT_FALSE(windows.IsOpen("ChestWindow"));
+}
+
 TEST_F(ProgressWindowsTest, FloorCardPickOnlyForUpperFloorsAndKeepsTheFirstContinuation) {
     JsonMgr::Instance().jsonInfo.floor_card_enable = true;
     std::vector<std::pair<int, bool>> calls;
@@ -379,6 +476,9 @@ TEST_F(ProgressWindowsTest, MainWindowBadgesCountClaimableMissionsAndGoals) {
     for (int i = 0; i < 10; ++i) Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, 3, 1, 100});
     EXPECT_TRUE(Main().achTip->activeSelf());
     EXPECT_EQ(Main().txtAchTip->text(), "1");
+    WorldMgr::Instance().SetCurWorldID(101);  // a world without goals
+    Send::SendMsg(SendType::WorldChange, {101, 5});
+    EXPECT_FALSE(Main().achTip->activeSelf());
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "match3/level/LevelData.h"
 #include "match3/level/LoadingManager.h"
 #include "match3/pieces/Item.h"
+#include "match3/targets/TargetCounter.h"
+#include "engine/ui/Text.h"
+#include "framework/util/Util.h"
 #include "support/PlatformFixture.h"
 #include "support/TempFolder.h"
 #include "tests/economy/EconomyFixture.h"
@@ -111,16 +114,18 @@ TEST_F(EggMatchTest, LevelIdRepeatsEveryHundred) {
 
 TEST_F(EggMatchTest, GoldCountsDoubleUpToTheCapAndATenthBeyond) {
     FactoryMgr::Instance().secondIncome = 10;
-    JsonMgr::Instance().jsonInfo.ad_reward_mul = 1;  // cap 900
+    JsonMgr::Instance().jsonInfo.ad_reward_mul = 1;
+    // 0.3f x 300 rounds to exactly 90 in single precision.
+    EXPECT_NEAR(Ctrl().LimitGain(), 900, 1e-6);
     Ctrl().gainGold = 0;
     for (int i = 0; i < 45; ++i) Ctrl().AddGain(10);
-    EXPECT_DOUBLE_EQ(Ctrl().gainGold, 900);
+    EXPECT_NEAR(Ctrl().gainGold, 900, 1e-6);
     Ctrl().AddGain(10);
     // The multipliers are single-precision settings widened to double.
-    EXPECT_NEAR(Ctrl().gainGold, 901, 1e-3);
+    EXPECT_NEAR(Ctrl().gainGold, 901, 1e-6);
     Ctrl().gainGold = 895;
     Ctrl().AddGain(10);  // 5 below the cap: the share crossing it is split
-    EXPECT_NEAR(Ctrl().gainGold, 900.75, 1e-3);
+    EXPECT_NEAR(Ctrl().gainGold, 900.75, 1e-6);
     FactoryMgr::Instance().secondIncome = 0;
     Ctrl().gainGold = 0;
     Ctrl().AddGain(0);
@@ -209,6 +214,54 @@ TEST_F(EggMatchTest, WinSpendsAChanceAndOpensTheResultWithItsStars) {
     EXPECT_FALSE(result->starList[2].imgStar->gameObject()->activeSelf());
 }
 
+// The target display lists the targets fewest first (equal counts in level order, no score target
+// beside others) under the first goal line, and crosses the missed ones when the level is lost.
+TEST_F(EggMatchTest, TargetDisplayOrderGoalLineAndLossCross) {
+    Enter(2);
+    Ctrl().ShowTutorial(false);
+    auto& counters = LM().levelData->TargetCounters;
+    ASSERT_FALSE(counters.empty());
+    TargetCounter base = *counters.front();
+    auto make = [&](const std::string& sprite, int count, const std::string& kind) {
+        auto c = std::make_shared<TargetCounter>(base);
+        c->targetLevel.name = kind;
+        c->targetLevel.setCount = SSSetCount::Manually;
+        c->targetLevel.localization.description = kind + " goal";
+        c->extraObject = sprite;
+        c->extraObjects = {sprite};
+        c->count = count;
+        return c;
+    };
+    counters = {make("item_3", 900, "Stars"), make("item_0", 7, "CollectItems"), make("item_1", 3, "CollectItems"),
+                make("item_2", 7, "CollectItems")};
+    auto* window = Match3GameWindow::Instance();
+    window->OnLevelLoaded();
+    Frames(1, 0.05);
+    eng::GameObject* root = window->gameObject();
+    auto label = [&](int slot) {
+        return Util::GetChildControl<eng::Text>(root, "Root/TopPanel/Targets/T" + std::to_string(slot) + "/txt");
+    };
+    auto shown = [&](int slot, const char* child) {
+        eng::GameObject* o = root->Find("Root/TopPanel/Targets/T" + std::to_string(slot) + "/" + child);
+        return o && o->activeInHierarchy();
+    };
+    const char* expected[] = {"3", "7", "7"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(label(i)->text(), expected[i]) << i;
+    EXPECT_EQ(counters[3]->count, 7);
+    EXPECT_FALSE(root->Find("Root/TopPanel/Targets/T3")->activeSelf());
+    EXPECT_EQ(Util::GetChildControl<eng::Text>(root, "Root/TopPanel/Targets/description")->text(), "CollectItems goal");
+    counters[2]->count = 0;
+    LM().levelData->limit = 0;
+    LM().SetGameStatus(SSGameState::GameOver);
+    Frames(1, 0.05);
+    EXPECT_TRUE(shown(0, "check"));
+    EXPECT_FALSE(shown(0, "uncheck"));
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(shown(i, "uncheck")) << i;
+        EXPECT_FALSE(shown(i, "txt")) << i;
+    }
+}
+
 TEST_F(EggMatchTest, RetryAfterRunningOutOfMovesGivesFiveMovesAndTheChanceBack) {
     Enter(2);
     Ctrl().ShowTutorial(false);
@@ -230,7 +283,11 @@ TEST_F(EggMatchTest, RetryAfterABombGivesEveryBombFiveTurnsAndKeepsTheMoves) {
     bomb->timer = 0;
     LM().levelData->limit = 3;
     LM().SetGameStatus(SSGameState::BombFailed);
+    Frames(60, 0.05);  // the bomb has gone off
+    EXPECT_TRUE(bomb->hidden);
     Ctrl().Retry();
+    EXPECT_FALSE(bomb->hidden);
+    EXPECT_FLOAT_EQ(bomb->failScale, 1.f);
     EXPECT_EQ(bomb->timer, 5);
     EXPECT_EQ(LM().levelData->limit, 3);
 }

@@ -44,6 +44,28 @@ TEST_F(Match3Flow, LoseByMovesWhenTheLastMoveMissesTheTarget) {
     EXPECT_EQ(lm->levelData->limit, 0);
 }
 
+// With one colour no recolouring rids the first fill of its matches: the board gives up and says so.
+TEST_F(Match3Flow, AFirstFillThatKeepsItsMatchesSaysSo) {
+    eng::LogCapture log;
+    Options o;
+    o.colorLimit = 1;
+    o.instant = false;
+    Start({"AAA", "AAA", "AAA"}, o);
+    EXPECT_EQ(log.Count("FieldBoard: matches still on the first fill after 1000 recolourings"), 1);
+}
+
+// A board that never comes to rest (here a piece due to be destroyed has gone back to the pool
+// but still holds its cell) stops settling after its rounds and says so once, not every frame.
+TEST_F(Match3Flow, ABoardThatNeverRestsSaysSoOnce) {
+    Start({"ABC", "BCA", "CAB"});
+    eng::LogCapture log;
+    Item* stale = At(0, 0);
+    stale->destroying = true;
+    ObjectPooler::Instance()->Recycle(stale, true);
+    Frames(3);
+    EXPECT_EQ(log.Count("FieldBoard: the board is still moving after 10000 settling rounds"), 1);
+}
+
 TEST_F(Match3Flow, SwapThatGoesBackSpendsNoMove) {
     Options o;
     o.limit = 1;
@@ -182,7 +204,12 @@ TEST_F(Match3Pool, ReturnedObjectIsHandedOutAgainAndDelayedReturnsWait) {
     EXPECT_TRUE(b->active());
     Seconds(0.2);
     EXPECT_FALSE(b->active());
-    EXPECT_EQ(pool->Get("Prefabs/Effects", "Missing"), nullptr);
+    {
+        eng::LogCapture log;
+        EXPECT_EQ(pool->Get("Prefabs/Effects", "Missing"), nullptr);
+        EXPECT_EQ(pool->Get("Prefabs/Effects", "Missing"), nullptr);
+        EXPECT_EQ(log.Count("no template Prefabs/Effects/Missing"), 1);  // said once, not per request
+    }
     EXPECT_EQ(ObjectPooler::GetItemPath(SSItemsTypes::INGREDIENT), "Items/Ingredients");
     EXPECT_EQ(pool->HolderOf("Items/Ingredients"), "Items");
     EXPECT_EQ(pool->HolderOf("Prefabs/Effects"), "New");
@@ -238,7 +265,7 @@ TEST_F(Match3Level, BadDocumentsGiveAnErrorLineAndNoLevel) {
 TEST_F(Match3Level, SolidBlockTargetCountsFromTheBoardAndGoesDownWithHits) {
     auto s = Match3Scene::Create();
     s.levelManager->instantAnimation = true;
-    s.levelManager->currentLevel = 3;  // a level with solid blocks
+    s.levelManager->currentLevel = 6;  // the first level of solid blocks, its only target
     s.levelManager->SetGameStatus(SSGameState::PrepareGame);
     ASSERT_NE(s.levelManager->levelData, nullptr);
     auto& counters = s.levelManager->levelData->TargetCounters;

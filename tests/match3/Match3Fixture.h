@@ -21,6 +21,7 @@ struct BoardOptions {
     bool instant = true;
     bool placed = false;  // pieces placed by the level file instead of painted
     std::function<void(FieldData&)> edit;
+    std::function<void(LevelData&)> editLevel;  // before the play copy is made
 };
 
 // A headless puzzle on small letter boards: A-D colours, '#' hole, '.' empty cell.
@@ -63,6 +64,7 @@ protected:
         if (o.edit) o.edit(f);
         level->fields.push_back(f);
         if (o.collect > 0) level->targetRows.push_back({0, {{o.collectSprite, true}}, o.collect, false, false});
+        if (o.editLevel) o.editLevel(*level);
         auto play = std::make_shared<LevelData>(level->DeepCopy(1));
         play->CheckLayers();
         play->InitTargetObjects(true);

@@ -64,7 +64,7 @@ TEST_F(SeededGame, RandomPlayPlaysTheSameGames) {
         int seed;
         uint64_t expected;
     };
-    for (Case c : {Case{7, 5057643563471191975ull}, Case{300, 11537459461925515990ull}}) {
+    for (Case c : {Case{7, 5444606836211093083ull}, Case{300, 13018536477047743025ull}}) {
         EXPECT_EQ(PlaySeededGames(*runtime, c.seed, 150), c.expected) << "seed " << c.seed;
     }
 }

@@ -7,6 +7,7 @@
 #include "match3/level/LoadingManager.h"
 #include "match3/targets/Target.h"
 #include "tests/match3/Match3Fixture.h"
+#include "tools/levelcheck/LevelChecker.h"
 
 namespace {
 
@@ -56,6 +57,18 @@ TEST_F(ShippedLevels, AllHundredAreSound) {
                     ASSERT_TRUE(seen.insert(n).second) << "fall loop from " << sq->col << "," << sq->row;
                 }
             }
+    }
+}
+
+// Every shipped level loads, is one the game plays, has a first move and is won by the checker's bot
+// within its limit in one of a few seeded runs (the many-seed table is the levelcheck tool's).
+TEST_F(ShippedLevels, EveryLevelIsWonByTheBot) {
+    LevelChecker checker(*runtime, *lm);
+    checker.stopAtWin = true;
+    for (int id = 1; id <= 100; ++id) {
+        LevelChecker::Report r = checker.Check(id, {1, 2, 3, 4, 5, 6});
+        EXPECT_EQ(r.error, "") << "level " << id;
+        EXPECT_GT(r.wins, 0) << "level " << id << " lost " << r.runs << " runs";
     }
 }
 

@@ -199,6 +199,21 @@ TEST_F(SpecialPieces, FliesUseTheirOwnRandomSource) {
     EXPECT_EQ(runtime->random().Range(0, 1'000'000), static_cast<int>(expected));
 }
 
+// At the level's end a colour bomb left on the board goes off against a random piece: here nearly
+// every piece shares one colour, and the lone piece of another colour in the first cell stays.
+TEST_F(SpecialPieces, PreWinFiresALeftColourBombAgainstARandomPiece) {
+    for (Item* p : board().GetItems()) p->SetColor(1);
+    At(0, 0)->SetColor(0);
+    Place(2, 2, SSItemsTypes::MULTICOLOR);
+    lm->levelData->limit = 0;
+    lm->SetGameStatus(SSGameState::PreWinAnimations);
+    Frames(2000);  // without refill the last pass waits out its stall bound
+    EXPECT_EQ(lm->gameStatus, SSGameState::Win);
+    EXPECT_EQ(Count(SSItemsTypes::MULTICOLOR), 0);
+    EXPECT_EQ(OfColor(0), 1);
+    EXPECT_EQ(OfColor(1), 0);
+}
+
 TEST_F(SpecialPieces, TimeBombCountsDownAndLosesAtZero) {
     Item* bomb = Place(0, 4, SSItemsTypes::TimeBomb);
     bomb->timer = 1;
@@ -277,6 +292,52 @@ TEST_F(BombBoards, AFailedBombStopsTheBoardChange) {
     EXPECT_EQ(lm->gameStatus, SSGameState::BombFailed);
     EXPECT_EQ(lm->CurrentSubLevel(), 1);
     EXPECT_EQ(changed, 0);
+}
+
+// A bomb that loses the level grows, shakes and bursts into a shock wave, and keeps its square for a retry.
+TEST_F(BombBoards, AFailedBombGoesOffAndKeepsItsSquare) {
+    Start({"ABCDA", "BCDAB", "CDABC", "DABCD", "ABCDA"});
+    Item* p = At(0, 0);
+    p->nextType = SSItemsTypes::TimeBomb;
+    Item* bomb = p->ChangeType(false, false);
+    bomb->timer = 0;
+    lm->CheckWinLose();
+    ASSERT_EQ(lm->gameStatus, SSGameState::BombFailed);
+    Seconds(0.15);
+    EXPECT_GT(bomb->failScale, 1.f);
+    EXPECT_LT(bomb->failScale, 1.3f);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(bomb->failScale, 1.3f);
+    EXPECT_FALSE(bomb->hidden);
+    Seconds(1.2);
+    EXPECT_TRUE(bomb->hidden);
+    EXPECT_TRUE(std::any_of(lm->effects.begin(), lm->effects.end(), [](auto& e) { return e.name == "wave"; }));
+    EXPECT_EQ(board().GetSquare(0, 0)->item(), bomb);
+}
+
+// Moves and targets are decided before a bomb: a level won on its last move is won, and one out of
+// moves with its targets missing fails as any other.
+TEST_F(BombBoards, MovesAndTargetsDecideBeforeABombAtZero) {
+    struct Case {
+        int limit;
+        bool reached;
+        SSGameState state;
+    } cases[] = {{0, true, SSGameState::PreWinAnimations},
+                 {0, false, SSGameState::GameOver},
+                 {3, true, SSGameState::PreWinAnimations},
+                 {3, false, SSGameState::BombFailed}};
+    for (auto c : cases) {
+        lm->RecycleAll();
+        Start({"ABCD", "BCDA", "CDAB"});
+        ASSERT_EQ(lm->gameStatus, SSGameState::Playing);
+        Item* p = At(0, 0);
+        p->nextType = SSItemsTypes::TimeBomb;
+        p->ChangeType(false, false)->timer = 0;
+        lm->levelData->limit = c.limit;
+        if (c.reached) lm->levelData->TargetCounters.front()->count = 0;
+        lm->CheckWinLose();
+        EXPECT_EQ(lm->gameStatus, c.state) << c.limit << " " << c.reached;
+    }
 }
 
 }  // namespace

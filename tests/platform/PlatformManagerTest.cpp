@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/save/LocalSave.h"
+#include "framework/sound/SettingsMgr.h"
 #include "platform/PrivacyPolicy.h"
 #include "platform/VideoBox.h"
 #include "platform/config/Version.h"
@@ -290,6 +291,38 @@ TEST_F(PrivacyGateTest, UserAgreementFillsEveryPlaceholder) {
     EXPECT_NE(text.find("Co", first + 2), std::string::npos);  // the company appears twice
     EXPECT_NE(text.find("a@b.c"), std::string::npos);
     EXPECT_NE(text.find("Street 1"), std::string::npos);
+}
+
+// The agreement opens before the game has chosen its language: it follows the stored choice, else
+// the device's language; a language the game does not offer reads the English text.
+TEST_F(PrivacyGateTest, UserAgreementIsInThePlayersLanguage) {
+    using eng::SystemLanguage;
+    struct Case {
+        int stored;  // -1: nothing stored yet
+        SystemLanguage device;
+        const char* heading;
+    } cases[] = {
+        {-1, SystemLanguage::English, "User Agreement"},
+        {-1, SystemLanguage::Swedish, "User Agreement"},
+        {-1, SystemLanguage::German, "Nutzungsvereinbarung"},
+        {-1, SystemLanguage::Chinese, "用户协议"},
+        {40, SystemLanguage::German, "用户协议"},
+        {41, SystemLanguage::English, "用戶協議"},
+        {10, SystemLanguage::Japanese, "User Agreement"},
+    };
+    auto& settings = SettingsMgr::Instance();
+    auto device = settings.deviceLanguage;
+    for (const Case& c : cases) {
+        if (c.stored < 0) {
+            runtime->store().DeleteKey(SettingsMgr::CUR_LANGUAGE_KEY);
+        } else {
+            LocalSave::SetInt(SettingsMgr::CUR_LANGUAGE_KEY, c.stored);
+        }
+        settings.deviceLanguage = [&c] { return c.device; };
+        front().ShowUserAgreement();
+        EXPECT_EQ(front().userAgreementText.rfind(c.heading, 0), 0u) << c.stored << " " << static_cast<int>(c.device);
+    }
+    settings.deviceLanguage = device;
 }
 
 }  // namespace

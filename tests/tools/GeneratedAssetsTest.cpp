@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,7 @@ TEST(GeneratedAssets, EverySpriteIsAnRgbaPngOfItsSize) {
         {"arrow_up", 96, 96},
         {"star", 96, 96},
         {"check", 96, 96},
+        {"icon_runner", 128, 128},
     };
     for (const auto& s : sprites) {
         std::ifstream in(kData / "Atlas" / "UI" / (std::string(s.name) + ".png"), std::ios::binary);
@@ -65,6 +67,29 @@ TEST(GeneratedAssets, EverySpriteIsAnRgbaPngOfItsSize) {
         EXPECT_EQ(BigEndian(&head[20]), s.h) << s.name;
         EXPECT_EQ(head[25], 6) << s.name;  // RGBA
     }
+}
+
+// The extra-moves booster's "+5" reads as a five: its bowl is open on the left below the stem
+// (closed all round it reads as a six).
+TEST(GeneratedAssets, TheExtraMovesFiveHasItsBowlOpenOnTheLeft) {
+    SDL_Surface* raw = IMG_Load((kData / "Atlas" / "Match3" / "boost_moves.png").string().c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* icon = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(icon->w, 96);
+    auto white = [icon](float x, float y) {
+        Uint32 p = static_cast<Uint32*>(icon->pixels)[static_cast<int>(y * 96) * (icon->pitch / 4) + static_cast<int>(x * 96)];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(p, icon->format, &r, &g, &b, &a);
+        return r > 230 && g > 230 && b > 230;
+    };
+    EXPECT_TRUE(white(0.34f, 0.5f));   // the plus
+    EXPECT_TRUE(white(0.64f, 0.3f));   // the five's bar
+    EXPECT_TRUE(white(0.56f, 0.4f));   // its stem
+    EXPECT_TRUE(white(0.74f, 0.61f));  // its bowl, right
+    EXPECT_TRUE(white(0.63f, 0.71f));  // and bottom
+    EXPECT_FALSE(white(0.54f, 0.61f));  // open on the left
+    SDL_FreeSurface(icon);
 }
 
 TEST(GeneratedAssets, EverySoundLoadsAsWaveAndTheMusicLasts) {

@@ -93,6 +93,23 @@ void Gear(Canvas& c, Theme& t) {
     Highlight(c, t, {0.36f, 0.3f}, {0.1f, 0.05f}, gear);
 }
 
+// A runner in mid-stride: orange shirt, blue legs, speed lines trailing behind.
+void Runner(Canvas& c, Theme& t) {
+    Rgba brown = t.Colour("brown");
+    for (float y : {0.36f, 0.5f, 0.64f}) c.Fill(Capsule({0.08f, y}, {0.24f - (y - 0.5f) * 0.3f, y}, 0.022f), t.Colour("white"));
+    Shape legs = Union(Union(Capsule({0.5f, 0.6f}, {0.66f, 0.72f}, 0.05f), Capsule({0.66f, 0.72f}, {0.6f, 0.9f}, 0.045f)),
+                       Union(Capsule({0.5f, 0.6f}, {0.4f, 0.76f}, 0.05f), Capsule({0.4f, 0.76f}, {0.25f, 0.8f}, 0.045f)));
+    c.FillOutlined(legs, Gloss(t.Colour("blue"), 0.55f, 0.92f), brown, 0.02f);
+    Shape arms = Union(Union(Capsule({0.55f, 0.34f}, {0.72f, 0.42f}, 0.04f), Capsule({0.72f, 0.42f}, {0.8f, 0.3f}, 0.035f)),
+                       Union(Capsule({0.55f, 0.34f}, {0.4f, 0.44f}, 0.04f), Capsule({0.4f, 0.44f}, {0.3f, 0.38f}, 0.035f)));
+    c.FillOutlined(arms, Solid(t.Colour("cream")), brown, 0.02f);
+    Shape body = Capsule({0.56f, 0.33f}, {0.5f, 0.58f}, 0.09f);
+    c.FillOutlined(body, Gloss(t.Colour("orange"), 0.24f, 0.66f), brown, kLine);
+    Shape head = Circle({0.62f, 0.17f}, 0.1f);
+    c.FillOutlined(head, Solid(t.Colour("cream")), brown, kLine);
+    Highlight(c, t, {0.59f, 0.13f}, {0.04f, 0.025f}, head);
+}
+
 }  // namespace
 
 const std::vector<SpriteDef>& MainIcons() {
@@ -101,6 +118,7 @@ const std::vector<SpriteDef>& MainIcons() {
         {"UI", "icon_trophy", 128, 128, 128, Trophy},
         {"UI", "icon_season", 128, 128, 128, SeasonBadge},
         {"UI", "icon_setting", 128, 128, 128, Gear},
+        {"UI", "icon_runner", 128, 128, 128, Runner},
     };
     return sprites;
 }

@@ -166,8 +166,11 @@ void BoostMoves(Canvas& c, Theme& t) {
     c.FillOutlined(Circle({0.5f, 0.5f}, 0.42f), VerticalGradient(t.Colour("green"), t.Colour("greenDark"), 0.1f, 0.9f),
                    t.Colour("ink"), kLine);
     Shape plus = Union(RoundRect({0.34f, 0.5f}, {0.14f, 0.045f}, 0.02f), RoundRect({0.34f, 0.5f}, {0.045f, 0.14f}, 0.02f));
+    // The five's bowl stays open on its left, below the stem, or it reads as a six.
+    vec2 bowl(0.63f, 0.61f);
+    Shape gap = RoundRect(bowl + vec2(-0.1f, 0.01f), {0.07f, 0.05f}, 0.0f);
     Shape five = Union(Union(RoundRect({0.64f, 0.3f}, {0.1f, 0.04f}, 0.02f), RoundRect({0.56f, 0.4f}, {0.035f, 0.12f}, 0.02f)),
-                       Ring(Circle({0.64f, 0.6f}, 0.1f), 0.04f));
+                       Subtract(Ring(Circle(bowl, 0.1f), 0.04f), gap));
     c.Fill(Union(plus, five), t.Colour("white"));
 }
 

@@ -253,6 +253,12 @@ void Check(Canvas& c, Theme& t) {
     c.FillOutlined(tick, Glossy(t.Colour("green"), 20, 77), t.Colour("greenDark"), 4);
 }
 
+// A missed target: a red cross.
+void Uncheck(Canvas& c, Theme& t) {
+    Shape cross = Union(Capsule({26, 26}, {70, 70}, 9), Capsule({70, 26}, {26, 70}, 9));
+    c.FillOutlined(cross, Glossy(t.Colour("red"), 20, 76), t.Colour("redDark"), 4);
+}
+
 
 // The merge event's coin: pink with an egg.
 void MergeCoin(Canvas& c, Theme& t) {
@@ -345,6 +351,7 @@ const std::vector<SpriteDef>& Sprites() {
         {"UI", "arrow_down", 96, 96, 1, [](Canvas& c, Theme& t) { Arrow(c, t, 1); }},
         {"UI", "star", 96, 96, 1, StarIcon},
         {"UI", "check", 96, 96, 1, Check},
+        {"UI", "uncheck", 96, 96, 1, Uncheck},
         {"UI", "clock", 128, 128, 128, ClockIcon},
         {"UI", "energy", 128, 128, 128, EnergyIcon},
         {"UI", "ads06", 128, 128, 128, NoAdsIcon},

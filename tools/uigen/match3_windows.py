@@ -98,10 +98,12 @@ def game_window():
             label("txtNum", "0", 60, rt((0.5, 0.5), (150, 90), (0, -16)), INK, key=False),
         ]),
         node("Targets", rt((0.5, 1), (340, 170), (-10, -196)), [img("panel_inner", sliced=True)], [
-            node("T%d" % i, rt((0.5, 0.5), (80, 130), (-123 + 82 * i, 0)), [], [
+            label("description", "", 20, rt((0, 1), (-20, 32), (0, -18), amax=(1, 1)), key=False)] + [
+            node("T%d" % i, rt((0.5, 0.5), (80, 130), (-123 + 82 * i, -10)), [], [
                 node("icon", rt((0.5, 1), (72, 72), (0, -40)), [img(m3("item_0"))]),
                 label("txt", "0", 30, rt((0.5, 0), (90, 50), (0, 26)), INK, key=False),
                 node("check", rt((0.5, 0), (48, 48), (0, 26)), [img("check")]),
+                node("uncheck", rt((0.5, 0), (48, 48), (0, 26)), [img("uncheck")]),
             ]) for i in range(4)]),
         node("Life", rt((0.5, 1), (160, 170), (262, -196)), [img("panel_inner", sliced=True)], [
             label("caption", "Chances", 22, rt((0.5, 1), (150, 36), (0, -24))),

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "economy/AcNumMgr.h"
 #include "economy/FloorInfo.h"
 #include "economy/scene/EggBoxProxy.h"
 #include "economy/scene/FactoryUI.h"
+#include "economy/scene/FactoryBuilding.h"
 #include "economy/scene/FinishedProductView.h"
 #include "economy/scene/FloorUI.h"
 #include "economy/scene/FloorView.h"
@@ -60,6 +62,31 @@ TEST_F(FactorySceneTest, TheCurrentFactoryIsBuiltFromItsTemplateWithItsUnlockedF
     EXPECT_EQ(FactoryCtrl::GetProductGOStr(AnimalType::Chicken, 3), "Egg_3");
     EXPECT_EQ(FactoryCtrl::GetProductGOStr(AnimalType::Duck, 3), "DuckEgg_3");
     EXPECT_EQ(FactoryCtrl::GetProductGOStr(AnimalType::Sheep, 1), "Wool_1");
+}
+
+// The roof stands on the highest built room's back wall, above the upper five as they stand
+// higher, and the side walls and floor tiles end under its back: nothing of the building shows
+// past it.
+TEST_F(FactorySceneTest, TheRoofCoversTheHighestBuiltFloorAndTheBuildingEndsUnderIt) {
+    FactoryView& view = CurView();
+    eng::GameObject* roof = view.gameObject()->Find("building/roof");
+    eng::GameObject* wall = view.gameObject()->Find("building/left");
+    eng::GameObject* base = view.gameObject()->Find("base");
+    ASSERT_TRUE(roof && wall && base);
+    for (int built : {1, 3, 7}) {
+        Build(built);
+        const glm::vec3 top = view.floorViews.at(built)->transform().localPosition();
+        const glm::vec3 at = roof->transform().localPosition();
+        EXPECT_NEAR(at.z, top.z + FactoryBuilding::kRoofFront, 1e-4) << built;
+        EXPECT_FLOAT_EQ(at.y, top.y) << built;
+        const float end = at.z + FactoryBuilding::kRoofDepth;
+        const eng::Transform& w = wall->transform();
+        EXPECT_NEAR(w.localPosition().z + w.localScale().z * 0.5f, end, 1e-4) << built;
+        for (int i = 0; i < base->childCount(); ++i) {
+            eng::GameObject* tile = base->GetChild(i);
+            EXPECT_EQ(tile->activeSelf(), tile->transform().localPosition().z - 1.0f < end) << built << " " << tile->name();
+        }
+    }
 }
 
 TEST_F(FactorySceneTest, CratesPictureTheCoinPileAndAFullPileStillFillsEveryPlace) {
@@ -308,6 +335,22 @@ TEST_F(FactorySceneTest, GainTextsShowTheAmountAndAreReusedAfterTwoSeconds) {
     FactoryCtrl::Instance().inChange = true;
     floor->ShowEarn(10);
     EXPECT_EQ(floor->fxEarnPool.size(), 1u);
+}
+
+// Gains coming faster than a text lasts show in the one text, not in texts printed over it.
+TEST_F(FactorySceneTest, GainsWhileATextShowsTakeThatText) {
+    Build(1);
+    BattleMgr::Instance().state = BattleState::Wait;
+    FloorView* floor = CurView().floorViews.at(1);
+    floor->ShowEarn(1500);
+    Seconds(0.5);
+    floor->ShowEarn(2500);
+    ASSERT_EQ(floor->fxEarnPool.size(), 1u);
+    EXPECT_EQ(floor->fxEarnPool[0]->text(), "+" + AcNumMgr::ACNumToRound(2500, 3));
+    Seconds(1.8);  // two seconds from the last gain, not the first
+    EXPECT_TRUE(floor->fxWaitUsePool.empty());
+    Seconds(0.4);
+    EXPECT_EQ(floor->fxWaitUsePool.size(), 1u);
 }
 
 }  // namespace

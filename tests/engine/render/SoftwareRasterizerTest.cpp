@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 
@@ -251,6 +252,29 @@ TEST(SdlRendererSoftwareTest, TrianglesKeepTheirPlaceAmongSdlsDrawing) {
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+}
+
+// A call SDL refuses is reported once, with SDL's reason, however often it comes.
+TEST(SdlRendererSoftwareTest, RefusedGeometryIsLoggedOnceWithSdlsError) {
+    Surface screen;
+    SDL_Renderer* native = SDL_CreateSoftwareRenderer(screen.s);
+    ASSERT_NE(native, nullptr);
+    {
+        eng::SdlRenderer renderer(native, true, screen.s);
+        eng::LogCapture log;
+        const Color red{1, 0, 0, 1};
+        const std::vector<Vertex> triangle{V(10, 10, red), V(80, 10, red), V(40, 70, red)};
+        const std::vector<int> beyond{0, 1, 7};
+        renderer.BeginFrame(Color::Black());
+        renderer.DrawGeometry(nullptr, triangle, beyond);
+        renderer.DrawGeometry(nullptr, triangle, beyond);
+        EXPECT_EQ(log.ErrorCount(), 1);
+        EXPECT_TRUE(log.Contains("DrawGeometry")) << log.Lines().size();
+        EXPECT_TRUE(log.Contains("out of bounds"));
+        renderer.DrawGeometry(nullptr, triangle, {});  // a good call says nothing
+        EXPECT_EQ(log.ErrorCount(), 1);
+    }
+    SDL_DestroyRenderer(native);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/input/Input.h"
 #include "engine/render/FontLibrary.h"
@@ -48,9 +49,11 @@ protected:
         fs::remove_all(dir);
         EngineFixture::TearDown();
     }
-    static void WriteGreenSprite(const fs::path& file) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    static void WriteGreenSprite(const fs::path& file) { WriteSprite(file, 8, 0, 255, 0); }
+    // A square one-colour sprite.
+    static void WriteSprite(const fs::path& file, int size, Uint8 r, Uint8 g, Uint8 b) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
         IMG_SavePNG(s, file.string().c_str());
         SDL_FreeSurface(s);
     }
@@ -182,13 +185,68 @@ TEST_F(SoftwareRenderTest, RadialFillsOfASpriteSweepFromTheirOriginInTheirDirect
     SDL_FreeSurface(shot);
 }
 
+// A sprite turned by a multiple of a quarter keeps its face: its top-left (green) and bottom-left
+// (red) quarters land where the turn puts them, never mirrored (the labels of a wheel at rest).
+TEST_F(SoftwareRenderTest, QuarterTurnedSpritesAreTurnedNotMirrored) {
+    SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(halves, nullptr, SDL_MapRGBA(halves->format, 0, 0, 255, 255));
+    SDL_Rect left{0, 0, 4, 8};
+    SDL_FillRect(halves, &left, SDL_MapRGBA(halves->format, 255, 0, 0, 255));
+    SDL_Rect corner{0, 0, 4, 4};  // the top-left quarter is green, so a flip in either axis shows
+    SDL_FillRect(halves, &corner, SDL_MapRGBA(halves->format, 0, 255, 0, 255));
+    IMG_SavePNG(halves, (dir / "Atlas" / "UI" / "halves.png").string().c_str());
+    SDL_FreeSurface(halves);
+    struct Case {
+        float degrees;  // counter-clockwise, as the interface turns
+        vec2 red, green;  // where the left quarters land, as signs on screen (x right, y down)
+    };
+    const Case cases[] = {
+        {0, {-1, 1}, {-1, -1}},  {90, {1, 1}, {-1, 1}},   {180, {1, -1}, {1, 1}},
+        {-90, {-1, -1}, {1, -1}}, {270, {-1, -1}, {1, -1}}, {-270, {1, 1}, {-1, 1}},
+    };
+    auto sprite = ui->sprites().Load("Atlas/UI/halves");
+    std::vector<glm::ivec2> centres;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        vec2 at{-225.0f + 150 * static_cast<float>(i % 4), 450.0f - 250 * static_cast<float>(i / 4)};
+        auto* image = Panel({120, 120}, at, eng::Color::White());
+        image->SetSprite(sprite);
+        image->gameObject()->transform().SetLocalEulerAngles({0, 0, cases[i].degrees});
+        centres.push_back({375 + static_cast<int>(at.x), 667 - static_cast<int>(at.y)});
+    }
+    SDL_Surface* shot = Shot("turned.png");
+    ASSERT_NE(shot, nullptr);
+    auto probe = [&](glm::ivec2 c, vec2 sign, bool (*match)(Rgb)) {
+        int x = c.x + static_cast<int>(sign.x * 30) - 10, y = c.y + static_cast<int>(sign.y * 30) - 10;
+        return Count(shot, x, y, x + 20, y + 20, match);
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("turned by " + std::to_string(cases[i].degrees));
+        EXPECT_EQ(probe(centres[i], cases[i].green, Green), 400);
+        EXPECT_EQ(probe(centres[i], cases[i].red, Red), 400);
+    }
+    SDL_FreeSurface(shot);
+}
+
+// A sliced sprite whose borders meet (a progress track as tall as its two caps) stretched
+// taller or wider than the sprite fills its middle from the seam, leaving no band of what is behind.
+TEST_F(SoftwareRenderTest, SlicedSpritesWhoseBordersMeetFillTheirMiddle) {
+    WriteSprite(dir / "Atlas" / "UI" / "capsule.png", 8, 255, 0, 0);
+    std::ofstream(dir / "Atlas" / "UI" / "capsule.json") << R"({"border": [4, 4, 4, 4]})";
+    Panel({750, 1334}, {0, 0}, {0, 0, 1, 1});
+    auto* track = Panel({400, 60}, {0, 0}, eng::Color::White());
+    track->SetSprite(ui->sprites().Load("Atlas/UI/capsule"));
+    track->type = eng::Image::Type::Sliced;
+    SDL_Surface* shot = Shot("sliced.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(Count(shot, 185, 647, 565, 687, Red), 380 * 40);
+    EXPECT_EQ(Count(shot, 185, 647, 565, 687, Blue), 0);
+    SDL_FreeSurface(shot);
+}
+
 // A window's dimming mask: a white sprite stretched past the screen and tinted dims what is
 // under it by its alpha, everywhere on screen.
 TEST_F(SoftwareRenderTest, AStretchedWhiteSpriteDimsByItsTint) {
-    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    IMG_SavePNG(white, (dir / "Atlas" / "UI" / "white.png").string().c_str());
-    SDL_FreeSurface(white);
+    WriteSprite(dir / "Atlas" / "UI" / "white.png", 4, 255, 255, 255);
     Panel({750, 1334}, {0, 0}, {1, 0, 0, 1});
     Panel({2250, 4002}, {0, 0}, {0, 0.5f, 0, 0.6f})->SetSprite(ui->sprites().Load("Atlas/UI/white"));
     SDL_Surface* shot = Shot("dim.png");

@@ -300,6 +300,23 @@ TEST_F(PhysicsTest, BodiesStepAtAFiftiethOfASecondWhateverTheFrameTime) {
     EXPECT_NEAR(body->velocity.y, v.y - 9.81 * 0.02, 1e-4);
 }
 
+// A frame longer than the game's longest (a stalled machine, a huge test step) takes a tenth
+// of a second of steps and drops the rest, so the next frame steps as usual.
+TEST_F(PhysicsTest, ALongFrameTakesAtMostATenthOfASecondOfSteps) {
+    for (double frame : {1.0, 1e9}) {
+        SCOPED_TRACE(frame);
+        auto* object = eng::GameObject::Create("egg");
+        object->transform().SetPosition({0, 1000, 0});
+        auto* body = object->AddComponent<eng::Rigidbody>();
+        Frames(1, frame);
+        EXPECT_NEAR(body->velocity.y, -9.81 * 0.02 * eng::Physics::maxStepsPerFrame, 1e-4);
+        Frames(1, eng::Physics::fixedStep);
+        EXPECT_NEAR(body->velocity.y, -9.81 * 0.02 * (eng::Physics::maxStepsPerFrame + 1), 1e-4);
+        eng::GameObject::Destroy(object);
+        Frames(1, 0);
+    }
+}
+
 TEST_F(PhysicsTest, BodyLandsOnTheBeltAndSlidesAlongIt) {
     auto* belt = Shape("belt", {0, 0, 0});
     belt->size = {1, 0.2f, 10};

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -201,6 +203,50 @@ TEST_F(TrianglePassTest, PrimitivesFaceOutwardsAndEveryModelBuilds) {
             }
         }
     }
+}
+
+
+// Whether a screen point lies inside any of the frame's triangles.
+bool Covers(const std::vector<eng::Vertex>& v, glm::vec2 p) {
+    auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+        float d0 = side(v[i].pos, v[i + 1].pos, p), d1 = side(v[i + 1].pos, v[i + 2].pos, p), d2 = side(v[i + 2].pos, v[i].pos, p);
+        if ((d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0)) return true;
+    }
+    return false;
+}
+
+// One ground triangle from behind the camera to far ahead, so wide that its corners cut at the
+// near plane project tens of millions of pixels out: it still covers the bottom of the screen,
+// with corners SDL's software renderer can fill.
+TEST_F(TrianglePassTest, AHugeTriangleCutAtTheNearPlaneDraws) {
+    auto mesh = std::make_shared<eng::Mesh>();
+    const glm::vec3 up{0, 1, 0};
+    mesh->vertices = {{{-3000, -1, -10}, up, kRed}, {{3000, -1, -10}, up, kRed}, {{0, -1, 100}, up, kRed}};
+    mesh->indices = {0, 1, 2};
+    eng::GameObject::Create("ground")->AddComponent<eng::MeshRenderer>()->SetMesh(mesh, "ground");
+    auto v = Frame();
+    ASSERT_FALSE(v.empty());
+    for (const auto& vert : v) {
+        EXPECT_GE(vert.pos.x, -1334.0f);
+        EXPECT_LE(vert.pos.x, 750.0f + 1334.0f);
+        EXPECT_GE(vert.pos.y, -1334.0f);
+        EXPECT_LE(vert.pos.y, 2 * 1334.0f);
+    }
+    for (glm::vec2 p : {glm::vec2{375, 1300}, glm::vec2{5, 1330}, glm::vec2{745, 700}}) EXPECT_TRUE(Covers(v, p)) << p.x << "," << p.y;
+    EXPECT_FALSE(Covers(v, {375, 600}));  // above the horizon
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    std::vector<SDL_Vertex> native;
+    for (const auto& vert : v) native.push_back({{vert.pos.x, vert.pos.y}, {255, 0, 0, 255}, {0, 0}});
+    EXPECT_EQ(SDL_RenderGeometry(sdl, nullptr, native.data(), static_cast<int>(native.size()), nullptr, 0), 0);
+    SDL_RenderFlush(sdl);
+    uint32_t pixel = static_cast<uint32_t*>(surface->pixels)[1300 * (surface->pitch / 4) + 375];
+    EXPECT_EQ(pixel, 0xffff0000u);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
