@@ -7,7 +7,7 @@ Run from the repository root: python3 tools/gen_eggshot_templates.py
 import json
 import os
 
-from gen_scene_templates import mesh, node
+from gen_scene_templates import mesh, node, sun
 
 HERE = os.path.dirname(__file__)
 PREFAB = os.path.join(HERE, "..", "data", "Prefab")
@@ -90,7 +90,7 @@ def environment(index, grass, alt):
 
 
 def fight():
-    camera = node("Camera", position=[14, 7.5, -8.1], rotation=[22, -60, 0],
+    camera = node("Camera", [sun()], position=[14, 7.5, -8.1], rotation=[22, -60, 0],
                   components=[{"type": "Camera", "fov": 45, "depth": 5, "backgroundColor": "#9fd4f0"}])
     env = node("EnvEggShot", [environment(1, "#8cc96a", "#82bf60"), environment(2, "#d9c58a", "#cfbb80"), camera])
     player = node("Player", [node("firePoint", [line("targetLine"), line("curLine")], position=[0, 1.5, 0])])
@@ -157,7 +157,7 @@ def section(index):
 
 
 def map_scene():
-    camera = node("Camera", position=[0, 22, -12], rotation=[55, 0, 0],
+    camera = node("Camera", [sun()], position=[0, 22, -12], rotation=[55, 0, 0],
                   components=[{"type": "Camera", "fov": 45, "depth": 5, "backgroundColor": "#9fd4f0"}])
     return node("Map", [section(i) for i in range(1, SECTIONS + 1)] + [camera], position=[0, 0, MAP_Z])
 

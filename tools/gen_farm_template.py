@@ -12,6 +12,8 @@ import json
 import math
 import os
 
+from gen_scene_templates import sun
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "data", "Prefab", "Farm")
 YAW = -45.0
 # The camera's home in world space (inside the pan bounds x 10..45, z -60..-25) and its pitch.
@@ -353,7 +355,7 @@ def lock_template():
 
 
 def main():
-    camera = node("FarmCamera", [node("Directional Light")],
+    camera = node("FarmCamera", [sun()],
                   [{"type": "Camera", "fov": 42, "near": 0.5, "far": 90, "backgroundColor": "#9fd8f5"}],
                   position=CAM_LOCAL, rotation=[PITCH, 0, 0])
     build_ui = node("BuildUI", [node("ui_%02d" % (k + 1), position=at(ab[0], ab[1], size[2] + 2.2))

@@ -6,6 +6,8 @@ Run from the repository root: python3 tools/gen_parkour_templates.py
 import json
 import os
 
+from gen_scene_templates import sun
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "data", "Prefab")
 PIECE = 20.0          # a track piece's length along z
 ROAD, KERB, GRASS = "#e9d3a6", "#ffffff", "#8fd16a"
@@ -135,7 +137,7 @@ def point():
 
 def scene():
     # Grass as the background: the ground is whatever the track pieces leave uncovered.
-    camera = node("Camera", components=[{"type": "Camera", "fov": 60, "backgroundColor": GRASS}],
+    camera = node("Camera", [sun()], components=[{"type": "Camera", "fov": 60, "backgroundColor": GRASS}],
                   position=[0, 7.5, -7.5], rotation=[32, 0, 0])
     player = node("Player", [node("point", active=False)], position=[0, 0, 0])
     return node("ParkourGame", [camera, player, node("Levels")])

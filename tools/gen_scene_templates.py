@@ -31,6 +31,11 @@ def mesh(model, color=None):
     return c
 
 
+def sun(rotation=(50, -30, 0)):
+    """The scene's light, a child of its camera: from above and to the left of the view."""
+    return node("Directional Light", components=[{"type": "DirectionalLight"}], rotation=list(rotation))
+
+
 def tint(i, count, sat=0.35, val=1.0):
     if i <= 1: return "#ffffff"
     r, g, b = colorsys.hsv_to_rgb((i - 1) / count, sat, val)
@@ -477,7 +482,7 @@ def merge_camera():
         position=[-0.6, -1.2, 8.4], rotation=[-35, 0, 0], tag="Delete", layer="Ray", active=False)
     return node("MergeGameCamera", [
         bin_body,
-        node("Directional Light", components=[{"type": "DirectionalLight"}], rotation=[50, -30, 0])],
+        sun()],
         components=[{"type": "Camera", "fov": 35, "backgroundColor": "#8fd0ef"}],
         position=[0.35, 15.0, -6.5], rotation=[55, 0, 0], tag="MainCamera")
 
@@ -541,7 +546,7 @@ def cowboy_factory():
 def write_cowboy():
     write("Cowboy/Factory/Factory_Cowboy", cowboy_factory())
     write("Cowboy/CowboyCamera", node("CowboyCamera", [
-        node("Main Camera", [node("Directional Light", components=[{"type": "DirectionalLight"}], rotation=[10, -30, 0])],
+        node("Main Camera", [sun((10, -30, 0))],
              components=[{"type": "Camera", "fov": 35, "backgroundColor": "#8fd0ef"}], tag="MainCamera")],
         position=[0, 30.0, -18.0], rotation=[56, 0, 0]))
     write("Cowboy/Cow_Golden", node("Cow_Golden", [node("model", [node("body", components=[mesh("Cow", "#ffd54a")])],

@@ -12,9 +12,11 @@ class DirectionalLight : public Component {
 public:
     enum class Shading { Flat, Lambert };
 
+    // A face turned to the light gets a little over its colour, one turned away about two
+    // thirds of it, so near-white surfaces keep their shading instead of clipping.
     Color color = Color::White();
-    float intensity = 1.0f;
-    Color ambient = {0.45f, 0.45f, 0.5f, 1.0f};
+    float intensity = 0.6f;
+    Color ambient = {0.62f, 0.62f, 0.66f, 1.0f};
     Shading shading = Shading::Lambert;
 
     // The factor a surface colour is multiplied by, for a world normal of length 1.

@@ -62,8 +62,8 @@ private:
 
 Mesh Chicken() {
     Parts p;
-    p.Ball({0, 0.45f, 0}, {0.55f, 0.5f, 0.65f}, 0xf7f3ea)
-        .Ball({0, 0.8f, 0.2f}, {0.32f, 0.34f, 0.32f}, 0xf7f3ea)
+    p.Ball({0, 0.45f, 0}, {0.55f, 0.5f, 0.65f}, 0xf0ebe0)
+        .Ball({0, 0.8f, 0.2f}, {0.32f, 0.34f, 0.32f}, 0xf0ebe0)
         .Box({0, 1.0f, 0.2f}, {0.06f, 0.12f, 0.16f}, 0xd9302c)
         .Cone({0, 0.8f, 0.4f}, {0.1f, 0.14f, 0.1f}, 0xf29b1d, {90, 0, 0})
         .Ball({0, 0.5f, -0.32f}, {0.3f, 0.35f, 0.2f}, 0xe8e2d4);
@@ -82,7 +82,7 @@ void Eyes(Parts& p, float x, float y, float z, float size) {
 void Patch(Parts& p, glm::vec3 at, glm::vec3 size, uint32_t rgb, float yaw) { p.Round(at, size, rgb, {0, yaw, 0}); }
 
 Mesh Cow() {
-    const uint32_t white = 0xfafafa, black = 0x2b2b2b, pink = 0xf2a7b5, horn = 0xeadbb0;
+    const uint32_t white = 0xeeeeee, black = 0x2b2b2b, pink = 0xf2a7b5, horn = 0xeadbb0;
     Parts p;
     // Body: a rounded barrel with black patches on both flanks and the back.
     p.Round({0, 0.78f, 0}, {0.64f, 0.56f, 1.06f}, white);
@@ -141,7 +141,7 @@ void SheepLegs(Parts& p, float x, float z, float length) {
 }
 
 Mesh Sheep() {
-    const uint32_t wool = 0xf1ead8, light = 0xfaf6ec;
+    const uint32_t wool = 0xebe3d0, light = 0xf3eee2;
     Parts p;
     // The fleece: a round body with curls over it.
     p.Round({0, 0.62f, 0}, {0.75f, 0.6f, 0.95f}, wool);
@@ -165,7 +165,7 @@ Mesh SheepShorn() {
 
 Mesh WoolTuft() {
     Parts p;
-    p.Ball({0, 0, 0}, {0.42f, 0.36f, 0.42f}, 0xf1ead8).Ball({0.08f, 0.08f, 0.04f}, {0.26f, 0.22f, 0.26f}, 0xfaf6ec);
+    p.Ball({0, 0, 0}, {0.42f, 0.36f, 0.42f}, 0xebe3d0).Ball({0.08f, 0.08f, 0.04f}, {0.26f, 0.22f, 0.26f}, 0xf3eee2);
     return p.Done();
 }
 

@@ -38,8 +38,8 @@ TEST(FactorySceneBinaryTest, ScriptedClicksBuildTheFirstLineAndTheSceneShowsIt) 
     Surface s = LoadRgba(shot.c_str());
     ASSERT_TRUE(s);
     // The lower belt down the right side, the ground of the factory, the floor's cream label panel.
-    EXPECT_GT(Share(s.get(), {530, 300, 30, 300}, {0x47, 0x4C, 0x55, 255}, 50), 0.6);
-    EXPECT_GT(Share(s.get(), {40, 1100, 300, 60}, {0xE5, 0xC1, 0xBA, 255}, 40), 0.5);
+    EXPECT_GT(Share(s.get(), {530, 300, 30, 300}, {0x41, 0x46, 0x51, 255}, 50), 0.6);
+    EXPECT_GT(Share(s.get(), {40, 1100, 300, 60}, {0xCB, 0xAC, 0xA5, 255}, 40), 0.5);
     EXPECT_GT(Share(s.get(), {0, 600, 750, 500}, {0xF8, 0xED, 0xD0, 255}, 20), 0.01);
 }
 
@@ -85,8 +85,8 @@ TEST(FactorySceneBinaryTest, ANewcomerBuildsTwoLinesAndVisitsTheNextFactory) {
     EXPECT_EQ(out.find("no such node"), std::string::npos) << out;
 
     // Each factory's floor, below its rooms, is tinted by its own hue.
-    const SDL_Color pinkGround{0xE5, 0xC1, 0xBA, 255}, yellowGround{0xE1, 0xE5, 0xBA, 255};
-    const SDL_Color belt{0x47, 0x4C, 0x55, 255};
+    const SDL_Color pinkGround{0xCB, 0xAC, 0xA5, 255}, yellowGround{0xC7, 0xCC, 0xA5, 255};
+    const SDL_Color belt{0x41, 0x46, 0x51, 255};
     Surface producing = LoadRgba((shots + "/producing.png").c_str());
     Surface factory2 = LoadRgba((shots + "/factory2.png").c_str());
     Surface back = LoadRgba((shots + "/back.png").c_str());

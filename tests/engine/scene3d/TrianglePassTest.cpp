@@ -96,6 +96,7 @@ TEST_F(TrianglePassTest, LightShadesFacesByTheirAngle) {
     auto* lightObject = eng::GameObject::Create("Directional Light");
     auto* light = lightObject->AddComponent<eng::DirectionalLight>();
     light->ambient = {0.2f, 0.2f, 0.2f, 1};
+    light->intensity = 1.0f;
     light->shading = eng::DirectionalLight::Shading::Flat;
     Box("box", {0, 0, 5}, glm::vec3(1), eng::Color{0.5f, 0.5f, 0.5f, 1});
     auto v = Frame();
