@@ -25,6 +25,8 @@ public:
     // first scene, then the frame loop to its end.
     bool Setup();
     int Play();
+    // The screen the frames draw to, once set up.
+    eng::Renderer& screen() const { return *renderer_; }
 
 private:
     bool StartEngine();

@@ -159,9 +159,10 @@ static void BM_FactorySceneTriangles(benchmark::State& state) {
 }
 BENCHMARK(BM_FactorySceneTriangles)->Unit(benchmark::kMillisecond);
 
-// A whole frame of the run as the app builds it: the factory scene under a HUD, through
-// the runtime's frame (UI layout and drawing over the 3D pass) on the software renderer.
-static void BM_SoftwareFactorySceneWithHud(benchmark::State& state) {
+// A component figure with no aim of its own (BM_SoftwareFactorySceneWithHud is the game's):
+// a synthetic scene under a few rectangles and texts, through the runtime's frame (UI layout
+// and drawing over the 3D pass) on the software renderer.
+static void BM_SyntheticSceneWithHud(benchmark::State& state) {
     Headless sdl;
     if (!sdl.platform) return state.SkipWithError("no software renderer");
     eng::Runtime runtime;
@@ -177,4 +178,4 @@ static void BM_SoftwareFactorySceneWithHud(benchmark::State& state) {
     for (auto _ : state) runtime.Frame(1.0 / 60);
     Fps(state);
 }
-BENCHMARK(BM_SoftwareFactorySceneWithHud)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyntheticSceneWithHud)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Frames per second and peak memory of the game in a window at 750x1334, on the full-build
+# save, with each renderer: SDL's software one and its default (OpenGL where there is one).
+# The frames count past half the session (the game clock's 30 s of a 60 s one), when belts and
+# crates have filled; the peak memory is the session process's maximum resident set, read
+# both by the tool and, for the real `game` binary on the same save, by /usr/bin/time.
+#
+#   tools/window_bench.sh [BUILD_DIR] [SECONDS]      (defaults: build-rel, 60)
+#
+# Needs a display: $DISPLAY, or Xvfb (Debian package xvfb), started here on a free display
+# when $DISPLAY is unset. Pin it to a core with taskset for steady figures:
+#   taskset -c 3 tools/window_bench.sh build-rel
+set -e
+build=$(cd "${1:-build-rel}" && pwd)
+seconds=${2:-60}
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+if [ -z "$DISPLAY" ]; then
+  display=99
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  # Tall enough that the window opens at the full reference size.
+  Xvfb ":$display" -screen 0 1000x1600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  export DISPLAY=":$display"
+  sleep 1
+fi
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+"$build/window_bench" save "$work/save"
+for renderer in software default; do
+  if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+  rm -rf "$work/run" && cp -r "$work/save" "$work/run"
+  printf '%-8s window_bench: %s\n' "$renderer" "$("$build/window_bench" play "$work/run" "$seconds")"
+  rm -rf "$work/run" && cp -r "$work/save" "$work/run"
+  /usr/bin/time -f "%M" -o "$work/rss" "$build/game" --save-dir "$work/run" --seconds "$seconds" \
+    --now 1800000010 --seed 1 2>/dev/null
+  printf '%-8s game binary:  peak_rss_MB=%s\n' "$renderer" "$(awk '{printf "%.1f", $1 / 1024}' "$work/rss")"
+done
