@@ -21,6 +21,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
         Log::Error(std::string("Window cannot be opened: ") + SDL_GetError());
         return nullptr;
     }
+    // SDL's software renderer draws into the window's own framebuffer, not into the texture of a
+    // second, GL renderer that would load a whole GL driver beside it (an environment setting wins).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     win->renderer_ = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!win->renderer_) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), using the software one");
