@@ -26,7 +26,7 @@ SHEEP_MODEL = os.path.join(os.path.dirname(__file__), "..", "data", "Prefab", "S
 
 def camera(view=None, background="#9fd8f5", near=0.5):
     view = view or CAMERA
-    return node("Camera", [ft.sun()],
+    return node("Camera", [ft.sun(ft.FARM_SUN)],
                 [{"type": "Camera", "fov": view["fov"], "near": near, "far": 60, "backgroundColor": background}],
                 position=view["position"], rotation=[view["pitch"], 0, 0])
 

@@ -60,6 +60,9 @@ def unrot(world):
 
 
 CAM_LOCAL = unrot(CAMERA_WORLD)
+# The farm's light, turned from its camera: from over the viewer's left shoulder, so the fronts
+# and left sides of what stands on the farm are lit and the right sides are in shade.
+FARM_SUN = (15, -35, 0)
 REACH = CAMERA_WORLD[1] / math.tan(math.radians(PITCH))
 # The ground point the camera looks at from home: the farm is laid out around it.
 CENTRE = (CAM_LOCAL[0], 0.0, CAM_LOCAL[2] + REACH)
@@ -76,10 +79,11 @@ def world_at(a, b, y=0.0):
 
 # ---- scenery ----------------------------------------------------------------------------
 
-def tree(name, a, b, s=1.0, color=GRASS_DARK):
-    return node(name, [part("trunk", "Cylinder", WOOD_DARK, (0, 0.5 * s, 0), [0.3 * s, 0.5 * s, 0.3 * s]),
-                       part("leaves", "Cone", color, (0, 1.6 * s, 0), [1.4 * s, 1.6 * s, 1.4 * s]),
-                       part("top", "Cone", color, (0, 2.3 * s, 0), [1.0 * s, 1.1 * s, 1.0 * s])],
+def tree(name, a, b, s=1.0):
+    """The factory's tree: a trunk under a round crown, with a smaller crown against it."""
+    return node(name, [part("trunk", "Cylinder", "#8d5a2b", (0, 0.6 * s, 0), [0.35 * s, 0.6 * s, 0.35 * s]),
+                       part("crown", "Sphere", "#5dbb4f", (0, 1.75 * s, 0), [1.9 * s, 1.7 * s, 1.9 * s]),
+                       part("crown2", "Sphere", "#6cc35a", (0.45 * s, 1.45 * s, -0.35 * s), [1.1 * s, 1.0 * s, 1.1 * s])],
                 position=at(a, b))
 
 
@@ -113,7 +117,51 @@ def pen_fence(name, a, b, w, d, gate_side):
     runs.append(fence_run("gate1", (open_x, n), (open_x, b - 0.9)))
     runs.append(fence_run("gate2", (open_x, b + 0.9), (open_x, f)))
     floor = part("floor", "Box", DIRT, at(a, b, 0.02), [w - 0.1, 0.04, d - 0.1])
-    return node(name, [floor] + runs)
+    straw = [part("straw%d" % k, "Sphere", c, at(a + x, b + z, 0.02), [sw, 0.22, sd], rotation=[0, yaw, 0])
+             for k, (x, z, sw, sd, yaw, c) in enumerate(((-1.9, -1.3, 1.1, 0.8, 12, "#ecd27a"), (1.9, -1.4, 0.9, 0.7, -18, "#e2c464")))]
+    return node(name, [floor] + straw + runs)
+
+
+# ---- roofs and sheds -----------------------------------------------------------------------
+
+def gable(w, d, wall_h, rise, wall, roof, trim, over=0.3):
+    """A pitched roof over walls w wide (x) and d deep (z), as the factory's roof is made: two
+    slabs meeting at a ridge running away from the camera, a ridge beam, and a wall-coloured gable
+    end toward the camera (a thin turned box flattened by its parent, its lower half inside the
+    walls); the farm's camera never sees the back."""
+    half = w / 2
+    slope = math.hypot(half, rise)
+    angle = math.degrees(math.atan2(rise, half))
+    ends = [node("gable", [part("gable", "Box", wall, (0, 0, 0), [0.7071, 0.7071, 1], rotation=[0, 0, 45])],
+                 position=(0, wall_h, -d / 2 + 0.04), scale=[w - 0.02, 2 * rise - 0.1, 0.06])]
+    slabs = [part("roof" + side, "Box", roof, (sx * half / 2, wall_h + rise / 2 + 0.05, 0),
+                  [slope + over, 0.1, d + 2 * over], rotation=[0, 0, -sx * angle]) for side, sx in (("Left", -1), ("Right", 1))]
+    ridge = part("ridge", "Box", trim, (0, wall_h + rise + 0.08, 0), [0.18, 0.12, d + 2 * over + 0.06])
+    return ends + slabs + [ridge]
+
+
+def walls(w, d, h, color, t=0.12, low=0.32):
+    """Four thin walls, those at the sides and back a little lower: the 3D pass paints far to
+    near by each triangle's farthest corner, so a wide or high top under a roof would paint over
+    the roof."""
+    b = h - low
+    return [part("wallFront", "Box", color, (0, h / 2, -d / 2 + t / 2), [w, h, t]),
+            part("wallBack", "Box", color, (0, b / 2, d / 2 - t / 2), [w, b, t]),
+            part("wallLeft", "Box", color, (-w / 2 + t / 2, b / 2, 0), [t, b, d - 2 * t]),
+            part("wallRight", "Box", color, (w / 2 - t / 2, b / 2, 0), [t, b, d - 2 * t])]
+
+
+def window(name, x, y, z, w=0.5, h=0.45, frame="#ffffff"):
+    """A window on a front wall (z the wall's face): a white frame round blue glass, with a bar."""
+    return [part(name + "Frame", "Box", frame, (x, y, z), [w + 0.1, h + 0.1, 0.04]),
+            part(name, "Box", "#8fd0ff", (x, y, z - 0.01), [w, h, 0.04]),
+            part(name + "Bar", "Box", frame, (x, y, z - 0.02), [0.05, h, 0.04])]
+
+
+def shed(name, ab, w, d, h, wall, roof, kids=()):
+    """A small shelter behind a pen's back fence, its dark doorway toward the pen."""
+    parts = walls(w, d, h, wall) + [part("doorway", "Box", "#5a3a22", (0, h * 0.35, -d / 2 - 0.01), [w * 0.4, h * 0.7, 0.04])]
+    return node(name, parts + gable(w, d, h, 0.45, wall, roof, "#ffffff", 0.18) + list(kids), position=at(*ab))
 
 
 # ---- road ---------------------------------------------------------------------------------
@@ -138,9 +186,9 @@ def road():
 # ---- pens and animals -------------------------------------------------------------------
 
 PENS = {  # layout centre, width, depth, side of the gate, animal scale and spacing
-    "chicken": ((-4.0, -2.0), 5.2, 4.2, +1, 0.8, 0.95),
-    "cow": ((4.2, 4.5), 5.6, 4.6, -1, 0.95, 1.3),
-    "sheep": ((-4.0, 11.5), 5.2, 4.4, +1, 0.9, 1.15),
+    "chicken": ((-4.2, -2.0), 5.6, 4.2, +1, 1.3, 1.0),
+    "cow": ((4.2, 4.5), 6.0, 4.6, -1, 1.45, 1.15),
+    "sheep": ((-4.2, 11.5), 5.6, 4.4, +1, 1.35, 1.1),
 }
 CHICKEN_IDS = [1, 3, 4, 5, 6, 10, 12, 14, 16, 20]
 COW_IDS = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]
@@ -199,13 +247,44 @@ def pen(kind):
     return node(kind, [make(ids[k], x, z, s) for k, (x, z) in enumerate(slots)])
 
 
+def trough(name, ab, length, fill):
+    """A wooden trough on the ground along x, with its feed or water showing."""
+    return node(name, [part("box", "Box", WOOD, (0, 0.17, 0), [length, 0.34, 0.5]),
+                       part("rim", "Box", WOOD_DARK, (0, 0.35, 0), [length + 0.06, 0.04, 0.56]),
+                       part("fill", "Box", fill, (0, 0.345, 0), [length - 0.14, 0.02, 0.36])], position=at(*ab))
+
+
+def coop(ab):
+    """The hens' house on stilts, with a ramp down to the pen."""
+    legs = [part("leg%d" % k, "Box", WOOD_DARK, (x, 0.25, z), [0.1, 0.5, 0.1])
+            for k, (x, z) in enumerate(((-0.7, -0.45), (0.7, -0.45), (-0.7, 0.45), (0.7, 0.45)))]
+    house = node("house", walls(1.6, 1.1, 0.9, "#f3e3c3") + gable(1.6, 1.1, 0.9, 0.45, "#f3e3c3", ROOF_RED, "#ffffff", 0.18),
+                 position=(0, 0.5, 0))
+    body = [house, part("floor", "Box", WOOD, (0, 0.52, 0), [1.6, 0.04, 1.1]),
+            part("doorway", "Box", "#5a3a22", (0.35, 0.85, -0.56), [0.36, 0.45, 0.04]),
+            part("ramp", "Box", WOOD, (0.35, 0.3, -0.85), [0.34, 0.05, 0.8], rotation=[-38, 0, 0])]
+    return node("coop", legs + body, position=at(*ab))
+
+
+# Each pen's shelter behind its back fence and its feed and water troughs along that fence.
+def pen_props(kind, a, b, w, d, gate):
+    back = b + d / 2
+    props = [trough("trough", (a - gate * 1.3, back - 0.4), 1.4, "#e8c95a"),
+             trough("water", (a + gate * 0.6, back - 0.4), 1.0, "#5fb6e0")]
+    if kind == "chicken":
+        props.append(coop((a - 0.6, back + 0.85)))
+    elif kind == "cow":
+        props.append(shed("shed", (a + 0.8, back + 1.0), 2.4, 1.4, 1.3, "#e8574d", "#f5f0e6"))
+    else:
+        props.append(shed("shed", (a - 0.4, back + 0.9), 2.0, 1.2, 1.1, "#fff3dc", ROOF_BLUE))
+    return props
+
+
 def pen_fences():
     kids = []
     for kind, ((a, b), w, d, gate, s, step) in PENS.items():
         kids.append(pen_fence("pen_" + kind, a, b, w, d, gate))
-        # A trough and a water tub in each pen.
-        kids.append(part("trough_" + kind, "Box", WOOD, at(a - gate * (w / 2 - 0.6), b + d / 2 - 0.5, 0.15),
-                         [0.7, 0.3, 1.6]))
+        kids.append(node("props_" + kind, pen_props(kind, a, b, w, d, gate)))
     return node("pens", kids)
 
 
@@ -220,13 +299,19 @@ def pen_panels():
 # ---- buildings and decorations --------------------------------------------------------------
 
 def house_shape(wall, roof, w, d, h, extra=()):
-    return [part("walls", "Box", wall, (0, h / 2, 0), [w, h, d]),
-            part("roof", "Cone", roof, (0, h + 0.6, 0), [w * 1.35, 1.2, d * 1.35]),
-            part("door", "Box", WOOD_DARK, (0, 0.45, -d / 2 - 0.01), [0.5, 0.9, 0.05])] + list(extra)
+    """Walls on a stone footing, a door with its step, a pitched roof and corner trims."""
+    front = -d / 2 - 0.01
+    parts = [part("footing", "Box", "#b9b2a6", (0, 0.08, 0), [w + 0.1, 0.16, d + 0.1])] + walls(w, d, h, wall) + [
+             part("door", "Box", WOOD_DARK, (0, 0.5, front), [0.55, 1.0, 0.05]),
+             part("doorFrame", "Box", "#ffffff", (0, 0.52, front + 0.005), [0.67, 1.08, 0.04]),
+             part("step", "Box", "#b9b2a6", (0, 0.05, front - 0.15), [0.8, 0.1, 0.3])]
+    parts += [part("corner%d" % k, "Box", "#ffffff", (x * (w / 2), h / 2, -d / 2), [0.1, h, 0.1])
+              for k, x in enumerate((-1, 1))]
+    return parts + gable(w, d, h, min(1.1, w * 0.36), wall, roof, "#ffffff") + list(extra)
 
 
 BUILDINGS = [  # name, layout point, walls, roof, size, extras
-    ("building_01", (4.4, -5.8), "#e8574d", "#f5f0e6", (2.6, 2.2, 1.8), "barn"),
+    ("building_01", (4.4, -5.8), "#e8574d", "#a94432", (2.6, 2.2, 1.8), "barn"),
     ("building_02", (4.2, 11.0), WALL_CREAM, ROOF_BLUE, (1.6, 1.6, 2.6), "mill"),
     ("building_03", (-3.6, 17.0), "#d9d9d9", ROOF_GREEN, (1.5, 1.5, 3.2), "silo"),
     ("building_04", (4.0, 17.5), WALL, "#9a6fd1", (2.4, 2.0, 1.7), "shop"),
@@ -234,28 +319,55 @@ BUILDINGS = [  # name, layout point, walls, roof, size, extras
 ]
 
 
+def silo(wall, roof, w, h):
+    """A round tower with steel bands and a domed cap."""
+    bands = [part("band%d" % k, "Cylinder", "#9aa3ad", (0, y, 0), [w * 1.04, 0.05, w * 1.04])
+             for k, y in enumerate((0.6 * h, 1.2 * h, 1.8 * h))]
+    return [part("tower", "Capsule", wall, (0, h, 0), [w, h, w])] + bands + [
+        part("cap", "Sphere", roof, (0, 2 * h - 0.25 * w, 0), [w * 1.06, w * 0.9, w * 1.06]),
+        part("hatch", "Box", "#5a3a22", (0, 0.5, -w / 2 - 0.01), [0.45, 0.9, 0.05])]
+
+
+def mill_sails(w, d, h):
+    """Four sails round a hub on the mill's front, turned a little off square."""
+    hub = (0, h + 0.35, -d / 2 - 0.2)
+    sails = [part("blade%d" % (k + 1), "Box", "#f5f0e6", (0, 0, 0), [0.32, 1.5, 0.04], rotation=[0, 0, 20 + 90 * k],
+                  children=()) for k in range(4)]
+    for k, sail in enumerate(sails):  # each sail stands out from the hub along its own arm
+        a = math.radians(20 + 90 * k)
+        sail["position"] = [round(-math.sin(a) * 0.8, 3), round(math.cos(a) * 0.8, 3), 0]
+    arms = [part("arm%d" % k, "Box", WOOD_DARK, (0, 0, -0.01), [0.08, 3.2, 0.05], rotation=[0, 0, 20 + 90 * k])
+            for k in range(2)]
+    return [node("sails", sails + arms + [part("hub", "Cylinder", WOOD_DARK, (0, 0, -0.03), [0.28, 0.06, 0.28],
+                                              rotation=[90, 0, 0])], position=hub)]
+
+
 def building(name, ab, wall, roof, size, kind):
     w, d, h = size
+    front = -d / 2 - 0.02
     if kind == "silo":
-        shape = [part("tower", "Cylinder", wall, (0, h, 0), [w, h, w]),
-                 part("cap", "Cone", roof, (0, 2 * h + 0.5, 0), [w * 1.2, 1.0, w * 1.2])]
+        shape = silo(wall, roof, w, h)
     elif kind == "mill":
-        shape = house_shape(wall, roof, w, d, h + 0.8) + [
-            part("blade1", "Box", WOOD, (0, h + 0.6, -d / 2 - 0.15), [0.2, 3.0, 0.06], rotation=[0, 0, 35]),
-            part("blade2", "Box", WOOD, (0, h + 0.6, -d / 2 - 0.15), [0.2, 3.0, 0.06], rotation=[0, 0, -55])]
+        shape = house_shape(wall, roof, w, d, h + 0.8) + mill_sails(w, d, h + 0.8) + window("window", 0, h + 0.1, front)
     else:
         shape = house_shape(wall, roof, w, d, h)
         if kind == "barn":
-            shape.append(part("cross", "Box", "#ffffff", (0, h * 0.55, -d / 2 - 0.02), [w * 0.7, 0.12, 0.04]))
+            shape += [part("cross%d" % k, "Box", "#ffffff", (0, 0.5, front - 0.01), [0.05, 1.2, 0.03], rotation=[0, 0, r])
+                      for k, r in enumerate((35, -35))]
+            shape += window("loft", 0, h * 0.78, front, 0.5, 0.35)
+        else:
+            shape += window("windowL", -w * 0.3, h * 0.58, front) + window("windowR", w * 0.3, h * 0.58, front)
         if kind == "market":
-            shape.append(part("awning", "Box", "#e8574d", (0, h * 0.7, -d / 2 - 0.4), [w * 0.9, 0.1, 0.8]))
+            shape += [part("awning%d" % k, "Box", "#e8574d" if k % 2 == 0 else "#ffffff",
+                           (-w * 0.45 + w * 0.9 * (k + 0.5) / 6, h * 0.45, front - 0.4), [w * 0.9 / 6, 0.06, 0.85],
+                           rotation=[-18, 0, 0]) for k in range(6)]
     return node(name, shape, position=at(*ab), rotation=[0, 0, 0], active=False)
 
 
 def farm_house():
     shape = house_shape("#fff6e6", "#c0504d", 2.8, 2.2, 1.9, [
-        part("chimney", "Box", "#9b5b46", (0.8, 2.7, 0.3), [0.3, 0.8, 0.3]),
-        part("window", "Box", "#8fd0ff", (-0.8, 1.1, -1.11), [0.5, 0.45, 0.04])])
+        part("chimney", "Box", "#9b5b46", (0.8, 2.9, 0.3), [0.3, 0.9, 0.3])] + window("window", -0.85, 1.15, -1.12) +
+        window("window2", 0.85, 1.15, -1.12))
     return node("farm-house", shape + [node("Center", position=(0, 1.2, 0))], position=at(-4.2, 4.8), active=False)
 
 
@@ -286,12 +398,32 @@ def decorations():
 SALE = (2.6, -9.5)
 
 
+def stall_parts():
+    """The sale point: a market stall, its counter planked, a striped awning on four posts, a sign
+    over it and crates of eggs, milk and wool beside it."""
+    parts = [part("counter", "Box", WOOD, (0, 0.45, 0.6), [2.4, 0.9, 0.7]),
+             part("counterTop", "Box", WOOD_DARK, (0, 0.91, 0.6), [2.5, 0.06, 0.8])]
+    parts += [part("plank%d" % k, "Box", "#b27a45", (0, 0.2 + 0.25 * k, 0.24), [2.42, 0.04, 0.02]) for k in range(3)]
+    parts += [part("post%d" % k, "Box", WOOD_DARK, (x, 1.25, 1.15), [0.12, 2.5, 0.12]) for k, x in enumerate((-1.25, 1.25))]
+    parts += [part("back", "Box", "#e8d2a6", (0, 1.3, 1.2), [2.4, 1.6, 0.06])]
+    stripes = lambda k: "#e8574d" if k % 2 == 0 else "#ffffff"
+    parts += [part("awning%d" % k, "Box", stripes(k), (-1.3 + 2.6 * (k + 0.5) / 7, 2.3, 0.95),
+                   [2.6 / 7, 0.06, 0.9], rotation=[-28, 0, 0]) for k in range(7)]
+    parts += [part("valance%d" % k, "Box", stripes(k + 1), (-1.3 + 2.6 * (k + 0.5) / 7, 2.0, 0.55),
+                   [2.6 / 7, 0.16, 0.04]) for k in range(7)]
+    parts += [part("sign", "Box", "#ffc83a", (0, 2.75, 1.3), [1.3, 0.42, 0.08], rotation=[-10, 0, 0]),
+              part("signCoin", "Cylinder", "#fff0a0", (0, 2.76, 1.25), [0.3, 0.02, 0.3], rotation=[80, 0, 0])]
+    goods = (("Egg", "#fff4dc", 1.8), ("MilkBottle", "#ffffff", 1.5), ("WoolBall", "#ffffff", 1.6))
+    for k, (x, (model, color, size)) in enumerate(zip((-1.75, 1.75, 1.75), goods)):
+        z = 0.3 if k < 2 else 1.0
+        parts.append(part("crate%d" % k, "Crate", "#e8c48a", (x, 0, z), [1.1, 0.9, 1.1], children=[
+            part("goods", model, color, (0, 0.45, 0), [size / 1.1, size / 0.9, size / 1.1])]))
+    return parts
+
+
 def collect():
     a, b = SALE
-    stall = [part("counter", "Box", WOOD, (0, 0.45, 0.6), [2.4, 0.9, 0.7]),
-             part("top", "Box", "#e8574d", (0, 1.9, 0.6), [2.8, 0.12, 1.3]),
-             part("pole1", "Box", WOOD_DARK, (-1.2, 1.0, 0.25), [0.12, 1.9, 0.12]),
-             part("pole2", "Box", WOOD_DARK, (1.2, 1.0, 0.25), [0.12, 1.9, 0.12])]
+    stall = stall_parts()
     cash = [part("coin%d" % k, "Cylinder", "#ffcf3a", (-0.8 + 0.32 * (k % 6), 0.95 + 0.08 * (k // 6), 0.55),
                  [0.3, 0.04, 0.3]) for k in range(12)]
     gems = [part("gem%d" % k, "Cone", "#58c3ff", (0.5 + 0.28 * (k % 4), 1.05 + 0.2 * (k // 4), 0.75),
@@ -355,7 +487,7 @@ def lock_template():
 
 
 def main():
-    camera = node("FarmCamera", [sun()],
+    camera = node("FarmCamera", [sun(FARM_SUN)],
                   [{"type": "Camera", "fov": 42, "near": 0.5, "far": 90, "backgroundColor": "#9fd8f5"}],
                   position=CAM_LOCAL, rotation=[PITCH, 0, 0])
     build_ui = node("BuildUI", [node("ui_%02d" % (k + 1), position=at(ab[0], ab[1], size[2] + 2.2))

@@ -55,7 +55,7 @@ TEST(FarmBinaryTest, ANewcomerBuildsTheRoadAPenAndHiresAWorkerWhoSells) {
     // The farm's grass fills the lower half of the picture.
     Surface s = LoadRgba(shot.c_str());
     ASSERT_TRUE(s);
-    EXPECT_GT(Share(s.get(), {200, 1150, 350, 120}, {0xAC, 0xF2, 0x67, 255}, 50), 0.5);
+    EXPECT_GT(Share(s.get(), {200, 1150, 350, 120}, {0x9F, 0xE0, 0x5F, 255}, 50), 0.5);
 }
 
 // The farm task after five minutes of play: the egg game swiped to its thirty eggs, the

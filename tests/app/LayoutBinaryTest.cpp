@@ -246,7 +246,31 @@ TEST(LayoutBinaryTest, AFullBuildWithEveryFeatureHoldsTogetherInBothWorlds) {
     }
 }
 
-// The farm with its chicken pen, a pile at the sale point and the side games' buttons.
+// The drawn parts of the scene objects whose paths hold the part: how many, and each one that
+// leaves the screen or lies more than a quarter under a button.
+struct SceneCheck {
+    int drawn = 0;
+    std::vector<std::string> faults;
+};
+
+SceneCheck InViewAndClear(const std::vector<Element>& all, const std::string& part) {
+    SceneCheck check;
+    for (const auto& e : all) {
+        if (e.kind != "object3d" || e.path.find(part) == std::string::npos || e.w * e.h <= 0) continue;
+        ++check.drawn;
+        if (e.x < 0 || e.y < 0 || e.x + e.w > 750 || e.y + e.h > 1334) check.faults.push_back(e.path + " off the screen");
+        for (const auto& b : all) {
+            if (b.kind != "button") continue;
+            double w = std::min(e.x + e.w, b.x + b.w) - std::max(e.x, b.x);
+            double h = std::min(e.y + e.h, b.y + b.h) - std::max(e.y, b.y);
+            if (w > 0 && h > 0 && w * h > 0.25 * e.w * e.h) check.faults.push_back(b.path + " over " + e.path);
+        }
+    }
+    return check;
+}
+
+// The farm with its chicken pen, a pile at the sale point and the side games' buttons; then with
+// all three pens, whose animals and the sale point's stall are drawn in view, clear of the buttons.
 TEST(LayoutBinaryTest, TheFarmHoldsTogether) {
     TempFolder dir;
     ASSERT_TRUE(WriteFullBuildSave(dir.path(), false) &&
@@ -266,6 +290,15 @@ TEST(LayoutBinaryTest, TheFarmHoldsTogether) {
         EXPECT_TRUE(Find(all, shown)) << shown;
     }
     EXPECT_EQ(Joined(Overlaps(all)), "");
+
+    ASSERT_TRUE(ExecOnSave(dir.path(), "INSERT OR REPLACE INTO prefs VALUES('1_FarmAnimal_2_Lv','int',1);"
+                                       "INSERT OR REPLACE INTO prefs VALUES('1_FarmAnimal_3_Lv','int',1);"));
+    all = PlayTo(dir, "at 6 click MainWindow/Root/Top/Left/btnFarmBuild\n", 10);
+    for (const char* part : {"/Scene/chicken/", "/Scene/cow/", "/Scene/sheep/", "/Scene/Collect/stall/"}) {
+        SceneCheck check = InViewAndClear(all, part);
+        EXPECT_GE(check.drawn, 1) << part;
+        EXPECT_EQ(Joined(check.faults), "") << part;
+    }
 }
 
 bool Intersect(const Element& a, const Element& b) {
