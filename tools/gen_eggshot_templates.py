@@ -140,6 +140,24 @@ def point_xz(i):
     return [-4, 0, 4, 0][i % 4], 7 + 7 * i
 
 
+def map_scenery(index):
+    """Trees across the road from the side markers and bushes between them, in the factory's style."""
+    crown = "#5dbb4f" if index % 2 else "#6cc35a"
+    kids = []
+    for i in range(PER_SECTION):
+        x, z = point_xz(i)
+        if x != 0:
+            size = 1.5 + (i % 3) * 0.25
+            kids.append(node("tree%d" % i, [
+                node("trunk", components=[mesh("Cylinder", "#8d5a2b")], position=[0, 0.6, 0], scale=[0.4, 0.6, 0.4]),
+                node("crown", components=[mesh("Sphere", crown)], position=[0, 1.2 + size / 2, 0], scale=[size] * 3)],
+                position=[-x * 1.15, 0, z + 1.0]))
+        side = 1 if i % 2 else -1
+        kids.append(node("bush%d" % i, components=[mesh("Sphere", "#6cc35a")], position=[side * 5.3, 0.25, z + 3.5],
+                         scale=[1.3, 0.7, 1.1]))
+    return node("scenery", kids)
+
+
 def section(index):
     import math
     points = [node("P%d" % (i + 1), position=[point_xz(i)[0], 0, point_xz(i)[1]]) for i in range(PER_SECTION)]
@@ -152,7 +170,7 @@ def section(index):
                         [1.6, 0.06, math.hypot(dx, dz)], "#e8d3a0",
                         rotation=[0, math.degrees(math.atan2(dx, dz)), 0]))
         prev = (x, z)
-    return node("MapWorld%d" % index, [ground, node("road", road), node("Point", points),
+    return node("MapWorld%d" % index, [ground, node("road", road), map_scenery(index), node("Point", points),
                                        node("StartPoint", position=[0, 0, 0])], active=index == 1)
 
 

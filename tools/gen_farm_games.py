@@ -100,9 +100,7 @@ def chicken_slot(k, pos):
 def game_chicken():
     straw = [part("straw%d" % k, "Cylinder", "#f1d27a", (x, 0.02, z), [1.4, 0.04, 1.0])
              for k, (x, z) in enumerate([(-2.2, 6.8), (2.4, 7.0), (-2.8, 2.0)])]
-    coop = node("coop", [part("walls", "Box", ft.WALL_CREAM, (0, 1.0, 0), [3.0, 2.0, 2.0]),
-                         part("roof", "Cone", ft.ROOF_RED, (0, 2.6, 0), [3.6, 1.2, 2.6]),
-                         part("door", "Box", ft.WOOD_DARK, (0, 0.6, -1.01), [0.9, 1.2, 0.05])],
+    coop = node("coop", ft.house_shape(ft.WALL_CREAM, ft.ROOF_RED, 3.0, 2.0, 2.0, ft.window("window", 0.9, 1.3, -1.02)),
                 position=(0, 0, 9.5))
     root = node("Game_Chicken", [
         camera(), ground(-6, 6, -9, 15), fence(-3.6, 3.6, -1.2, 8.0), coop, node("decor", straw), carton(),
