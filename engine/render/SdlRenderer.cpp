@@ -8,29 +8,39 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/OpaqueMap.h"
+#include "engine/render/SoftwareBlitter.h"
 #include "engine/render/SoftwareRasterizer.h"
 
 namespace eng {
-
-namespace {
 
 // SDL frees a renderer's textures with it, so a texture that outlives its renderer lets go.
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive, OpaqueMap opaque = {})
-        : Texture(w, h), texture_(texture), alive_(std::move(alive)), opaque_(std::move(opaque)) {}
+        : Texture(w, h), texture_(texture), alive_(std::move(alive)), opaque_(std::move(opaque)) {
+        int access = 0;
+        SDL_QueryTexture(texture, &format_, &access, nullptr, nullptr);
+        readable_ = access == SDL_TEXTUREACCESS_STREAMING && SoftwareBlitter::Supports(format_);
+    }
     ~SdlTexture() override {
         if (*alive_) SDL_DestroyTexture(texture_);
     }
     SDL_Texture* get() const { return texture_; }
     bool Opaque(const SDL_Rect& r) const { return opaque_.Opaque(r); }
     bool SingleColour(uint32_t& rgba) const { return opaque_.SingleColour(rgba); }
+    // Whether the software renderer's pixels of the texture can be read for a copy.
+    bool readable() const { return readable_; }
+    bool redLow() const { return format_ == SDL_PIXELFORMAT_ABGR8888; }
 
 private:
     SDL_Texture* texture_;
     std::shared_ptr<bool> alive_;
     OpaqueMap opaque_;
+    Uint32 format_ = 0;
+    bool readable_ = false;
 };
+
+namespace {
 
 SDL_Texture* Native(const Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->get() : nullptr;
@@ -158,14 +168,39 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
         return;
     }
     ApplyClear();
+    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
+    bool opaque = color.A8() == 255 && sdlTexture->Opaque(s);
+    SoftwareBlitter::Request request{s, d, color.R8(), color.G8(), color.B8(), color.A8(), !opaque};
+    if (CopyOnScreen(*sdlTexture, request)) return;
     SDL_Texture* native = sdlTexture->get();
     SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(native, color.A8());
-    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
-    bool opaque = color.A8() == 255 && sdlTexture->Opaque(s);
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, native, &s, &d);
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+}
+
+// A copy onto the software renderer's screen, blitted here after SDL's queued drawing.
+bool SdlRenderer::CopyOnScreen(const SdlTexture& texture, const SoftwareBlitter::Request& request) {
+    if (!texture.readable()) return false;
+    SDL_Surface* screen = SoftwareScreen();
+    if (!screen || !SoftwareBlitter::Supports(*screen)) return false;
+    std::optional<SDL_Rect> clip = ScreenClip();
+    if (!clip) return false;
+    if (clip->w <= 0 || clip->h <= 0) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_RenderFlush(renderer_) != 0 || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) {
+        SDL_UnlockTexture(texture.get());
+        return false;
+    }
+    SoftwareBlitter::Source source{static_cast<const uint32_t*>(pixels), pitch / 4, texture.width(), texture.height(),
+                                   texture.redLow()};
+    blitter_.Copy(*screen, *clip, source, request);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    SDL_UnlockTexture(texture.get());
+    return true;
 }
 
 SDL_Surface* SdlRenderer::SoftwareScreen() const {
@@ -175,25 +210,33 @@ SDL_Surface* SdlRenderer::SoftwareScreen() const {
     return window ? SDL_GetWindowSurface(window) : nullptr;  // the surface SDL's software renderer draws to
 }
 
-// SDL tests every pixel of each triangle's bounding box; the rasteriser fills row spans. It
-// draws after SDL's queued drawing, on the screen only (a target texture's pixels are SDL's own).
-bool SdlRenderer::FillOnScreen(std::span<const Vertex> vertices, bool blend) {
-    SDL_Surface* screen = SoftwareScreen();
-    if (!screen || SDL_GetRenderTarget(renderer_) || !SoftwareRasterizer::Supports(*screen)) return false;
+std::optional<SDL_Rect> SdlRenderer::ScreenClip() const {
+    if (SDL_GetRenderTarget(renderer_)) return std::nullopt;
     float scaleX = 0, scaleY = 0;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     SDL_Rect view{};
     SDL_RenderGetViewport(renderer_, &view);
-    if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0) return false;
+    if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0) return std::nullopt;
     SDL_Rect clip = view;
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect set{};
         SDL_RenderGetClipRect(renderer_, &set);
-        if (!SDL_IntersectRect(&view, &set, &clip)) return true;
+        if (!SDL_IntersectRect(&view, &set, &clip)) return SDL_Rect{0, 0, 0, 0};
     }
+    return clip;
+}
+
+// SDL tests every pixel of each triangle's bounding box; the rasteriser fills row spans. It
+// draws after SDL's queued drawing, on the screen only (a target texture's pixels are SDL's own).
+bool SdlRenderer::FillOnScreen(std::span<const Vertex> vertices, bool blend) {
+    SDL_Surface* screen = SoftwareScreen();
+    if (!screen || !SoftwareRasterizer::Supports(*screen)) return false;
+    std::optional<SDL_Rect> clip = ScreenClip();
+    if (!clip) return false;
+    if (clip->w <= 0 || clip->h <= 0) return true;
     if (SDL_RenderFlush(renderer_) != 0) return false;
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-    SoftwareRasterizer raster(*screen, clip);
+    SoftwareRasterizer raster(*screen, *clip);
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) raster.Fill(vertices[i], vertices[i + 1], vertices[i + 2], blend);
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
@@ -253,6 +296,24 @@ std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, OpaqueMap opaqu
     return std::make_shared<SdlTexture>(texture, w, h, alive_, std::move(opaque));
 }
 
+// On the software renderer a texture the blitter reads is streaming: SDL hands out its pixels.
+int SdlRenderer::CopyAccess(Uint32 format) const {
+    return software_ && SoftwareBlitter::Supports(format) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+SDL_Texture* SdlRenderer::Upload(SDL_Surface* surface) {
+    Uint32 format = surface->format->format;
+    if (CopyAccess(format) != SDL_TEXTUREACCESS_STREAMING) return SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        SDL_DestroyTexture(texture);
+        return SDL_CreateTextureFromSurface(renderer_, surface);
+    }
+    if (texture) SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+    if (texture && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return texture;
+}
+
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
     if (!renderer_) return nullptr;
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -260,7 +321,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+    SDL_Texture* texture = Upload(rgba);
     OpaqueMap opaque(static_cast<const uint32_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch / 4);
     SDL_FreeSurface(rgba);
     return Wrap(texture, std::move(opaque));
@@ -268,7 +329,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) {
     if (!renderer_) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, CopyAccess(SDL_PIXELFORMAT_RGBA32), width, height);
     if (t && rgba.size() >= static_cast<size_t>(width) * static_cast<size_t>(height)) {
         SDL_UpdateTexture(t, nullptr, rgba.data(), width * 4);
     }
@@ -282,7 +343,7 @@ TextImage SdlRenderer::RenderText(const TextRequest& request) {
     TextImage image;
     image.lineCount = r.lineCount;
     image.lineHeight = r.lineHeight;
-    if (r.surface) image.texture = Wrap(SDL_CreateTextureFromSurface(renderer_, r.surface.get()));
+    if (r.surface) image.texture = Wrap(Upload(r.surface.get()));
     texts_.Keep(request, image);
     return image;
 }

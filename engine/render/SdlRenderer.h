@@ -7,10 +7,13 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/OpaqueMap.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareBlitter.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace eng {
+
+class SdlTexture;
 
 // The SDL2 renderer over an SDL_Renderer that someone else owns (SdlWindow).
 // pixelsPersist: the output keeps its pixels after Present (a software surface), so a
@@ -18,7 +21,8 @@ namespace eng {
 // Release (called by the owner before the SDL renderer goes) turns every call into a no-op,
 // so services and textures that outlive the window stay harmless.
 // On SDL's software renderer, untextured triangles drawn to the screen are filled by a
-// SoftwareRasterizer straight into the screen's pixels (offscreen: the given surface).
+// SoftwareRasterizer straight into the screen's pixels (offscreen: the given surface), and
+// texture copies to the screen are blitted there by a SoftwareBlitter.
 // A geometry call that SDL refuses is logged once, with SDL's error.
 // A frame's clear waits for the first drawing, and an opaque fill of the whole screen
 // (a camera's background) takes its place.
@@ -50,7 +54,13 @@ private:
     void ApplyClear();
     bool CoversScreen(const SDL_FRect& rect) const;
     SDL_Surface* SoftwareScreen() const;
+    // The clip of drawing straight into the screen's pixels (empty: nothing shows), or nullopt
+    // when SDL draws elsewhere or transforms the drawing.
+    std::optional<SDL_Rect> ScreenClip() const;
     bool FillOnScreen(std::span<const Vertex> vertices, bool blend);
+    bool CopyOnScreen(const SdlTexture& texture, const SoftwareBlitter::Request& request);
+    int CopyAccess(Uint32 format) const;
+    SDL_Texture* Upload(SDL_Surface* surface);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
 
     SDL_Renderer* renderer_;
@@ -65,6 +75,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRasterizer> text_;
     TextCache texts_;
+    SoftwareBlitter blitter_;
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> quadIndices_;
 };

@@ -1,0 +1,246 @@
+#include "engine/render/SoftwareBlitter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+constexpr uint32_t kRgb = 0xFFFFFF;
+
+// A source pixel's channels.
+template <bool RedLow>
+struct Split {
+    explicit Split(uint32_t s)
+        : r(RedLow ? s & 0xFF : s >> 16 & 0xFF), g(s >> 8 & 0xFF), b(RedLow ? s >> 16 & 0xFF : s & 0xFF), a(s >> 24) {}
+    uint32_t r, g, b, a;
+};
+
+uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) { return r << 16 | g << 8 | b; }
+
+// SDL's generic blitters: the colour and alpha mod, the source premultiplied by its alpha and
+// laid over the screen, every product divided by 255 and truncated.
+template <bool RedLow>
+struct GenericBlend {
+    uint32_t mr, mg, mb, ma;
+    uint32_t operator()(uint32_t s, uint32_t d) const {
+        Split<RedLow> c(s);
+        uint32_t a = c.a * ma / 255, k = 255 - a;
+        auto mix = [&](uint32_t sc, uint32_t mc, uint32_t dc) { return sc * mc / 255 * a / 255 + k * dc / 255; };
+        return (d & ~kRgb) | Pack(mix(c.r, mr, d >> 16 & 0xFF), mix(c.g, mg, d >> 8 & 0xFF), mix(c.b, mb, d & 0xFF));
+    }
+};
+
+template <bool RedLow>
+struct GenericCopy {
+    uint32_t mr, mg, mb;
+    uint32_t operator()(uint32_t s, uint32_t d) const {
+        Split<RedLow> c(s);
+        return (d & ~kRgb) | Pack(c.r * mr / 255, c.g * mg / 255, c.b * mb / 255);
+    }
+};
+
+// SDL's per-pixel alpha blitter from ARGB: each product shifted down by eight.
+struct PixelAlphaArgb {
+    uint32_t operator()(uint32_t s, uint32_t d) const {
+        uint32_t a = s >> 24;
+        if (a == 0) return d;
+        if (a == 255) return s;
+        auto mix = [&](int shift) { return ((s >> shift & 0xFF) * a >> 8) + ((d >> shift & 0xFF) * (255 - a) >> 8); };
+        return (d & ~kRgb) | Pack(mix(16), mix(8), mix(0));
+    }
+};
+
+// SDL's per-pixel alpha blitter from ABGR: the step to the source shifted down by eight.
+struct PixelAlphaAbgr {
+    uint32_t operator()(uint32_t s, uint32_t d) const {
+        uint32_t a = s >> 24;
+        if (a == 0) return d;
+        uint32_t s1 = s & 0xFF00FF;
+        s1 = (s1 >> 16) | (s1 << 16);
+        uint32_t sg = s & 0xFF00;
+        if (a == 255) return (d & ~kRgb) | ((sg | s1) & kRgb);
+        uint32_t d1 = d & 0xFF00FF;
+        d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FF;
+        uint32_t dg = d & 0xFF00;
+        dg = (dg + ((sg - dg) * a >> 8)) & 0xFF00;
+        return (d & ~kRgb) | d1 | dg;
+    }
+};
+
+template <bool RedLow>
+struct PlainCopy {
+    uint32_t operator()(uint32_t s, uint32_t d) const {
+        Split<RedLow> c(s);
+        return (d & ~kRgb) | Pack(c.r, c.g, c.b);
+    }
+};
+
+// SDL's unscaled clip of a copy to the screen's clip rectangle, along one axis.
+void ClipAxis(int& src, int& dst, int& length, int clip, int clipLength) {
+    int d = clip - dst;
+    if (d > 0) {
+        length -= d;
+        dst += d;
+        src += d;
+    }
+    d = dst + length - clip - clipLength;
+    if (d > 0) length -= d;
+}
+
+// False when nothing is left.
+bool ClipUnscaled(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& clip) {
+    ClipAxis(src.x, dst.x, src.w, clip.x, clip.w);
+    ClipAxis(src.y, dst.y, src.h, clip.y, clip.h);
+    dst.w = src.w;
+    dst.h = src.h;
+    return src.w > 0 && src.h > 0;
+}
+
+}  // namespace
+
+bool SoftwareBlitter::Supports(const SDL_Surface& screen) {
+    return screen.format->format == SDL_PIXELFORMAT_RGB888 && screen.pitch % 4 == 0;
+}
+
+bool SoftwareBlitter::Supports(uint32_t textureFormat) {
+    return textureFormat == SDL_PIXELFORMAT_ARGB8888 || textureFormat == SDL_PIXELFORMAT_ABGR8888;
+}
+
+void SoftwareBlitter::Copy(SDL_Surface& screen, const SDL_Rect& clip, const Source& source, const Request& request) {
+    // SDL_RenderCopyF: the source cut to the texture, a copy wholly off the screen dropped.
+    SDL_Rect src{};
+    const SDL_Rect whole{0, 0, source.w, source.h};
+    if (!SDL_IntersectRect(&request.src, &whole, &src)) return;
+    const SDL_FRect view{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    if (!SDL_HasIntersectionF(&request.dst, &view)) return;
+    pixels_ = static_cast<uint32_t*>(screen.pixels);
+    pitch_ = screen.pitch / 4;
+    width_ = screen.w;
+    height_ = screen.h;
+    const SDL_Rect bounds{0, 0, screen.w, screen.h};
+    if (!SDL_IntersectRect(&clip, &bounds, &clip_)) return;
+    // The software renderer's queued copy: the destination truncated to whole pixels.
+    SDL_Rect dst{static_cast<int>(request.dst.x), static_cast<int>(request.dst.y), static_cast<int>(request.dst.w),
+                 static_cast<int>(request.dst.h)};
+    if (src.w == dst.w && src.h == dst.h) {
+        Unscaled(source, request, src, dst);
+    } else if (dst.w > 0 && dst.h > 0) {
+        // Scaled across the screen's edge, SDL stretches into a scratch surface and copies that.
+        bool across = dst.x < 0 || dst.y < 0 || dst.x + dst.w > width_ || dst.y + dst.h > height_;
+        if (across) {
+            ScaledAcrossEdge(source, request, src, dst);
+        } else {
+            ScaledInside(source, request, src, dst);
+        }
+    }
+}
+
+// A modulated copy goes through SDL's generic blitters, a plain one through its faster own.
+SoftwareBlitter::Formula SoftwareBlitter::Unscaled(const Request& request) {
+    bool modulated = (request.r & request.g & request.b) != 255 || request.a != 255;
+    if (modulated) return Formula::Generic;
+    return request.blend ? Formula::PixelAlpha : Formula::Plain;
+}
+
+void SoftwareBlitter::Unscaled(const Source& source, const Request& request, SDL_Rect src, SDL_Rect dst) {
+    if (!ClipUnscaled(src, dst, clip_)) return;
+    Run({source.pixels, source.pitch, src, dst, Unscaled(request)}, request, source.redLow);
+}
+
+// SDL's scaled blit: the rectangles cut to the clip in floating point, then rounded; always
+// through its generic blitters.
+void SoftwareBlitter::ScaledInside(const Source& source, const Request& request, const SDL_Rect& src,
+                                   const SDL_Rect& dst) {
+    const double scaleW = static_cast<double>(dst.w) / src.w, scaleH = static_cast<double>(dst.h) / src.h;
+    double sx0 = src.x, sy0 = src.y, sx1 = sx0 + src.w, sy1 = sy0 + src.h;
+    double dx0 = dst.x - clip_.x, dy0 = dst.y - clip_.y, dx1 = dx0 + dst.w, dy1 = dy0 + dst.h;
+    if (dx0 < 0) {
+        sx0 -= dx0 / scaleW;
+        dx0 = 0;
+    }
+    if (dx1 > clip_.w) {
+        sx1 -= (dx1 - clip_.w) / scaleW;
+        dx1 = clip_.w;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0 / scaleH;
+        dy0 = 0;
+    }
+    if (dy1 > clip_.h) {
+        sy1 -= (dy1 - clip_.h) / scaleH;
+        dy1 = clip_.h;
+    }
+    dx0 += clip_.x, dx1 += clip_.x, dy0 += clip_.y, dy1 += clip_.y;
+    auto round = [](double v) { return static_cast<int>(std::round(v)); };
+    SDL_Rect from{round(sx0), round(sy0), round(sx1 - sx0), round(sy1 - sy0)};
+    SDL_Rect to{round(dx0), round(dy0), round(dx1 - dx0), round(dy1 - dy0)};
+    const SDL_Rect whole{0, 0, source.w, source.h};
+    SDL_IntersectRect(&whole, &from, &from);
+    SDL_IntersectRect(&clip_, &to, &to);
+    if (to.w == 0 || to.h == 0 || from.w <= 0 || from.h <= 0) return;
+    Run({source.pixels, source.pitch, from, to, Formula::Generic}, request, source.redLow);
+}
+
+void SoftwareBlitter::ScaledAcrossEdge(const Source& source, const Request& request, const SDL_Rect& src,
+                                       const SDL_Rect& dst) {
+    staged_.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h));
+    const uint32_t incX = (static_cast<uint32_t>(src.w) << 16) / static_cast<uint32_t>(dst.w);
+    const uint32_t incY = (static_cast<uint32_t>(src.h) << 16) / static_cast<uint32_t>(dst.h);
+    uint32_t posY = incY / 2;
+    for (int y = 0; y < dst.h; ++y, posY += incY) {
+        const uint32_t* row = source.pixels + static_cast<ptrdiff_t>(src.y + static_cast<int>(posY >> 16)) * source.pitch + src.x;
+        uint32_t* out = staged_.data() + static_cast<ptrdiff_t>(y) * dst.w;
+        uint32_t posX = incX / 2;
+        for (int x = 0; x < dst.w; ++x, posX += incX) out[x] = row[posX >> 16];
+    }
+    SDL_Rect from{0, 0, dst.w, dst.h}, to = dst;
+    if (!ClipUnscaled(from, to, clip_)) return;
+    Run({staged_.data(), dst.w, from, to, Unscaled(request)}, request, source.redLow);
+}
+
+void SoftwareBlitter::Run(const Blit& blit, const Request& request, bool redLow) {
+    const uint32_t mr = request.r, mg = request.g, mb = request.b, ma = request.a;
+    switch (blit.formula) {
+        case Formula::Generic:
+            if (!request.blend) {
+                return redLow ? Rows(blit, GenericCopy<true>{mr, mg, mb}) : Rows(blit, GenericCopy<false>{mr, mg, mb});
+            }
+            return redLow ? Rows(blit, GenericBlend<true>{mr, mg, mb, ma}) : Rows(blit, GenericBlend<false>{mr, mg, mb, ma});
+        case Formula::PixelAlpha:
+            return redLow ? Rows(blit, PixelAlphaAbgr{}) : Rows(blit, PixelAlphaArgb{});
+        case Formula::Plain:
+            return redLow ? Rows(blit, PlainCopy<true>{}) : Rows(blit, PlainCopy<false>{});
+    }
+}
+
+// Nearest sampling as SDL steps it: 16.16 fixed point, starting half a step in.
+template <class Pixel>
+void SoftwareBlitter::Rows(const Blit& blit, Pixel pixel) {
+    const SDL_Rect& from = blit.from;
+    const SDL_Rect& to = blit.to;
+    const bool straight = from.w == to.w;
+    if (!straight) {
+        columns_.resize(static_cast<size_t>(to.w));
+        const uint32_t incX = (static_cast<uint32_t>(from.w) << 16) / static_cast<uint32_t>(to.w);
+        uint32_t posX = incX / 2;
+        for (int& column : columns_) {
+            column = static_cast<int>(posX >> 16);
+            posX += incX;
+        }
+    }
+    const uint32_t incY = (static_cast<uint32_t>(from.h) << 16) / static_cast<uint32_t>(to.h);
+    uint32_t posY = incY / 2;
+    uint32_t* out = pixels_ + static_cast<ptrdiff_t>(to.y) * pitch_ + to.x;
+    for (int y = 0; y < to.h; ++y, posY += incY, out += pitch_) {
+        const uint32_t* row = blit.src + static_cast<ptrdiff_t>(from.y + static_cast<int>(posY >> 16)) * blit.srcPitch + from.x;
+        if (straight) {
+            for (int x = 0; x < to.w; ++x) out[x] = pixel(row[x], out[x]);
+        } else {
+            for (int x = 0; x < to.w; ++x) out[x] = pixel(row[columns_[x]], out[x]);
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+// Copies textures straight into the pixels of an XRGB8888 screen, colour for colour as SDL 2's
+// software renderer runs a texture copy: SDL's clipping and nearest sampling, and the blend of
+// the blitter SDL picks by the copy's scaling, colour and alpha mod and blend. The unused byte
+// of the screen's pixels is left as it comes.
+//
+//   if (SoftwareBlitter::Supports(*screen) && SoftwareBlitter::Supports(textureFormat)) {
+//       blitter.Copy(*screen, clip, source, request);  // the screen locked, if it must be
+//   }
+class SoftwareBlitter {
+public:
+    // A texture's pixels: ARGB8888, or ABGR8888 (RGBA bytes) when redLow.
+    struct Source {
+        const uint32_t* pixels;
+        int pitch;  // pixels a row
+        int w, h;
+        bool redLow;
+    };
+    // What SDL_RenderCopyF is given, with the texture's colour mod and blend.
+    struct Request {
+        SDL_Rect src;
+        SDL_FRect dst;
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool blend = true;
+    };
+
+    static bool Supports(const SDL_Surface& screen);
+    static bool Supports(uint32_t textureFormat);
+
+    // clip in screen pixels; nothing is drawn outside it or the screen.
+    void Copy(SDL_Surface& screen, const SDL_Rect& clip, const Source& source, const Request& request);
+
+private:
+    enum class Formula { Generic, PixelAlpha, Plain };
+    struct Blit {
+        const uint32_t* src;
+        int srcPitch;
+        SDL_Rect from, to;  // sampled source rectangle, written screen rectangle
+        Formula formula;
+    };
+    static Formula Unscaled(const Request& request);
+    void Unscaled(const Source& source, const Request& request, SDL_Rect src, SDL_Rect dst);
+    void ScaledInside(const Source& source, const Request& request, const SDL_Rect& src, const SDL_Rect& dst);
+    void ScaledAcrossEdge(const Source& source, const Request& request, const SDL_Rect& src, const SDL_Rect& dst);
+    void Run(const Blit& blit, const Request& request, bool redLow);
+    template <class Pixel>
+    void Rows(const Blit& blit, Pixel pixel);
+
+    uint32_t* pixels_ = nullptr;  // the screen's, during a copy
+    int pitch_ = 0;               // pixels a row
+    int width_ = 0, height_ = 0;
+    SDL_Rect clip_{};
+    std::vector<int> columns_;      // scratch: source column of each written column
+    std::vector<uint32_t> staged_;  // scratch: a copy scaled before it is blended
+};
+
+}  // namespace eng
