@@ -62,6 +62,10 @@ bool SdlAudio::Decode(const AudioClip& clip, std::string& error) {
         error = Mix_GetError();
         return false;
     }
+    // The mixer keeps the whole conversion buffer, several times the converted sound; the tail goes.
+    if (chunk->allocated && chunk->alen > 0) {
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
+    }
     chunks_[clip.path].reset(chunk);
     return true;
 }
