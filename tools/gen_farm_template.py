@@ -80,10 +80,9 @@ def world_at(a, b, y=0.0):
 # ---- scenery ----------------------------------------------------------------------------
 
 def tree(name, a, b, s=1.0):
-    """The factory's tree: a trunk under a round crown, with a smaller crown against it."""
+    """The factory's tree: a trunk under a round crown."""
     return node(name, [part("trunk", "Cylinder", "#8d5a2b", (0, 0.6 * s, 0), [0.35 * s, 0.6 * s, 0.35 * s]),
-                       part("crown", "Sphere", "#5dbb4f", (0, 1.75 * s, 0), [1.9 * s, 1.7 * s, 1.9 * s]),
-                       part("crown2", "Sphere", "#6cc35a", (0.45 * s, 1.45 * s, -0.35 * s), [1.1 * s, 1.0 * s, 1.1 * s])],
+                       part("crown", "Sphere", "#5dbb4f", (0, 1.75 * s, 0), [1.8 * s, 1.6 * s, 1.8 * s])],
                 position=at(a, b))
 
 
@@ -152,10 +151,9 @@ def walls(w, d, h, color, t=0.12, low=0.32):
 
 
 def window(name, x, y, z, w=0.5, h=0.45, frame="#ffffff"):
-    """A window on a front wall (z the wall's face): a white frame round blue glass, with a bar."""
+    """A window on a front wall (z the wall's face): a white frame round blue glass."""
     return [part(name + "Frame", "Box", frame, (x, y, z), [w + 0.1, h + 0.1, 0.04]),
-            part(name, "Box", "#8fd0ff", (x, y, z - 0.01), [w, h, 0.04]),
-            part(name + "Bar", "Box", frame, (x, y, z - 0.02), [0.05, h, 0.04])]
+            part(name, "Box", "#8fd0ff", (x, y, z - 0.01), [w, h, 0.04])]
 
 
 def shed(name, ab, w, d, h, wall, roof, kids=()):
@@ -409,8 +407,6 @@ def stall_parts():
     stripes = lambda k: "#e8574d" if k % 2 == 0 else "#ffffff"
     parts += [part("awning%d" % k, "Box", stripes(k), (-1.3 + 2.6 * (k + 0.5) / 7, 2.3, 0.95),
                    [2.6 / 7, 0.06, 0.9], rotation=[-28, 0, 0]) for k in range(7)]
-    parts += [part("valance%d" % k, "Box", stripes(k + 1), (-1.3 + 2.6 * (k + 0.5) / 7, 2.0, 0.55),
-                   [2.6 / 7, 0.16, 0.04]) for k in range(7)]
     parts += [part("sign", "Box", "#ffc83a", (0, 2.75, 1.3), [1.3, 0.42, 0.08], rotation=[-10, 0, 0]),
               part("signCoin", "Cylinder", "#fff0a0", (0, 2.76, 1.25), [0.3, 0.02, 0.3], rotation=[80, 0, 0])]
     goods = (("Egg", "#fff4dc", 1.8), ("MilkBottle", "#ffffff", 1.5), ("WoolBall", "#ffffff", 1.6))
