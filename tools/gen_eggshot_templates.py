@@ -56,9 +56,13 @@ def place(name, x, z, y=0.6):
 
 def stage(prefix, sid, enemy):
     color = STAGE_COLORS[sid - 1]
-    model = node("model", [
-        box("deck", [0, 0.3, 0.4], [7.5, 0.6, 3.4], color),
-        box("rim", [0, 0.65, -1.2], [7.5, 0.1, 0.2], "#6b4a2a"),
+    # The deck in five boards of two shades, each shorter than a ground tile: the 3D pass paints far
+    # to near by each triangle's farthest corner, so one long deck would lose its near end to the tile
+    # under it.
+    shade = "#%02x%02x%02x" % tuple(int(int(color[k:k + 2], 16) * 0.85) for k in (1, 3, 5))
+    boards = [box("deck%d" % k, [-3 + 1.5 * k, 0.3, 0.4], [1.48, 0.6, 3.4], color if k % 2 == 0 else shade) for k in range(5)]
+    rims = [box("rim%d" % k, [-3 + 1.5 * k, 0.65, -1.2], [1.5, 0.1, 0.2], "#6b4a2a") for k in range(5)]
+    model = node("model", boards + rims + [
         box("legL", [-3.2, -0.2, 0.4], [0.5, 0.6, 3], "#6b4a2a"),
         box("legR", [3.2, -0.2, 0.4], [0.5, 0.6, 3], "#6b4a2a"),
     ])
@@ -69,8 +73,9 @@ def stage(prefix, sid, enemy):
         if sid == STAGES:
             places.append(node("Point_Boss", position=[0, 0.9, 1.6], tag="AnimalPoint", layer="Ray",
                                components=[{"type": "SphereCollider", "radius": 1.5, "center": [0, 1, 0]}]))
-    pieces = [box("piece%d" % i, [-3 + i * 1.2, 0.3, 0.4 + (i % 2) * 0.6], [1.0, 0.5, 0.8], color,
-                  tag="Break") for i in range(6)]
+    # The deck's loose crates, knocked off by the hits.
+    pieces = [node("piece%d" % i, components=[mesh("Crate", "#ffffff")], position=[-3 + i * 1.2, 0.05, 0.4 + (i % 2) * 0.6],
+                   scale=[2.0, 1.0, 1.6], tag="Break") for i in range(6)]
     return node("%s%02d" % (prefix, sid), [node("Root", [model, node("Chicken", places), node("Break", pieces)])])
 
 
