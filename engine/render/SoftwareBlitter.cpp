@@ -12,6 +12,7 @@ constexpr uint32_t kRgb = 0xFFFFFF;
 // A source pixel's channels.
 template <bool RedLow>
 struct Split {
+    Split(uint32_t r, uint32_t g, uint32_t b, uint32_t a) : r(r), g(g), b(b), a(a) {}
     explicit Split(uint32_t s)
         : r(RedLow ? s & 0xFF : s >> 16 & 0xFF), g(s >> 8 & 0xFF), b(RedLow ? s >> 16 & 0xFF : s & 0xFF), a(s >> 24) {}
     uint32_t r, g, b, a;
@@ -19,27 +20,8 @@ struct Split {
 
 uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) { return r << 16 | g << 8 | b; }
 
-// SDL's generic blitters: the colour and alpha mod, the source premultiplied by its alpha and
-// laid over the screen, every product divided by 255 and truncated.
-template <bool RedLow>
-struct GenericBlend {
-    uint32_t mr, mg, mb, ma;
-    uint32_t operator()(uint32_t s, uint32_t d) const {
-        Split<RedLow> c(s);
-        uint32_t a = c.a * ma / 255, k = 255 - a;
-        auto mix = [&](uint32_t sc, uint32_t mc, uint32_t dc) { return sc * mc / 255 * a / 255 + k * dc / 255; };
-        return (d & ~kRgb) | Pack(mix(c.r, mr, d >> 16 & 0xFF), mix(c.g, mg, d >> 8 & 0xFF), mix(c.b, mb, d & 0xFF));
-    }
-};
-
-template <bool RedLow>
-struct GenericCopy {
-    uint32_t mr, mg, mb;
-    uint32_t operator()(uint32_t s, uint32_t d) const {
-        Split<RedLow> c(s);
-        return (d & ~kRgb) | Pack(c.r * mr / 255, c.g * mg / 255, c.b * mb / 255);
-    }
-};
+// x / 255, exactly, for x up to 255 * 255.
+uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // SDL's per-pixel alpha blitter from ARGB: each product shifted down by eight.
 struct PixelAlphaArgb {
@@ -201,13 +183,9 @@ void SoftwareBlitter::ScaledAcrossEdge(const Source& source, const Request& requ
 }
 
 void SoftwareBlitter::Run(const Blit& blit, const Request& request, bool redLow) {
-    const uint32_t mr = request.r, mg = request.g, mb = request.b, ma = request.a;
     switch (blit.formula) {
         case Formula::Generic:
-            if (!request.blend) {
-                return redLow ? Rows(blit, GenericCopy<true>{mr, mg, mb}) : Rows(blit, GenericCopy<false>{mr, mg, mb});
-            }
-            return redLow ? Rows(blit, GenericBlend<true>{mr, mg, mb, ma}) : Rows(blit, GenericBlend<false>{mr, mg, mb, ma});
+            return redLow ? GenericRows<true>(blit, request) : GenericRows<false>(blit, request);
         case Formula::PixelAlpha:
             return redLow ? Rows(blit, PixelAlphaAbgr{}) : Rows(blit, PixelAlphaArgb{});
         case Formula::Plain:
@@ -216,30 +194,75 @@ void SoftwareBlitter::Run(const Blit& blit, const Request& request, bool redLow)
 }
 
 // Nearest sampling as SDL steps it: 16.16 fixed point, starting half a step in.
+void SoftwareBlitter::Columns(int from, int to) {
+    columns_.resize(static_cast<size_t>(to));
+    const uint32_t inc = (static_cast<uint32_t>(from) << 16) / static_cast<uint32_t>(to);
+    uint32_t pos = inc / 2;
+    for (int& column : columns_) {
+        column = static_cast<int>(pos >> 16);
+        pos += inc;
+    }
+}
+
+// Unscaled copies only.
 template <class Pixel>
 void SoftwareBlitter::Rows(const Blit& blit, Pixel pixel) {
     const SDL_Rect& from = blit.from;
     const SDL_Rect& to = blit.to;
-    const bool straight = from.w == to.w;
-    if (!straight) {
-        columns_.resize(static_cast<size_t>(to.w));
-        const uint32_t incX = (static_cast<uint32_t>(from.w) << 16) / static_cast<uint32_t>(to.w);
-        uint32_t posX = incX / 2;
-        for (int& column : columns_) {
-            column = static_cast<int>(posX >> 16);
-            posX += incX;
-        }
+    uint32_t* out = pixels_ + static_cast<ptrdiff_t>(to.y) * pitch_ + to.x;
+    const uint32_t* row = blit.src + static_cast<ptrdiff_t>(from.y) * blit.srcPitch + from.x;
+    for (int y = 0; y < to.h; ++y, row += blit.srcPitch, out += pitch_) {
+        for (int x = 0; x < to.w; ++x) out[x] = pixel(row[x], out[x]);
     }
+}
+
+// SDL's generic blitters: the colour and alpha mod, the source premultiplied by its alpha and
+// laid over the screen, every product divided by 255 and truncated. A source row sampled
+// again (a copy scaled up) is prepared once: its colours, and what shows of the screen under them.
+template <bool RedLow>
+void SoftwareBlitter::GenericRows(const Blit& blit, const Request& request) {
+    const SDL_Rect& from = blit.from;
+    const SDL_Rect& to = blit.to;
+    Columns(from.w, to.w);
+    colours_.resize(static_cast<size_t>(to.w));
+    under_.resize(static_cast<size_t>(to.w));
     const uint32_t incY = (static_cast<uint32_t>(from.h) << 16) / static_cast<uint32_t>(to.h);
     uint32_t posY = incY / 2;
+    int prepared = -1;
     uint32_t* out = pixels_ + static_cast<ptrdiff_t>(to.y) * pitch_ + to.x;
     for (int y = 0; y < to.h; ++y, posY += incY, out += pitch_) {
-        const uint32_t* row = blit.src + static_cast<ptrdiff_t>(from.y + static_cast<int>(posY >> 16)) * blit.srcPitch + from.x;
-        if (straight) {
-            for (int x = 0; x < to.w; ++x) out[x] = pixel(row[x], out[x]);
-        } else {
-            for (int x = 0; x < to.w; ++x) out[x] = pixel(row[columns_[x]], out[x]);
+        const int srcY = from.y + static_cast<int>(posY >> 16);
+        if (srcY != prepared) {
+            Prepare<RedLow>(blit.src + static_cast<ptrdiff_t>(srcY) * blit.srcPitch + from.x, request);
+            prepared = srcY;
         }
+        if (!request.blend) {
+            std::copy(colours_.begin(), colours_.end(), out);
+            continue;
+        }
+        for (int x = 0; x < to.w; ++x) {
+            const uint32_t k = under_[x], c = colours_[x], d = out[x];
+            if (k == 0) {
+                out[x] = c;
+            } else if (k != 255) {
+                out[x] = c + Pack(Div255(k * (d >> 16 & 0xFF)), Div255(k * (d >> 8 & 0xFF)), Div255(k * (d & 0xFF)));
+            }
+        }
+    }
+}
+
+template <bool RedLow>
+void SoftwareBlitter::Prepare(const uint32_t* row, const Request& request) {
+    const uint32_t mr = request.r, mg = request.g, mb = request.b, ma = request.a;
+    const bool plain = (mr & mg & mb & ma) == 255;
+    for (size_t x = 0; x < colours_.size(); ++x) {
+        Split<RedLow> c(row[columns_[x]]);
+        if (!plain) c = {Div255(c.r * mr), Div255(c.g * mg), Div255(c.b * mb), Div255(c.a * ma)};
+        if (request.blend) {
+            c = {Div255(c.r * c.a), Div255(c.g * c.a), Div255(c.b * c.a), c.a};
+            under_[x] = static_cast<uint8_t>(255 - c.a);
+        }
+        colours_[x] = Pack(c.r, c.g, c.b);
     }
 }
 

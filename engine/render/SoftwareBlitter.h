@@ -9,7 +9,7 @@ namespace eng {
 // Copies textures straight into the pixels of an XRGB8888 screen, colour for colour as SDL 2's
 // software renderer runs a texture copy: SDL's clipping and nearest sampling, and the blend of
 // the blitter SDL picks by the copy's scaling, colour and alpha mod and blend. The unused byte
-// of the screen's pixels is left as it comes.
+// of the screen's pixels carries no colour and is left unspecified.
 //
 //   if (SoftwareBlitter::Supports(*screen) && SoftwareBlitter::Supports(textureFormat)) {
 //       blitter.Copy(*screen, clip, source, request);  // the screen locked, if it must be
@@ -50,15 +50,24 @@ private:
     void ScaledInside(const Source& source, const Request& request, const SDL_Rect& src, const SDL_Rect& dst);
     void ScaledAcrossEdge(const Source& source, const Request& request, const SDL_Rect& src, const SDL_Rect& dst);
     void Run(const Blit& blit, const Request& request, bool redLow);
+    void Columns(int from, int to);
     template <class Pixel>
     void Rows(const Blit& blit, Pixel pixel);
+    template <bool RedLow>
+    void GenericRows(const Blit& blit, const Request& request);
+    template <bool RedLow>
+    void Prepare(const uint32_t* row, const Request& request);
 
     uint32_t* pixels_ = nullptr;  // the screen's, during a copy
     int pitch_ = 0;               // pixels a row
     int width_ = 0, height_ = 0;
     SDL_Rect clip_{};
-    std::vector<int> columns_;      // scratch: source column of each written column
-    std::vector<uint32_t> staged_;  // scratch: a copy scaled before it is blended
+    // Scratch: the source column of each written column, one prepared source row, a copy
+    // scaled before it is blended.
+    std::vector<int> columns_;
+    std::vector<uint32_t> colours_;
+    std::vector<uint8_t> under_;
+    std::vector<uint32_t> staged_;
 };
 
 }  // namespace eng
