@@ -1,10 +1,33 @@
 #include "engine/render/SdlWindow.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace eng {
+
+namespace {
+
+// Whether the renderer draws through OpenGL on a driver that rasterises on the CPU (Mesa's
+// llvmpipe or softpipe, as under Xvfb or without a GPU): SDL's own software renderer is then
+// the faster of the two, since it draws straight into the window's framebuffer.
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    std::string driver(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (driver.find(cpu) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 reference) {
     SDL_Rect usable{0, 0, reference.x, reference.y};
@@ -25,6 +48,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
     // second, GL renderer that would load a whole GL driver beside it (an environment setting wins).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     win->renderer_ = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A renderer named in the environment is kept.
+    if (win->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OnSoftwareGl(win->renderer_)) {
+        Log::Info("OpenGL rasterises on the CPU here: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(win->renderer_);
+        win->renderer_ = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!win->renderer_) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), using the software one");
         win->renderer_ = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_SOFTWARE);
