@@ -43,19 +43,23 @@ def ground(x0, x1, z0, z1, color_a=ft.GRASS, color_b=ft.GRASS):
 
 
 def fence(x0, x1, z0, z1):
+    """Posts and rails; a rail spans one gap between posts, since the 3D pass paints far to near by
+    each triangle's farthest corner and lets the ground tiles paint over a long rail's near end."""
     posts, rails = [], []
     def line(name, a, b):
         n = max(1, int(round(math.dist(a, b) / 1.5)))
+        yaw = 0 if abs(b[1] - a[1]) < 1e-6 else 90
+        gap = math.dist(a, b) / n
         for j in range(n + 1):
             t = j / n
             posts.append(part("%s_post%d" % (name, j), "Box", ft.WOOD_DARK,
                               (a[0] + (b[0] - a[0]) * t, 0.45, a[1] + (b[1] - a[1]) * t), [0.18, 0.9, 0.18]))
-        mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
-        length = math.dist(a, b)
-        yaw = 0 if abs(b[1] - a[1]) < 1e-6 else 90
-        for h in (0.35, 0.7):
-            rails.append(part("%s_rail%.0f" % (name, h * 10), "Box", ft.FENCE, (mid[0], h, mid[1]),
-                              [length, 0.1, 0.08], rotation=[0, yaw, 0]))
+            if j == n: continue
+            t = (j + 0.5) / n
+            for h in (0.35, 0.7):
+                rails.append(part("%s_rail%.0f_%d" % (name, h * 10, j), "Box", ft.FENCE,
+                                  (a[0] + (b[0] - a[0]) * t, h, a[1] + (b[1] - a[1]) * t), [gap, 0.1, 0.08],
+                                  rotation=[0, yaw, 0]))
     line("back", (x0, z1), (x1, z1))
     line("left", (x0, z0), (x0, z1))
     line("right", (x1, z0), (x1, z1))
@@ -100,6 +104,12 @@ def chicken_slot(k, pos):
 def game_chicken():
     straw = [part("straw%d" % k, "Cylinder", "#f1d27a", (x, 0.02, z), [1.4, 0.04, 1.0])
              for k, (x, z) in enumerate([(-2.2, 6.8), (2.4, 7.0), (-2.8, 2.0)])]
+    # Bushes and flowers outside the fence, in front of the carton.
+    straw += [part("bush%d" % k, "Sphere", "#6cc35a", (x, 0.3, z), [s, s * 0.6, s])
+              for k, (x, z, s) in enumerate([(-2.7, -5.7, 1.1), (2.8, -6.0, 1.2), (-3.3, -3.6, 0.9), (3.4, -4.0, 0.8)])]
+    straw += [part("flower%d" % k, "Sphere", c, (x, 0.2, z), [0.3, 0.25, 0.3])
+              for k, (x, z, c) in enumerate([(-1.6, -5.6, "#ff6fa8"), (-1.2, -6.0, "#ffd84a"), (0.9, -5.9, "#b77cff"),
+                                             (1.4, -5.5, "#ff8a4a"), (-0.2, -6.2, "#ffffff"), (2.2, -4.7, "#ff6fa8")])]
     coop = node("coop", ft.house_shape(ft.WALL_CREAM, ft.ROOF_RED, 3.0, 2.0, 2.0, ft.window("window", 0.9, 1.3, -1.02)),
                 position=(0, 0, 9.5))
     root = node("Game_Chicken", [
