@@ -463,8 +463,8 @@ def farm_ai():
 
 def ground():
     # Tiles, not one slab: big triangles reaching behind the camera clip badly.
-    tiles = [part("grass%d_%d" % (i, j), "Box", GRASS, at(-40 + 8 * i, -42 + 8 * j, -0.25), [8.02, 0.5, 8.02])
-             for i in range(11) for j in range(13)]
+    tiles = [part("grass%d_%d" % (i, j), "Box", GRASS, at(-36 + 16 * i, -38 + 16 * j, -0.25), [16.02, 0.5, 16.02])
+             for i in range(6) for j in range(7)]
     patches = [part("patch%d" % k, "Box", GRASS_DARK, at(a, b, 0.005), [w, 0.02, d])
                for k, (a, b, w, d) in enumerate(((-5.5, -9, 3, 2), (6, 1, 2.5, 3), (-6.5, 6, 2, 4), (6.5, 21, 3, 3),
                                                  (-5.8, 22, 2.5, 2.5)))]
