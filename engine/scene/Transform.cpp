@@ -119,7 +119,7 @@ void Transform::Remake() const {
         if (newColumns) identityColumns_ = SameBits(Columns(made), Columns(Mat4(1.0f)));
     }
     identity_ = identityColumns_ && SameBits(world_[3], kOrigin);
-    stamp_ = owner_->scene()->NextTransformStamp();
+    stamp_ = scene_->NextTransformStamp();
     if (newColumns) columnsStamp_ = stamp_;
 }
 

@@ -13,6 +13,7 @@ using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
 class GameObject;
+class Scene;
 
 // Position, rotation and scale of an object relative to its parent. The world matrix and its
 // inverse are cached: every setter and every re-parenting marks the transform and those below
@@ -20,7 +21,7 @@ class GameObject;
 // transform's descendants are all dirty.
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(GameObject* owner, Scene* scene) : owner_(owner), scene_(scene) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -108,6 +109,7 @@ private:
     mutable uint64_t madeParentStamp_ = 0;
     Vec3 localPosition_{0.0f};
     GameObject* owner_;
+    Scene* scene_;  // its object's, which a remake stamps from without reading the object
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     mutable Mat4 inverse_{1.0f};
