@@ -16,8 +16,8 @@ namespace eng {
 // SDL frees a renderer's textures with it, so a texture that outlives its renderer lets go.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<bool> alive, OpaqueMap opaque = {})
-        : Texture(w, h), texture_(texture), alive_(std::move(alive)), opaque_(std::move(opaque)) {
+    SdlTexture(SDL_Texture* texture, int w, int h, uint64_t id, std::shared_ptr<bool> alive, OpaqueMap opaque = {})
+        : Texture(w, h), texture_(texture), id_(id), alive_(std::move(alive)), opaque_(std::move(opaque)) {
         int access = 0;
         SDL_QueryTexture(texture, &format_, &access, nullptr, nullptr);
         readable_ = access == SDL_TEXTUREACCESS_STREAMING && SoftwareBlitter::Supports(format_);
@@ -31,9 +31,11 @@ public:
     // Whether the software renderer's pixels of the texture can be read for a copy.
     bool readable() const { return readable_; }
     bool redLow() const { return format_ == SDL_PIXELFORMAT_ABGR8888; }
+    uint64_t id() const { return id_; }
 
 private:
     SDL_Texture* texture_;
+    uint64_t id_;
     std::shared_ptr<bool> alive_;
     OpaqueMap opaque_;
     Uint32 format_ = 0;
@@ -135,6 +137,7 @@ void SdlRenderer::Present() {
         pendingShot_.clear();
     }
     SDL_RenderPresent(renderer_);
+    blitter_.EndFrame();
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -196,7 +199,7 @@ bool SdlRenderer::CopyOnScreen(const SdlTexture& texture, const SoftwareBlitter:
         return false;
     }
     SoftwareBlitter::Source source{static_cast<const uint32_t*>(pixels), pitch / 4, texture.width(), texture.height(),
-                                   texture.redLow()};
+                                   texture.redLow(), texture.id()};
     blitter_.Copy(*screen, *clip, source, request);
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     SDL_UnlockTexture(texture.get());
@@ -293,7 +296,7 @@ std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, OpaqueMap opaqu
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, w, h, alive_, std::move(opaque));
+    return std::make_shared<SdlTexture>(texture, w, h, ++textureCount_, alive_, std::move(opaque));
 }
 
 // On the software renderer a texture the blitter reads is streaming: SDL hands out its pixels.

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<TextRasterizer> text_;
     TextCache texts_;
     SoftwareBlitter blitter_;
+    uint64_t textureCount_ = 0;  // made so far: a texture's id
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> quadIndices_;
 };

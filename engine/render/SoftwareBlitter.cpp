@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace eng {
 
@@ -128,7 +130,7 @@ SoftwareBlitter::Formula SoftwareBlitter::Unscaled(const Request& request) {
 
 void SoftwareBlitter::Unscaled(const Source& source, const Request& request, SDL_Rect src, SDL_Rect dst) {
     if (!ClipUnscaled(src, dst, clip_)) return;
-    Run({source.pixels, source.pitch, src, dst, Unscaled(request)}, request, source.redLow);
+    Run({source.pixels, source.pitch, source.id, src, dst, Unscaled(request)}, request, source.redLow);
 }
 
 // SDL's scaled blit: the rectangles cut to the clip in floating point, then rounded; always
@@ -162,7 +164,7 @@ void SoftwareBlitter::ScaledInside(const Source& source, const Request& request,
     SDL_IntersectRect(&whole, &from, &from);
     SDL_IntersectRect(&clip_, &to, &to);
     if (to.w == 0 || to.h == 0 || from.w <= 0 || from.h <= 0) return;
-    Run({source.pixels, source.pitch, from, to, Formula::Generic}, request, source.redLow);
+    Run({source.pixels, source.pitch, source.id, from, to, Formula::Generic}, request, source.redLow);
 }
 
 void SoftwareBlitter::ScaledAcrossEdge(const Source& source, const Request& request, const SDL_Rect& src,
@@ -179,7 +181,7 @@ void SoftwareBlitter::ScaledAcrossEdge(const Source& source, const Request& requ
     }
     SDL_Rect from{0, 0, dst.w, dst.h}, to = dst;
     if (!ClipUnscaled(from, to, clip_)) return;
-    Run({staged_.data(), dst.w, from, to, Unscaled(request)}, request, source.redLow);
+    Run({staged_.data(), dst.w, 0, from, to, Unscaled(request)}, request, source.redLow);
 }
 
 void SoftwareBlitter::Run(const Blit& blit, const Request& request, bool redLow) {
@@ -217,31 +219,37 @@ void SoftwareBlitter::Rows(const Blit& blit, Pixel pixel) {
 }
 
 // SDL's generic blitters: the colour and alpha mod, the source premultiplied by its alpha and
-// laid over the screen, every product divided by 255 and truncated. A source row sampled
-// again (a copy scaled up) is prepared once: its colours, and what shows of the screen under them.
+// laid over the screen, every product divided by 255 and truncated. What a copy lays over the
+// screen, its colours and what shows of the screen under them, is prepared once and kept while
+// every frame draws it.
 template <bool RedLow>
 void SoftwareBlitter::GenericRows(const Blit& blit, const Request& request) {
-    const SDL_Rect& from = blit.from;
     const SDL_Rect& to = blit.to;
-    Columns(from.w, to.w);
-    colours_.resize(static_cast<size_t>(to.w));
-    under_.resize(static_cast<size_t>(to.w));
-    const uint32_t incY = (static_cast<uint32_t>(from.h) << 16) / static_cast<uint32_t>(to.h);
-    uint32_t posY = incY / 2;
-    int prepared = -1;
+    Block* block = &scratch_;
+    if (blit.id != 0) {
+        Key key{blit.id, blit.from, to.w, to.h, Pack(request.r, request.g, request.b) | uint32_t{request.a} << 24, request.blend};
+        block = &kept_[key];
+        block->used = true;
+    }
+    if (block != &scratch_ && !block->colours.empty()) {
+        Lay(*block, to, request.blend);
+        return;
+    }
+    Build<RedLow>(*block, blit, request);
+    Lay(*block, to, request.blend);
+}
+
+void SoftwareBlitter::Lay(const Block& block, const SDL_Rect& to, bool blend) {
     uint32_t* out = pixels_ + static_cast<ptrdiff_t>(to.y) * pitch_ + to.x;
-    for (int y = 0; y < to.h; ++y, posY += incY, out += pitch_) {
-        const int srcY = from.y + static_cast<int>(posY >> 16);
-        if (srcY != prepared) {
-            Prepare<RedLow>(blit.src + static_cast<ptrdiff_t>(srcY) * blit.srcPitch + from.x, request);
-            prepared = srcY;
-        }
-        if (!request.blend) {
-            std::copy(colours_.begin(), colours_.end(), out);
+    const uint32_t* colours = block.colours.data();
+    const uint8_t* under = block.under.data();
+    for (int y = 0; y < to.h; ++y, out += pitch_, colours += to.w, under += to.w) {
+        if (!blend) {
+            std::copy(colours, colours + to.w, out);
             continue;
         }
         for (int x = 0; x < to.w; ++x) {
-            const uint32_t k = under_[x], c = colours_[x], d = out[x];
+            const uint32_t k = under[x], c = colours[x], d = out[x];
             if (k == 0) {
                 out[x] = c;
             } else if (k != 255) {
@@ -251,19 +259,63 @@ void SoftwareBlitter::GenericRows(const Blit& blit, const Request& request) {
     }
 }
 
+// A source row sampled again (a copy scaled up) is prepared once.
 template <bool RedLow>
-void SoftwareBlitter::Prepare(const uint32_t* row, const Request& request) {
+void SoftwareBlitter::Build(Block& block, const Blit& blit, const Request& request) {
+    const SDL_Rect& from = blit.from;
+    const SDL_Rect& to = blit.to;
+    const size_t w = static_cast<size_t>(to.w);
+    Columns(from.w, to.w);
+    block.colours.resize(w * static_cast<size_t>(to.h));
+    block.under.resize(request.blend ? block.colours.size() : 0);
+    const uint32_t incY = (static_cast<uint32_t>(from.h) << 16) / static_cast<uint32_t>(to.h);
+    uint32_t posY = incY / 2;
+    int prepared = -1;
+    for (size_t y = 0; y < static_cast<size_t>(to.h); ++y, posY += incY) {
+        const int srcY = from.y + static_cast<int>(posY >> 16);
+        uint32_t* colours = block.colours.data() + y * w;
+        uint8_t* under = request.blend ? block.under.data() + y * w : nullptr;
+        if (srcY == prepared) {
+            std::copy(colours - w, colours, colours);
+            if (under) std::copy(under - w, under, under);
+            continue;
+        }
+        Prepare<RedLow>(blit.src + static_cast<ptrdiff_t>(srcY) * blit.srcPitch + from.x, request, colours, under);
+        prepared = srcY;
+    }
+}
+
+template <bool RedLow>
+void SoftwareBlitter::Prepare(const uint32_t* row, const Request& request, uint32_t* colours, uint8_t* under) {
     const uint32_t mr = request.r, mg = request.g, mb = request.b, ma = request.a;
     const bool plain = (mr & mg & mb & ma) == 255;
-    for (size_t x = 0; x < colours_.size(); ++x) {
+    for (size_t x = 0; x < columns_.size(); ++x) {
         Split<RedLow> c(row[columns_[x]]);
         if (!plain) c = {Div255(c.r * mr), Div255(c.g * mg), Div255(c.b * mb), Div255(c.a * ma)};
-        if (request.blend) {
+        if (under) {
             c = {Div255(c.r * c.a), Div255(c.g * c.a), Div255(c.b * c.a), c.a};
-            under_[x] = static_cast<uint8_t>(255 - c.a);
+            under[x] = static_cast<uint8_t>(255 - c.a);
         }
-        colours_[x] = Pack(c.r, c.g, c.b);
+        colours[x] = Pack(c.r, c.g, c.b);
     }
+}
+
+void SoftwareBlitter::EndFrame() {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (!std::exchange(it->second.used, false)) {
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t SoftwareBlitter::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<uint64_t>{}(k.texture);
+    for (int v : {k.from.x, k.from.y, k.from.w, k.from.h, k.w, k.h, static_cast<int>(k.mods), static_cast<int>(k.blend)}) {
+        h = h * 1000003u ^ std::hash<int>{}(v);
+    }
+    return h;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -22,6 +23,7 @@ public:
         int pitch;  // pixels a row
         int w, h;
         bool redLow;
+        uint64_t id = 0;  // the texture's, unique to it; 0 keeps nothing prepared of its copies
     };
     // What SDL_RenderCopyF is given, with the texture's colour mod and blend.
     struct Request {
@@ -36,12 +38,15 @@ public:
 
     // clip in screen pixels; nothing is drawn outside it or the screen.
     void Copy(SDL_Surface& screen, const SDL_Rect& clip, const Source& source, const Request& request);
+    // Forgets what was prepared for copies that the frame did not draw again.
+    void EndFrame();
 
 private:
     enum class Formula { Generic, PixelAlpha, Plain };
     struct Blit {
         const uint32_t* src;
         int srcPitch;
+        uint64_t id;
         SDL_Rect from, to;  // sampled source rectangle, written screen rectangle
         Formula formula;
     };
@@ -53,20 +58,43 @@ private:
     void Columns(int from, int to);
     template <class Pixel>
     void Rows(const Blit& blit, Pixel pixel);
+    // A generic copy's colours, and what shows of the screen under each (blended copies).
+    struct Block {
+        std::vector<uint32_t> colours;
+        std::vector<uint8_t> under;
+        bool used = false;
+    };
+    struct Key {
+        uint64_t texture;
+        SDL_Rect from;
+        int w, h;
+        uint32_t mods;
+        bool blend;
+        bool operator==(const Key& o) const {
+            return texture == o.texture && SDL_RectEquals(&from, &o.from) && w == o.w && h == o.h && mods == o.mods &&
+                   blend == o.blend;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
     template <bool RedLow>
     void GenericRows(const Blit& blit, const Request& request);
     template <bool RedLow>
-    void Prepare(const uint32_t* row, const Request& request);
+    void Build(Block& block, const Blit& blit, const Request& request);
+    template <bool RedLow>
+    void Prepare(const uint32_t* row, const Request& request, uint32_t* colours, uint8_t* under);
+    void Lay(const Block& block, const SDL_Rect& to, bool blend);
 
     uint32_t* pixels_ = nullptr;  // the screen's, during a copy
     int pitch_ = 0;               // pixels a row
     int width_ = 0, height_ = 0;
     SDL_Rect clip_{};
-    // Scratch: the source column of each written column, one prepared source row, a copy
-    // scaled before it is blended.
+    std::unordered_map<Key, Block, KeyHash> kept_;
+    // Scratch: the source column of each written column, a copy not kept, a copy scaled before
+    // it is blended.
     std::vector<int> columns_;
-    std::vector<uint32_t> colours_;
-    std::vector<uint8_t> under_;
+    Block scratch_;
     std::vector<uint32_t> staged_;
 };
 

@@ -89,31 +89,37 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-// Copies through SDL's software renderer, as SdlRenderer asked it before it blitted them.
+// Copies through SDL's software renderer, as SdlRenderer asked it before it blitted them; twice.
 void CopyWithSdl(SDL_Surface* screen, SDL_Surface* picture, const std::vector<Copy>& copies) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
     ASSERT_NE(renderer, nullptr);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     ASSERT_NE(texture, nullptr);
-    for (const Copy& c : copies) {
-        SDL_SetTextureColorMod(texture, c.mod.r, c.mod.g, c.mod.b);
-        SDL_SetTextureAlphaMod(texture, c.mod.a);
-        SDL_SetTextureBlendMode(texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(renderer, c.clip ? &*c.clip : nullptr);
-        SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const Copy& c : copies) {
+            SDL_SetTextureColorMod(texture, c.mod.r, c.mod.g, c.mod.b);
+            SDL_SetTextureAlphaMod(texture, c.mod.a);
+            SDL_SetTextureBlendMode(texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_RenderSetClipRect(renderer, c.clip ? &*c.clip : nullptr);
+            SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
+        }
     }
     SDL_RenderFlush(renderer);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
 }
 
+// Two frames, the second from what the first prepared.
 void CopyHere(SDL_Surface* screen, SDL_Surface* picture, const std::vector<Copy>& copies) {
     eng::SoftwareBlitter blitter;
     eng::SoftwareBlitter::Source source{static_cast<const uint32_t*>(picture->pixels), picture->pitch / 4, picture->w,
-                                        picture->h, picture->format->format == SDL_PIXELFORMAT_ABGR8888};
-    for (const Copy& c : copies) {
-        eng::SoftwareBlitter::Request request{c.src, c.dst, c.mod.r, c.mod.g, c.mod.b, c.mod.a, c.blend};
-        blitter.Copy(*screen, c.clip.value_or(SDL_Rect{0, 0, kSize, kSize}), source, request);
+                                        picture->h, picture->format->format == SDL_PIXELFORMAT_ABGR8888, 1};
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const Copy& c : copies) {
+            eng::SoftwareBlitter::Request request{c.src, c.dst, c.mod.r, c.mod.g, c.mod.b, c.mod.a, c.blend};
+            blitter.Copy(*screen, c.clip.value_or(SDL_Rect{0, 0, kSize, kSize}), source, request);
+        }
+        blitter.EndFrame();
     }
 }
 
