@@ -21,13 +21,13 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 if [ -z "$DISPLAY" ]; then
-  display=99
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  # Tall enough that the window opens at the full reference size.
-  Xvfb ":$display" -screen 0 1000x1600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # Xvfb picks a free display and writes its number once it listens; tall enough that the
+  # window opens at the full reference size.
+  Xvfb -displayfd 3 -screen 0 1000x1600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
-  export DISPLAY=":$display"
-  sleep 1
+  while [ ! -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null; do sleep 0.1; done
+  [ -s "$work/display" ] || { echo "window_bench.sh: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(cat "$work/display")"
 fi
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy

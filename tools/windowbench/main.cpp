@@ -54,7 +54,9 @@ int Play(const std::string& dir, double seconds, bool headless) {
     std::printf("renderer=%s steady_frames=%d steady_fps=%.1f steady_frame_ms=%.2f peak_rss_MB=%.1f\n", renderer,
                 steady.frames(), steady.MeanMs() > 0 ? 1000.0 / steady.MeanMs() : 0.0, steady.MeanMs(),
                 PeakMegabytes());
-    return 0;
+    if (steady.frames() > 0) return 0;
+    std::fputs("window_bench: the session ended before half its time\n", stderr);
+    return 1;
 }
 
 }  // namespace
