@@ -1,6 +1,7 @@
 #!/bin/sh
 # Frames per second and peak memory of the game in a window at 750x1334, on the full-build
-# save, with each renderer: SDL's software one and its default (OpenGL where there is one).
+# save, with each renderer: SDL's software one, the game's default (OpenGL, or the software
+# one where OpenGL rasterises on the CPU) and OpenGL named outright; $RENDERERS picks some.
 # The frames count past half the session (the game clock's 30 s of a 60 s one), when belts and
 # crates have filled; the peak memory is the session process's maximum resident set, read
 # both by the tool and, for the real `game` binary on the same save, by /usr/bin/time.
@@ -32,8 +33,8 @@ fi
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 "$build/window_bench" save "$work/save"
-for renderer in software default; do
-  if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+for renderer in ${RENDERERS:-software default opengl}; do
+  if [ "$renderer" = default ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER="$renderer"; fi
   rm -rf "$work/run" && cp -r "$work/save" "$work/run"
   printf '%-8s window_bench: %s\n' "$renderer" "$("$build/window_bench" play "$work/run" "$seconds")"
   rm -rf "$work/run" && cp -r "$work/save" "$work/run"
