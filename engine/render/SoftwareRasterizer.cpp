@@ -1,6 +1,8 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace eng {
 
@@ -36,32 +38,56 @@ int64_t FloorDiv(int64_t n, int64_t d) {
     return n % d != 0 && n < 0 ? q - 1 : q;
 }
 
-int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
-
-// The edge function of the edge facing one corner: at least `least` inside.
-struct Edge {
-    int64_t w;       // at the clipped box's first column, on the current row
-    int64_t dx, dy;  // a column, a row on
-    int64_t least;   // 0 on top and left edges, 1 on the others
+// A step of n split by a divisor d > 0 into whole and remainder parts.
+struct Step {
+    Step(int64_t step, int64_t d) : d(d), whole(FloorDiv(step, d)), part(step - whole * d) {}
+    int64_t d, whole, part;
 };
 
-// floor(n / area) along a span, n rising by `step` a pixel, with no division a pixel.
+// floor(n / d) as n moves by a step at each Next, with no division on the way.
 class Ramp {
 public:
-    Ramp(int64_t n, int64_t step, int64_t area)
-        : area_(area), q_(FloorDiv(n, area)), r_(n - q_ * area), dq_(FloorDiv(step, area)), dr_(step - dq_ * area) {}
-    int value() const { return static_cast<int>(q_); }
+    Ramp(int64_t n, const Step& step) : step_(step), q_(FloorDiv(n, step.d)), r_(n - q_ * step.d) {}
+    int64_t value() const { return q_; }
     void Next() {
-        q_ += dq_;
-        r_ += dr_;
-        if (r_ >= area_) {
-            r_ -= area_;
+        q_ += step_.whole;
+        r_ += step_.part;
+        if (r_ >= step_.d) {
+            r_ -= step_.d;
             ++q_;
         }
     }
 
 private:
-    int64_t area_, q_, r_, dq_, dr_;
+    Step step_;
+    int64_t q_, r_;
+};
+
+// The edge function of the edge facing one corner, which is at least `least` inside, and the
+// column bound it sets on each row: floor((w - least) / |dx|) columns from the clipped box's
+// first, where a span may start (dx > 0) or end (dx < 0); with dx == 0, w - least itself.
+struct Edge {
+    Edge(int64_t w, int64_t dx, int64_t dy, int64_t least)
+        : w(w), dx(dx), dy(dy), bound(w - least, Step(dy, dx == 0 ? 1 : std::abs(dx))) {}
+    int64_t w;       // at the clipped box's first column, on the current row
+    int64_t dx, dy;  // a column, a row on
+    Ramp bound;
+};
+
+// One colour channel across a triangle: the corners' values weighted by the edge functions,
+// whose sum over the area is a pixel's value; at the clipped box's first column of the
+// current row, and its steps a row and a column on.
+struct Channel {
+    Channel(const Edge* edges, const int64_t* values, int64_t area)
+        : atRow(Weigh(edges, values, &Edge::w)),
+          down(Weigh(edges, values, &Edge::dy)),
+          across(Weigh(edges, values, &Edge::dx)),
+          acrossStep(across, area) {}
+    static int64_t Weigh(const Edge* edges, const int64_t* values, int64_t Edge::*part) {
+        return edges[0].*part * values[0] + edges[1].*part * values[1] + edges[2].*part * values[2];
+    }
+    int64_t atRow, down, across;
+    Step acrossStep;
 };
 
 bool ByteChannel(uint32_t mask, uint8_t shift) { return shift % 8 == 0 && mask == 0xFFu << shift; }
@@ -69,11 +95,10 @@ bool ByteChannel(uint32_t mask, uint8_t shift) { return shift % 8 == 0 && mask =
 }  // namespace
 
 struct SoftwareRasterizer::Span {
-    int x0, x1;          // columns, x1 excluded
-    int64_t weights[3];  // the edge functions at x0, which sum to area
-    int64_t steps[3];
-    const SDL_Color* colors;
-    int64_t area;
+    int x0, x1;  // columns, x1 excluded
+    SDL_Color color;         // of every pixel, when uniform
+    int64_t at[4];           // else each channel's weighted sum at x0,
+    const Step* steps[4];    // and its step a column on, divided by the area
     bool uniform, blend;
 };
 
@@ -127,19 +152,30 @@ void SoftwareRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& 
     const bool clockwise = area > 0;
     const int64_t sign = clockwise ? 1 : -1;
     const int64_t cx = 2 * int64_t{x0} + 1, cy = 2 * int64_t{y0} + 1;
-    Edge edges[3];
-    for (int i = 0; i < 3; ++i) {
+    auto edge = [&](int i) {
         const Point& a = p[(i + 1) % 3];
         const Point& b = p[(i + 2) % 3];
-        edges[i] = {sign * Cross(a, b, cx, cy), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : 1};
-    }
+        return Edge(sign * Cross(a, b, cx, cy), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : 1);
+    };
+    Edge edges[3] = {edge(0), edge(1), edge(2)};
 
     const SDL_Color colors[3] = {{va.color.R8(), va.color.G8(), va.color.B8(), va.color.A8()},
                                  {vb.color.R8(), vb.color.G8(), vb.color.B8(), vb.color.A8()},
                                  {vc.color.R8(), vc.color.G8(), vc.color.B8(), vc.color.A8()}};
     auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    Span span{0, 0, {}, {edges[0].dx, edges[1].dx, edges[2].dx}, colors, area * sign,
-              same(colors[0], colors[1]) && same(colors[1], colors[2]), blend};
+    // A blend at full alpha writes the colour as it is.
+    const bool opaque = colors[0].a == 255 && colors[1].a == 255 && colors[2].a == 255;
+    Span span{0, 0, colors[0], {}, {}, same(colors[0], colors[1]) && same(colors[1], colors[2]), blend && !opaque};
+
+    // A smooth triangle's channels, alpha only for a blend.
+    const int channelCount = span.uniform ? 0 : span.blend ? 4 : 3;
+    std::optional<Channel> channels[4];
+    for (int k = 0; k < channelCount; ++k) {
+        static constexpr Uint8 SDL_Color::*kChannels[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
+        const int64_t values[3] = {colors[0].*kChannels[k], colors[1].*kChannels[k], colors[2].*kChannels[k]};
+        channels[k].emplace(edges, values, area * sign);
+        span.steps[k] = &channels[k]->acrossStep;
+    }
 
     uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y0) * pitch_;
     const int64_t last = x1 - x0 - 1;
@@ -147,45 +183,53 @@ void SoftwareRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& 
         // The columns where every edge function reaches its least.
         int64_t lo = 0, hi = last;
         for (const Edge& e : edges) {
+            const int64_t bound = e.bound.value();
             if (e.dx > 0) {
-                lo = std::max(lo, CeilDiv(e.least - e.w, e.dx));
+                lo = std::max(lo, -bound);
             } else if (e.dx < 0) {
-                hi = std::min(hi, FloorDiv(e.w - e.least, -e.dx));
-            } else if (e.w < e.least) {
+                hi = std::min(hi, bound);
+            } else if (bound < 0) {
                 hi = -1;
             }
         }
         if (lo <= hi) {
             span.x0 = x0 + static_cast<int>(lo);
             span.x1 = x0 + static_cast<int>(hi) + 1;
-            for (int i = 0; i < 3; ++i) span.weights[i] = edges[i].w + lo * edges[i].dx;
+            for (int k = 0; k < channelCount; ++k) span.at[k] = channels[k]->atRow + lo * channels[k]->across;
             FillSpan(row, span);
         }
-        for (Edge& e : edges) e.w += e.dy;
+        for (Edge& e : edges) {
+            e.w += e.dy;
+            e.bound.Next();
+        }
+        for (int k = 0; k < channelCount; ++k) channels[k]->atRow += channels[k]->down;
     }
 }
 
 void SoftwareRasterizer::FillSpan(uint32_t* row, const Span& s) const {
-    const SDL_Color* c = s.colors;
+    const SDL_Color& c = s.color;
     if (s.uniform && !s.blend) {
-        std::fill(row + s.x0, row + s.x1, Pack(c[0].r, c[0].g, c[0].b));
+        std::fill(row + s.x0, row + s.x1, Pack(c.r, c.g, c.b));
         return;
     }
     if (s.uniform) {
-        for (int x = s.x0; x < s.x1; ++x) row[x] = Mix(row[x], c[0].r, c[0].g, c[0].b, c[0].a);
+        for (int x = s.x0; x < s.x1; ++x) row[x] = Mix(row[x], c.r, c.g, c.b, c.a);
         return;
     }
-    auto ramp = [&](Uint8 SDL_Color::*channel) {
-        int64_t n = 0, step = 0;
-        for (int i = 0; i < 3; ++i) {
-            n += s.weights[i] * (c[i].*channel);
-            step += s.steps[i] * (c[i].*channel);
+    Ramp r(s.at[0], *s.steps[0]), g(s.at[1], *s.steps[1]), b(s.at[2], *s.steps[2]);
+    auto value = [](const Ramp& ramp) { return static_cast<int>(ramp.value()); };
+    if (!s.blend) {
+        for (int x = s.x0; x < s.x1; ++x) {
+            row[x] = Pack(value(r), value(g), value(b));
+            r.Next();
+            g.Next();
+            b.Next();
         }
-        return Ramp(n, step, s.area);
-    };
-    Ramp r = ramp(&SDL_Color::r), g = ramp(&SDL_Color::g), b = ramp(&SDL_Color::b), a = ramp(&SDL_Color::a);
+        return;
+    }
+    Ramp a(s.at[3], *s.steps[3]);
     for (int x = s.x0; x < s.x1; ++x) {
-        row[x] = s.blend ? Mix(row[x], r.value(), g.value(), b.value(), a.value()) : Pack(r.value(), g.value(), b.value());
+        row[x] = Mix(row[x], value(r), value(g), value(b), value(a));
         r.Next();
         g.Next();
         b.Next();

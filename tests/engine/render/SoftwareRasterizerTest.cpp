@@ -123,6 +123,9 @@ std::vector<Case> Cases() {
         {"a smooth translucent triangle",
          {V(5, 3, red.WithAlpha(0.9f)), V(90.5f, 20.25f, green.WithAlpha(0.1f)), V(30.8f, 93.1f, blue.WithAlpha(0.6f))}},
         {"a one-colour translucent fan", Fan(7, half)},
+        {"opaque and translucent triangles in one call",
+         {V(2, 4, red), V(90, 12, red), V(20, 88, red), V(10, 10, half), V(85, 30, half), V(40, 70, half), V(60, 5, red),
+          V(93, 80, green), V(30, 60, blue)}},
         {"slivers and flat-topped triangles",
          {V(0, 0, red), V(95, 1, green), V(95, 2, blue), V(20, 30, half), V(60, 30, half), V(40, 60, half),
           V(20, 90, green), V(60, 90, green), V(40, 60, green), V(3, 40, blue), V(3.9f, 95, red), V(4.2f, 40, green)}},
@@ -145,7 +148,7 @@ TEST(SoftwareRasterizerTest, FillsTrianglesAsSdlsSoftwareRendererDoes) {
         DrawWithSdl(sdl, c.vertices, clip);
         DrawHere(here, c.vertices, clip);
         Difference d = Compare(sdl.s, here.s);
-        EXPECT_LE(d.most, 1) << "at " << d.x << "," << d.y;
+        EXPECT_EQ(d.most, 0) << "at " << d.x << "," << d.y;
     }
 }
 
@@ -217,7 +220,7 @@ void ExpectSdlsPicture(eng::SdlRenderer& renderer, SDL_Surface* screen) {
         SDL_RenderFlush(raw);
         renderer.Present();
         Difference d = Compare(sdl.s, screen);
-        EXPECT_LE(d.most, 1) << "at " << d.x << "," << d.y;
+        EXPECT_EQ(d.most, 0) << "at " << d.x << "," << d.y;
     }
     SDL_DestroyRenderer(raw);
 }
