@@ -8,7 +8,6 @@ namespace eng {
 
 namespace {
 
-constexpr int kMusicChannel = 0;
 constexpr int kEffectGroup = 1;
 
 int MixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
@@ -42,47 +41,60 @@ std::shared_ptr<SdlAudio> SdlAudio::Create(const Options& options, std::string& 
 
 SdlAudio::SdlAudio(std::string dataDir, int effectChannels)
     : Audio(std::move(dataDir)), effectChannels_(effectChannels) {
-    Mix_AllocateChannels(1 + effectChannels_);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(1, effectChannels_, kEffectGroup);
+    Mix_AllocateChannels(effectChannels_);
+    Mix_GroupChannels(0, effectChannels_ - 1, kEffectGroup);
     ApplyVolumes();
 }
 
 SdlAudio::~SdlAudio() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    music_.reset();
     chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Reads only the header: a clip is converted when it first plays.
 bool SdlAudio::Decode(const AudioClip& clip, std::string& error) {
+    std::unique_ptr<Mix_Music, MusicFree> probe(Mix_LoadMUS(clip.file.c_str()));
+    if (!probe) error = Mix_GetError();
+    return probe != nullptr;
+}
+
+Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
+    if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second.get();
     Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
     if (!chunk) {
-        error = Mix_GetError();
-        return false;
+        Log::Error("Cannot read sound " + clip.path + ": " + Mix_GetError());
+        return nullptr;
     }
     // The mixer keeps the whole conversion buffer, several times the converted sound; the tail goes.
     if (chunk->allocated && chunk->alen > 0) {
         if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
     }
     chunks_[clip.path].reset(chunk);
-    return true;
+    return chunk;
 }
 
-Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) const {
-    auto it = chunks_.find(clip.path);
-    return it == chunks_.end() ? nullptr : it->second.get();
+Mix_Music* SdlAudio::Music(const AudioClip& clip) {
+    if (music_ && musicPath_ == clip.path) return music_.get();
+    Mix_HaltMusic();
+    music_.reset(Mix_LoadMUS(clip.file.c_str()));
+    musicPath_ = music_ ? clip.path : std::string();
+    if (!music_) Log::Error("Cannot read music " + clip.path + ": " + Mix_GetError());
+    return music_.get();
 }
 
 void SdlAudio::StartMusic(const AudioClip& clip) {
-    if (Mix_Chunk* chunk = Chunk(clip); chunk && Mix_PlayChannel(kMusicChannel, chunk, -1) < 0)
+    if (Mix_Music* music = Music(clip); music && Mix_PlayMusic(music, -1) < 0)
         Log::Error("Cannot play music " + clip.path + ": " + Mix_GetError());
 }
 
-void SdlAudio::HaltMusic() { Mix_HaltChannel(kMusicChannel); }
+void SdlAudio::HaltMusic() { Mix_HaltMusic(); }
 
-bool SdlAudio::musicPlaying() const { return Mix_Playing(kMusicChannel) != 0; }
+bool SdlAudio::musicPlaying() const { return Mix_PlayingMusic() != 0; }
 
 void SdlAudio::StartEffect(const AudioClip& clip) {
     Mix_Chunk* chunk = Chunk(clip);
@@ -95,13 +107,13 @@ void SdlAudio::StartEffect(const AudioClip& clip) {
 
 int SdlAudio::playingEffects() const {
     int count = 0;
-    for (int ch = 1; ch <= effectChannels_; ++ch) count += Mix_Playing(ch) != 0;
+    for (int ch = 0; ch < effectChannels_; ++ch) count += Mix_Playing(ch) != 0;
     return count;
 }
 
 void SdlAudio::ApplyVolumes() {
-    Mix_Volume(kMusicChannel, MixVolume(audibleMusicVolume()));
-    for (int ch = 1; ch <= effectChannels_; ++ch) Mix_Volume(ch, MixVolume(audibleEffectVolume()));
+    Mix_VolumeMusic(MixVolume(audibleMusicVolume()));
+    for (int ch = 0; ch < effectChannels_; ++ch) Mix_Volume(ch, MixVolume(audibleEffectVolume()));
 }
 
 }  // namespace eng

@@ -9,9 +9,9 @@
 
 namespace eng {
 
-// Audio through SDL_mixer: the music loops on a reserved channel, effects take the free
-// effect channels (the oldest one when all are busy). Owns the SDL audio subsystem and
-// the mixer device for its lifetime.
+// Audio through SDL_mixer: the music streams from its file, converted as the mixer pulls it;
+// effects, converted whole on their first play, take the free effect channels (the oldest
+// one when all are busy). Owns the SDL audio subsystem and the mixer device for its lifetime.
 class SdlAudio : public Audio {
 public:
     // nullptr (and the reason in error) when the device cannot open.
@@ -30,13 +30,19 @@ protected:
 
 private:
     SdlAudio(std::string dataDir, int effectChannels);
-    Mix_Chunk* Chunk(const AudioClip& clip) const;
+    Mix_Chunk* Chunk(const AudioClip& clip);
+    Mix_Music* Music(const AudioClip& clip);
 
     struct ChunkFree {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
+    struct MusicFree {
+        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    };
     int effectChannels_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
+    std::string musicPath_;
+    std::unique_ptr<Mix_Music, MusicFree> music_;
 };
 
 }  // namespace eng

@@ -107,6 +107,10 @@ TEST_F(AudioTest, DummyDriverPlaysMusicAndOverlappingEffectsWithoutADevice) {
     EXPECT_EQ(sdl->playingEffects(), 8);
     audio->StopMusic();
     EXPECT_FALSE(audio->musicPlaying());
+    WriteTone(dir / "Sound" / "short.wav", 0.1);
+    audio->SetMusicClip(audio->Load("Sound/short"));  // another clip replaces the first
+    audio->PlayMusic();
+    EXPECT_TRUE(audio->musicPlaying());
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(log.Lines().size(), 0u);
 }
