@@ -1,6 +1,8 @@
 #include "engine/render3d/TriangleList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -164,16 +166,41 @@ void TriangleList::AddProjected(const CamVertex* poly, int count) {
     }
 }
 
+namespace {
+
+// A depth's bits as an unsigned key that orders farther depths first (-0 as +0).
+uint32_t FarFirstKey(float depth) {
+    uint32_t bits = std::bit_cast<uint32_t>(depth + 0.0f);
+    uint32_t ascending = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    return ~ascending;
+}
+
+// Indices of the depths, farthest first, equal depths in their given order: a stable radix
+// sort, a byte a pass, skipping the bytes every key shares.
+void SortFarFirst(const std::vector<uint32_t>& keys, std::vector<int>& order, std::vector<int>& spare) {
+    const size_t n = keys.size();
+    order.resize(n);
+    spare.resize(n);
+    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
+    for (int shift = 0; shift < 32; shift += 8) {
+        size_t counts[257] = {};
+        for (uint32_t key : keys) ++counts[(key >> shift & 0xFF) + 1];
+        if (n == 0 || counts[(keys[0] >> shift & 0xFF) + 1] == n) continue;
+        for (int b = 0; b < 256; ++b) counts[b + 1] += counts[b];
+        for (int index : order) spare[counts[keys[static_cast<size_t>(index)] >> shift & 0xFF]++] = index;
+        order.swap(spare);
+    }
+}
+
+}  // namespace
+
 void TriangleList::Build(std::vector<Vertex>& vertices) {
-    order_.clear();
-    order_.reserve(tris_.size());
-    for (size_t i = 0; i < tris_.size(); ++i) order_.push_back({tris_[i].depth, static_cast<int>(i)});
-    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
+    keys_.resize(tris_.size());
+    for (size_t i = 0; i < tris_.size(); ++i) keys_[i] = FarFirstKey(tris_[i].depth);
+    SortFarFirst(keys_, order_, spareOrder_);
     vertices.clear();
     vertices.reserve(tris_.size() * 3);
-    for (const auto& [depth, index] : order_) {
+    for (int index : order_) {
         const Tri& t = tris_[static_cast<size_t>(index)];
         vertices.insert(vertices.end(), t.v, t.v + 3);
     }

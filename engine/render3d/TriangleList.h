@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,7 +53,8 @@ private:
     glm::vec3 towardsLightCamera_{0, 1, 0};
     std::vector<CamVertex> scratch_;
     std::vector<glm::vec3> normals_;
-    std::vector<std::pair<float, int>> order_;
+    std::vector<uint32_t> keys_;
+    std::vector<int> order_, spareOrder_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,26 @@ TEST_F(TrianglePassTest, NearerTrianglesComeLastWhateverTheOrderAdded) {
     ASSERT_EQ(v.size(), 12u);  // only the face towards the camera of each box
     for (int i = 0; i < 6; ++i) EXPECT_EQ(v[static_cast<size_t>(i)].color, kRed);
     for (int i = 6; i < 12; ++i) EXPECT_EQ(v[static_cast<size_t>(i)].color, kGreen);
+}
+
+// Many depths, some shared: farther first, and those at one depth in the order added.
+TEST_F(TrianglePassTest, EqualDepthsKeepTheOrderAdded) {
+    eng::TriangleList list;
+    list.Begin(*camera, nullptr);
+    std::vector<std::pair<float, int>> added;
+    for (int i = 0; i < 600; ++i) {
+        float z = 2 + static_cast<float>(i * 37 % 101) * 0.173f;
+        added.push_back({z, i});
+        list.AddBillboard({0, 0, z}, 0.5f, eng::Color::Rgba8(static_cast<uint8_t>(i % 256), static_cast<uint8_t>(i / 256), 0));
+    }
+    std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<eng::Vertex> v;
+    list.Build(v);
+    ASSERT_EQ(v.size(), added.size() * 6);  // two triangles a square
+    for (size_t k = 0; k < added.size(); ++k) {
+        const eng::Color& c = v[k * 6].color;
+        ASSERT_EQ(c.R8() + 256 * c.G8(), added[k].second) << "at " << k;
+    }
 }
 
 TEST_F(TrianglePassTest, TrianglesCrossingTheNearPlaneAreCut) {
