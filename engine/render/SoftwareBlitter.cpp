@@ -242,12 +242,13 @@ void SoftwareBlitter::GenericRows(const Blit& blit, const Request& request) {
 void SoftwareBlitter::Lay(const Block& block, const SDL_Rect& to, bool blend) {
     uint32_t* out = pixels_ + static_cast<ptrdiff_t>(to.y) * pitch_ + to.x;
     const uint32_t* colours = block.colours.data();
+    if (!blend) {
+        for (int y = 0; y < to.h; ++y, out += pitch_, colours += to.w) std::copy(colours, colours + to.w, out);
+        return;
+    }
+    // Only a blended block keeps what shows of the screen under it.
     const uint8_t* under = block.under.data();
     for (int y = 0; y < to.h; ++y, out += pitch_, colours += to.w, under += to.w) {
-        if (!blend) {
-            std::copy(colours, colours + to.w, out);
-            continue;
-        }
         for (int x = 0; x < to.w; ++x) {
             const uint32_t k = under[x], c = colours[x], d = out[x];
             if (k == 0) {
