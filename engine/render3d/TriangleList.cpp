@@ -42,8 +42,33 @@ Color TriangleList::Lit(const glm::vec3& cameraNormal, Color base) const {
     return {base.r * shade.r, base.g * shade.g, base.b * shade.b, base.a};
 }
 
+bool TriangleList::OutOfView(const Mesh& mesh, const glm::mat4& toCamera) const {
+    if (mesh.vertices.empty()) return true;
+    const glm::vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+    // A pixel's margin keeps rounding between corners and vertices on the safe side.
+    const float margin = 1.0f;
+    glm::vec2 pxLo(1e30f), pxHi(-1e30f);
+    bool allNear = true, allFar = true, allInFront = true;
+    for (int i = 0; i < 8; ++i) {
+        glm::vec3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        glm::vec3 p(toCamera * glm::vec4(corner, 1.0f));
+        allNear = allNear && p.z < near_;
+        allFar = allFar && p.z > far_;
+        allInFront = allInFront && p.z > near_ * 1.001f;
+        if (!allInFront) continue;
+        glm::vec2 px{(p.x / p.z * focalX_ * 0.5f + 0.5f) * size_.x, (0.5f - p.y / p.z * focalY_ * 0.5f) * size_.y};
+        pxLo = glm::min(pxLo, px);
+        pxHi = glm::max(pxHi, px);
+    }
+    if (allNear || allFar) return true;
+    if (!allInFront) return false;
+    return pxHi.x < -margin || pxHi.y < -margin || pxLo.x > size_.x + margin || pxLo.y > size_.y + margin;
+}
+
 void TriangleList::AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint) {
     glm::mat4 toCamera = worldToCamera_ * modelToWorld;
+    // A mesh wholly outside the view leaves no triangle: each would be dropped below.
+    if (OutOfView(mesh, toCamera)) return;
     glm::mat3 normalToCamera = glm::mat3(worldToCamera_) * glm::inverseTranspose(glm::mat3(modelToWorld));
     bool flat = light_ && light_->shading == DirectionalLight::Shading::Flat;
     scratch_.resize(mesh.vertices.size());

@@ -40,6 +40,8 @@ private:
         float depth;
         Vertex v[3];
     };
+    // True when no triangle of the mesh can reach the output (its box is past one edge).
+    bool OutOfView(const Mesh& mesh, const glm::mat4& toCamera) const;
     void AddCameraTriangle(const CamVertex& a, const CamVertex& b, const CamVertex& c);
     void AddProjected(const CamVertex* poly, int count);
     Color Lit(const glm::vec3& worldNormal, Color base) const;

@@ -272,3 +272,25 @@ TEST_F(TrianglePassTest, AHugeTriangleCutAtTheNearPlaneDraws) {
 }
 
 }  // namespace
+
+// A mesh is left out only when its box lies wholly past one edge of the view.
+TEST_F(TrianglePassTest, OnlyMeshesWhollyOutOfViewAreLeftOut) {
+    struct Case {
+        const char* what;
+        glm::vec3 pos, scale;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"past the right edge", {30, 0, 10}, {1, 1, 1}, false},
+        {"above the top edge", {0, 30, 10}, {1, 1, 1}, false},
+        {"behind the camera", {0, 0, -10}, {1, 1, 1}, false},
+        {"across the right edge", {3, 0, 10}, {2, 1, 1}, true},
+        {"a plank whose corners are all off screen", {0, 0, 10}, {200, 0.5f, 0.5f}, true},
+        {"from behind the camera to far ahead", {0, -2, 20}, {2, 1, 60}, true},
+    };
+    for (const Case& c : cases) {
+        auto* box = Box(c.what, c.pos, c.scale, kRed);
+        EXPECT_EQ(!Frame().empty(), c.drawn) << c.what;
+        box->gameObject()->SetActive(false);
+    }
+}
