@@ -11,6 +11,7 @@
 #include "engine/render3d/Drawable3D.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Render3DLayer.h"
+#include "engine/render3d/SceneDrawables.h"
 #include "engine/render3d/SkinnedMeshRenderer.h"
 #include "engine/render3d/TemplateProps.h"
 #include "engine/runtime/Runtime.h"
@@ -22,22 +23,15 @@ namespace {
 
 using json = nlohmann::json;
 
-// Calls visit(object, world) for each active object on a layer the camera sees, parents first.
+// Calls visit(drawn) for each live drawable on a layer the camera sees, in scene order.
 template <class Visit>
-void ForEachSeen(GameObject& object, const glm::mat4& parentWorld, const Camera& camera, Visit& visit) {
-    if (!object.activeSelf() || object.destroyed()) return;
-    glm::mat4 world = parentWorld * object.transform().LocalMatrix();
-    if (camera.Sees(object.layer)) visit(object, world);
-    for (int i = 0; i < object.childCount(); ++i) ForEachSeen(*object.GetChild(i), world, camera, visit);
-}
-
-// The object's own triangles.
-void AddOwn(const GameObject& object, const glm::mat4& world, TriangleList& out) {
-    for (const auto& c : object.components()) {
-        if (c->destroyed() || !c->enabled()) continue;
-        if (const auto* d = dynamic_cast<const Drawable3D*>(c.get())) d->Draw3D(out, world);
+void ForEachSeen(const std::vector<SceneDrawables::Drawn>& drawables, const Camera& camera, Visit&& visit) {
+    for (const SceneDrawables::Drawn& d : drawables) {
+        if (d.component->isActiveAndEnabled() && camera.Sees(d.object->layer)) visit(d);
     }
 }
+
+void AddOwn(const SceneDrawables::Drawn& d, TriangleList& out) { d.drawable->Draw3D(out, d.object->transform().LocalToWorld()); }
 
 // The output pixels the triangles cover, cut by the output's edges; nullopt when none.
 std::optional<PixelRect> Bounds(const std::vector<Vertex>& vertices, glm::vec2 size) {
@@ -109,35 +103,41 @@ void Render3D::RegisterComponents() {
 }
 
 std::vector<Camera*> Render3D::Cameras(bool withTarget) const {
-    std::vector<Camera*> all, picked;
-    for (auto& root : Runtime::Current().scene().roots()) root->GetComponentsInChildren<Camera>(all);
-    for (Camera* c : all) {
-        if (c->enabled() && static_cast<bool>(c->targetTexture) == withTarget) picked.push_back(c);
+    std::vector<Camera*> picked;
+    for (Camera* c : found_.Cameras(Runtime::Current().scene())) {
+        if (c->isActiveAndEnabled() && static_cast<bool>(c->targetTexture) == withTarget) picked.push_back(c);
     }
     std::stable_sort(picked.begin(), picked.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return picked;
 }
 
-DirectionalLight* Render3D::Light() const { return Runtime::Current().scene().FindObjectOfType<DirectionalLight>(); }
-
 void Render3D::BuildFrame(const Camera& camera, TriangleList& out) const {
-    out.Begin(camera, Light());
-    auto add = [&out](const GameObject& object, const glm::mat4& world) { AddOwn(object, world, out); };
-    for (auto& root : Runtime::Current().scene().roots()) ForEachSeen(*root, glm::mat4(1.0f), camera, add);
+    const Scene& scene = Runtime::Current().scene();
+    out.Begin(camera, found_.Light(scene));
+    ForEachSeen(found_.Drawables(scene), camera, [&out](const SceneDrawables::Drawn& d) { AddOwn(d, out); });
 }
 
 std::vector<Render3D::Shown> Render3D::ShownObjects() const {
     std::vector<Shown> out;
     TriangleList list;
     std::vector<Vertex> vertices;
+    const auto& drawables = found_.Drawables(Runtime::Current().scene());
     for (Camera* camera : Cameras(false)) {
-        auto bound = [&](GameObject& object, const glm::mat4& world) {
-            list.Begin(*camera, nullptr);
-            AddOwn(object, world, list);
+        // An object's drawables lie side by side: each run of them is bounded on its own.
+        GameObject* object = nullptr;
+        auto bound = [&] {
             list.Build(vertices);
-            if (auto r = Bounds(vertices, camera->pixelSize())) out.push_back({&object, camera, *r});
+            if (auto r = Bounds(vertices, camera->pixelSize())) out.push_back({object, camera, *r});
         };
-        for (auto& root : Runtime::Current().scene().roots()) ForEachSeen(*root, glm::mat4(1.0f), *camera, bound);
+        ForEachSeen(drawables, *camera, [&](const SceneDrawables::Drawn& d) {
+            if (d.object != object) {
+                if (object) bound();
+                object = d.object;
+                list.Begin(*camera, nullptr);
+            }
+            AddOwn(d, list);
+        });
+        if (object) bound();
     }
     return out;
 }

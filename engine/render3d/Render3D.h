@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render3d/SceneDrawables.h"
 #include "engine/render3d/TriangleList.h"
 #include "engine/scene/Component.h"
 
@@ -60,10 +61,10 @@ public:
 
 private:
     std::vector<Camera*> Cameras(bool withTarget) const;
-    DirectionalLight* Light() const;
     void Draw(const Camera& camera);
 
     std::shared_ptr<Renderer> screen_;
+    mutable SceneDrawables found_;
     TriangleList list_;
     std::vector<Vertex> vertices_;
     std::vector<Ref<Camera>> requests_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -293,4 +295,96 @@ TEST_F(TrianglePassTest, OnlyMeshesWhollyOutOfViewAreLeftOut) {
         EXPECT_EQ(!Frame().empty(), c.drawn) << c.what;
         box->gameObject()->SetActive(false);
     }
+}
+
+namespace {
+
+bool SameVertices(const std::vector<eng::Vertex>& a, const std::vector<eng::Vertex>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(eng::Vertex)) == 0;
+}
+
+}  // namespace
+
+// What the pass kept of a mesh from the last frame is never drawn once anything it was made
+// from changed: the next frame is the one made afresh, bit for bit.
+TEST_F(TrianglePassTest, AnyChangeIsDrawnTheNextFrame) {
+    auto* lightObject = eng::GameObject::Create("Directional Light");
+    auto* light = lightObject->AddComponent<eng::DirectionalLight>();
+    lightObject->transform().SetEulerAngles({30, 20, 0});
+    auto* parent = eng::GameObject::Create("shelf");
+    auto* a = Box("a", {0.5f, 0, 6}, glm::vec3(1), kRed);
+    auto* b = Box("b", {-1, 0.5f, 8}, glm::vec3(1.5f), kGreen);
+    b->gameObject()->SetParent(parent);
+    b->gameObject()->transform().SetLocalEulerAngles({10, 40, 0});
+    // The same meshes through lists that keep nothing.
+    auto fresh = [&] {
+        eng::TriangleList list;
+        list.Begin(*camera, light->isActiveAndEnabled() ? light : nullptr);
+        for (eng::MeshRenderer* r : {a, b}) {
+            if (r->isActiveAndEnabled()) list.AddMesh(*r->mesh(), r->transform().LocalToWorld(), r->color);
+        }
+        std::vector<eng::Vertex> v;
+        list.Build(v);
+        return v;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"object moved", [&] { a->transform().SetPosition({0.2f, -0.3f, 6}); }},
+        {"object turned", [&] { a->transform().SetLocalEulerAngles({0, 35, 0}); }},
+        {"parent moved", [&] { parent->transform().SetPosition({0.5f, 0, 1}); }},
+        {"tint", [&] { b->color = kRed; }},
+        {"model", [&] { a->SetModel("Sphere"); }},
+        {"camera moved", [&] { camera->transform().SetPosition({0, 0.4f, 0.5f}); }},
+        {"camera turned", [&] { camera->transform().SetEulerAngles({5, -4, 0}); }},
+        {"field of view", [&] { camera->fieldOfView = 45; }},
+        {"far plane", [&] { camera->farClipPlane = 7.5f; }},
+        {"light colour", [&] { light->color = {0.7f, 0.8f, 0.6f, 1}; }},
+        {"ambient", [&] { light->ambient = {0.3f, 0.3f, 0.4f, 1}; }},
+        {"intensity", [&] { light->intensity = 0.9f; }},
+        {"light turned", [&] { lightObject->transform().SetEulerAngles({60, -30, 0}); }},
+        {"shading", [&] { light->shading = eng::DirectionalLight::Shading::Flat; }},
+        {"light off", [&] { light->SetEnabled(false); }},
+        {"light on again", [&] { light->SetEnabled(true); }},
+        {"object off", [&] { a->gameObject()->SetActive(false); }},
+        {"object on again", [&] { a->gameObject()->SetActive(true); }},
+    };
+    auto before = Frame();
+    ASSERT_TRUE(SameVertices(before, fresh()));
+    for (const Case& c : cases) {
+        c.change();
+        auto now = Frame();
+        EXPECT_FALSE(SameVertices(now, before)) << c.what << ": the change shows";
+        EXPECT_TRUE(SameVertices(now, fresh())) << c.what;
+        EXPECT_TRUE(SameVertices(Frame(), now)) << c.what << ", held still";
+        before = now;
+    }
+}
+
+// Cameras and drawables found before are looked up again as the scene changes.
+TEST_F(TrianglePassTest, CamerasAndMeshesComingAndGoingAreSeenNextFrame) {
+    auto drawn = [&] {
+        screen->BeginFrame(eng::Color::Black());
+        int vertices = 0;
+        for (const auto& call : null->calls()) vertices += call.vertexCount;
+        return vertices;
+    };
+    Box("box", {0, 0, 5}, glm::vec3(1), kRed);
+    EXPECT_EQ(drawn(), 6);
+    auto* second = Box("second", {2, 0, 5}, glm::vec3(1), kGreen);
+    EXPECT_EQ(drawn(), 12);
+    second->SetEnabled(false);
+    EXPECT_EQ(drawn(), 6);
+    camera->gameObject()->SetActive(false);
+    EXPECT_EQ(drawn(), 0);
+    auto* other = eng::GameObject::Create("Other")->AddComponent<eng::Camera>();
+    EXPECT_EQ(drawn(), 6);
+    eng::GameObject::Destroy(other->gameObject());
+    Frames(1);
+    EXPECT_EQ(drawn(), 0);
+    camera->gameObject()->SetActive(true);
+    second->SetEnabled(true);
+    EXPECT_EQ(drawn(), 12);
 }
