@@ -8,11 +8,13 @@ namespace eng {
 void MeshRenderer::SetModel(const std::string& name) {
     model_ = name;
     mesh_ = ModelLibrary::Current().Get(name);
+    cache_.Clear();
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh, std::string name) {
     mesh_ = std::move(mesh);
     model_ = std::move(name);
+    cache_.Clear();
 }
 
 }  // namespace eng
@@ -20,7 +22,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh, std::string name) {
 namespace eng {
 
 void MeshRenderer::Draw3D(TriangleList& out, const glm::mat4& world) const {
-    if (mesh_) out.AddMesh(*mesh_, world, color);
+    if (mesh_) out.AddMesh(*mesh_, world, color, &cache_);
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/render/Color.h"
 #include "engine/render3d/Drawable3D.h"
 #include "engine/render3d/Mesh.h"
+#include "engine/render3d/TriangleList.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ public:
 
     // Looks the model up in the current runtime's library; an unknown name draws nothing.
     void SetModel(const std::string& name);
+    // The triangles drawn of the mesh are kept from frame to frame: set it again after changing it.
     void SetMesh(std::shared_ptr<const Mesh> mesh, std::string name = "");
     const std::string& model() const { return model_; }
     const Mesh* mesh() const { return mesh_.get(); }
@@ -28,6 +30,7 @@ public:
 private:
     std::string model_;
     std::shared_ptr<const Mesh> mesh_;
+    mutable TriangleList::MeshCache cache_;
 };
 
 }  // namespace eng

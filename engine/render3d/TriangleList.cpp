@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/core/SameBits.h"
 #include "engine/render3d/Camera.h"
 #include "engine/render3d/DirectionalLight.h"
 #include "engine/scene/GameObject.h"
@@ -22,54 +23,85 @@ Color Lerp(const Color& a, const Color& b, float t) {
 }  // namespace
 
 void TriangleList::Begin(const Camera& camera, const DirectionalLight* light) {
-    worldToCamera_ = camera.WorldToCamera();
-    size_ = camera.pixelSize();
-    focalY_ = 1.0f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    focalX_ = focalY_ / camera.aspect();
-    near_ = camera.nearClipPlane;
-    far_ = camera.farClipPlane;
-    light_ = light;
-    if (light_) {
-        towardsLight_ = -light_->transform().forward();
-        towardsLightCamera_ = glm::mat3(worldToCamera_) * towardsLight_;
+    static_assert(sizeof(View) == 36 * sizeof(float), "no padding: views are compared bit for bit");
+    View view;
+    view.worldToCamera = camera.WorldToCamera();
+    view.size = camera.pixelSize();
+    view.focalY = 1.0f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    view.focalX = view.focalY / camera.aspect();
+    view.near = camera.nearClipPlane;
+    view.far = camera.farClipPlane;
+    if (light) {
+        view.lit = 1;
+        view.flat = light->shading == DirectionalLight::Shading::Flat;
+        view.towardsLight = glm::mat3(view.worldToCamera) * -light->transform().forward();
+        view.color = light->color;
+        view.ambient = light->ambient;
+        view.intensity = light->intensity;
     }
+    view_ = view;
+    light_ = light;
     tris_.clear();
 }
 
 Color TriangleList::Lit(const glm::vec3& cameraNormal, Color base) const {
     if (!light_) return base;
-    Color shade = light_->Shade(cameraNormal, towardsLightCamera_);
+    Color shade = light_->Shade(cameraNormal, view_.towardsLight);
     return {base.r * shade.r, base.g * shade.g, base.b * shade.b, base.a};
 }
 
-bool TriangleList::OutOfView(const Mesh& mesh, const glm::mat4& toCamera) const {
-    if (mesh.vertices.empty()) return true;
-    const glm::vec3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+bool TriangleList::OutOfView(glm::vec3 lo, glm::vec3 hi, const glm::mat4& toCamera) const {
     // A pixel's margin keeps rounding between corners and vertices on the safe side.
     const float margin = 1.0f;
+    const View& v = view_;
     glm::vec2 pxLo(1e30f), pxHi(-1e30f);
     bool allNear = true, allFar = true, allInFront = true;
     for (int i = 0; i < 8; ++i) {
         glm::vec3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
         glm::vec3 p(toCamera * glm::vec4(corner, 1.0f));
-        allNear = allNear && p.z < near_;
-        allFar = allFar && p.z > far_;
-        allInFront = allInFront && p.z > near_ * 1.001f;
+        allNear = allNear && p.z < v.near;
+        allFar = allFar && p.z > v.far;
+        allInFront = allInFront && p.z > v.near * 1.001f;
         if (!allInFront) continue;
-        glm::vec2 px{(p.x / p.z * focalX_ * 0.5f + 0.5f) * size_.x, (0.5f - p.y / p.z * focalY_ * 0.5f) * size_.y};
+        glm::vec2 px{(p.x / p.z * v.focalX * 0.5f + 0.5f) * v.size.x, (0.5f - p.y / p.z * v.focalY * 0.5f) * v.size.y};
         pxLo = glm::min(pxLo, px);
         pxHi = glm::max(pxHi, px);
     }
     if (allNear || allFar) return true;
     if (!allInFront) return false;
-    return pxHi.x < -margin || pxHi.y < -margin || pxLo.x > size_.x + margin || pxLo.y > size_.y + margin;
+    return pxHi.x < -margin || pxHi.y < -margin || pxLo.x > v.size.x + margin || pxLo.y > v.size.y + margin;
 }
 
-void TriangleList::AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint) {
-    glm::mat4 toCamera = worldToCamera_ * modelToWorld;
+bool TriangleList::Holds(const MeshCache& cache, const Mesh& mesh, const glm::mat4& modelToWorld, Color tint) const {
+    return cache.mesh_ == &mesh && SameBits(cache.modelToWorld_, modelToWorld) && SameBits(cache.tint_, tint) &&
+           SameBits(cache.view_, view_);
+}
+
+void TriangleList::AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, MeshCache* cache) {
+    if (!cache) return MakeMesh(mesh, modelToWorld, tint, mesh.boundsMin(), mesh.boundsMax());
+    if (Holds(*cache, mesh, modelToWorld, tint)) {
+        tris_.insert(tris_.end(), cache->tris_.begin(), cache->tris_.end());
+        return;
+    }
+    if (cache->mesh_ != &mesh) {
+        cache->lo_ = mesh.boundsMin();
+        cache->hi_ = mesh.boundsMax();
+    }
+    const size_t first = tris_.size();
+    MakeMesh(mesh, modelToWorld, tint, cache->lo_, cache->hi_);
+    cache->mesh_ = &mesh;
+    cache->modelToWorld_ = modelToWorld;
+    cache->tint_ = tint;
+    cache->view_ = view_;
+    cache->tris_.assign(tris_.begin() + static_cast<std::ptrdiff_t>(first), tris_.end());
+}
+
+void TriangleList::MakeMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, glm::vec3 lo, glm::vec3 hi) {
+    if (mesh.vertices.empty()) return;
+    glm::mat4 toCamera = view_.worldToCamera * modelToWorld;
     // A mesh wholly outside the view leaves no triangle: each would be dropped below.
-    if (OutOfView(mesh, toCamera)) return;
-    glm::mat3 normalToCamera = glm::mat3(worldToCamera_) * glm::inverseTranspose(glm::mat3(modelToWorld));
+    if (OutOfView(lo, hi, toCamera)) return;
+    glm::mat3 normalToCamera = glm::mat3(view_.worldToCamera) * glm::inverseTranspose(glm::mat3(modelToWorld));
     bool flat = light_ && light_->shading == DirectionalLight::Shading::Flat;
     scratch_.resize(mesh.vertices.size());
     normals_.resize(mesh.vertices.size());
@@ -82,8 +114,8 @@ void TriangleList::AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Colo
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         int i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
         CamVertex a = scratch_[i0], b = scratch_[i1], c = scratch_[i2];
-        if (a.p.z < near_ && b.p.z < near_ && c.p.z < near_) continue;
-        if (a.p.z > far_ && b.p.z > far_ && c.p.z > far_) continue;
+        if (a.p.z < view_.near && b.p.z < view_.near && c.p.z < view_.near) continue;
+        if (a.p.z > view_.far && b.p.z > view_.far && c.p.z > view_.far) continue;
         glm::vec3 face = normals_[i0] + normals_[i1] + normals_[i2];
         if (glm::dot(face, a.p + b.p + c.p) >= 0) continue;
         if (flat) {
@@ -97,8 +129,8 @@ void TriangleList::AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Colo
 }
 
 void TriangleList::AddBillboard(const glm::vec3& world, float size, Color color) {
-    glm::vec3 c(worldToCamera_ * glm::vec4(world, 1.0f));
-    if (c.z < near_ || c.z > far_) return;
+    glm::vec3 c(view_.worldToCamera * glm::vec4(world, 1.0f));
+    if (c.z < view_.near || c.z > view_.far) return;
     float h = size * 0.5f;
     CamVertex q[4] = {{c + glm::vec3(-h, -h, 0), color},
                       {c + glm::vec3(h, -h, 0), color},
@@ -109,7 +141,7 @@ void TriangleList::AddBillboard(const glm::vec3& world, float size, Color color)
 
 void TriangleList::AddCameraTriangle(const CamVertex& a, const CamVertex& b, const CamVertex& c) {
     const CamVertex in[3] = {a, b, c};
-    if (a.p.z >= near_ && b.p.z >= near_ && c.p.z >= near_) {
+    if (a.p.z >= view_.near && b.p.z >= view_.near && c.p.z >= view_.near) {
         AddProjected(in, 3);
         return;
     }
@@ -119,10 +151,10 @@ void TriangleList::AddCameraTriangle(const CamVertex& a, const CamVertex& b, con
     for (int i = 0; i < 3; ++i) {
         const CamVertex& p = in[i];
         const CamVertex& q = in[(i + 1) % 3];
-        bool pIn = p.p.z >= near_, qIn = q.p.z >= near_;
+        bool pIn = p.p.z >= view_.near, qIn = q.p.z >= view_.near;
         if (pIn) out[n++] = p;
         if (pIn != qIn) {
-            float t = (near_ - p.p.z) / (q.p.z - p.p.z);
+            float t = (view_.near - p.p.z) / (q.p.z - p.p.z);
             out[n++] = {p.p + (q.p - p.p) * t, Lerp(p.color, q.color, t)};
         }
     }
@@ -165,16 +197,16 @@ void TriangleList::AddProjected(const CamVertex* poly, int count) {
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < count; ++i) {
         const glm::vec3& p = poly[i].p;
-        glm::vec2 px{(p.x / p.z * focalX_ * 0.5f + 0.5f) * size_.x, (0.5f - p.y / p.z * focalY_ * 0.5f) * size_.y};
+        glm::vec2 px{(p.x / p.z * view_.focalX * 0.5f + 0.5f) * view_.size.x, (0.5f - p.y / p.z * view_.focalY * 0.5f) * view_.size.y};
         corners[i] = {px, poly[i].color, p.z};
         lo = glm::min(lo, px);
         hi = glm::max(hi, px);
     }
-    if (hi.x < 0 || hi.y < 0 || lo.x > size_.x || lo.y > size_.y) return;
+    if (hi.x < 0 || hi.y < 0 || lo.x > view_.size.x || lo.y > view_.size.y) return;
     // Cut the polygon to a band one screen wide around the output: a face just past the near
     // plane reaches millions of pixels, past what SDL's triangle fill draws at all.
-    const float band = std::max(size_.x, size_.y);
-    const glm::vec2 bandLo(-band), bandHi = size_ + band;
+    const float band = std::max(view_.size.x, view_.size.y);
+    const glm::vec2 bandLo(-band), bandHi = view_.size + band;
     if (lo.x < bandLo.x || lo.y < bandLo.y || hi.x > bandHi.x || hi.y > bandHi.y) {
         count = ClipToLine(corners, count, spare, 0, bandLo.x, false);
         count = ClipToLine(spare, count, corners, 0, bandHi.x, true);

@@ -18,12 +18,44 @@ class DirectionalLight;
 // corner stays in the range SDL's triangle fill draws) and sorted back to front by their
 // farthest corner (painter's order per triangle).
 class TriangleList {
+    struct Tri {
+        float depth;
+        Vertex v[3];
+    };
+    // All of the camera and the light that a mesh's triangles are made from.
+    struct View {
+        glm::mat4 worldToCamera{1.0f};
+        glm::vec2 size{0.0f};
+        float focalX = 1, focalY = 1, near = 0.1f, far = 50;
+        uint32_t lit = 0, flat = 0;
+        glm::vec3 towardsLight{0, 1, 0};  // camera space
+        Color color = Color::Clear(), ambient = Color::Clear();
+        float intensity = 0;
+    };
+
 public:
+    // The triangles one mesh gave the last list that drew it, taken again while the mesh, its
+    // matrix, its tint, the camera and the light are the very bits they were made from. The
+    // mesh must not change while cached: its owner clears the cache when it sets another.
+    class MeshCache {
+    public:
+        void Clear() { mesh_ = nullptr; }
+
+    private:
+        friend class TriangleList;
+        const Mesh* mesh_ = nullptr;  // what the box and the triangles are of
+        glm::vec3 lo_{0.0f}, hi_{0.0f};
+        glm::mat4 modelToWorld_{1.0f};
+        Color tint_;
+        View view_;
+        std::vector<Tri> tris_;
+    };
+
     // light may be nullptr: colours are drawn unlit.
     void Begin(const Camera& camera, const DirectionalLight* light);
 
     // Back faces (normals pointing away from the camera) are dropped.
-    void AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint);
+    void AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, MeshCache* cache = nullptr);
     // A square of the given world size facing the camera, unlit.
     void AddBillboard(const glm::vec3& world, float size, Color color);
 
@@ -36,23 +68,18 @@ private:
         glm::vec3 p;  // camera space
         Color color;
     };
-    struct Tri {
-        float depth;
-        Vertex v[3];
-    };
+    // True when the cache holds this mesh's triangles for the matrix, the tint and this view.
+    bool Holds(const MeshCache& cache, const Mesh& mesh, const glm::mat4& modelToWorld, Color tint) const;
+    void MakeMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, glm::vec3 lo, glm::vec3 hi);
     // True when no triangle of the mesh can reach the output (its box is past one edge).
-    bool OutOfView(const Mesh& mesh, const glm::mat4& toCamera) const;
+    bool OutOfView(glm::vec3 lo, glm::vec3 hi, const glm::mat4& toCamera) const;
     void AddCameraTriangle(const CamVertex& a, const CamVertex& b, const CamVertex& c);
     void AddProjected(const CamVertex* poly, int count);
     Color Lit(const glm::vec3& worldNormal, Color base) const;
 
-    glm::mat4 worldToCamera_{1.0f};
-    glm::vec2 size_{0.0f};
-    float focalX_ = 1, focalY_ = 1, near_ = 0.1f, far_ = 50;
+    View view_;
     const DirectionalLight* light_ = nullptr;
-    glm::vec3 towardsLight_{0, 1, 0};
     std::vector<Tri> tris_;
-    glm::vec3 towardsLightCamera_{0, 1, 0};
     std::vector<CamVertex> scratch_;
     std::vector<glm::vec3> normals_;
     std::vector<uint32_t> keys_;
