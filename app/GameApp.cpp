@@ -8,6 +8,7 @@
 #include "app/SaveStore.h"
 #include "engine/net/Reachability.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
@@ -112,10 +113,7 @@ bool GameApp::StartEngine() {
     eng::UISystem::Install(*runtime_, screen, dataDir);
     scripted_ = eng::ScriptedInput::Install(*runtime_);
     eng::TweenManager::Of(*runtime_);
-    eng::Audio::Options audio;
-    audio.dataDir = dataDir;
-    if (options_.headless) audio.driver = "dummy";
-    runtime_->Set<eng::Audio>(eng::Audio::Open(audio));
+    runtime_->Set<eng::Audio>(OpenAudio(dataDir));
     runtime_->Set<PlatformView>(std::make_shared<PlatformOverlayView>());
     runtime_->Set<GameTip>(std::make_shared<MsgGameTip>());
     if (!options_.headless || !options_.probeUrl.empty()) {
@@ -123,6 +121,14 @@ bool GameApp::StartEngine() {
                                                                              : options_.probeUrl);
     }
     return true;
+}
+
+// Headless frames run far faster than sound plays: nothing could be heard, so no device opens.
+std::shared_ptr<eng::Audio> GameApp::OpenAudio(const std::string& dataDir) const {
+    if (options_.headless) return std::make_shared<eng::NullAudio>(dataDir);
+    eng::Audio::Options audio;
+    audio.dataDir = dataDir;
+    return eng::Audio::Open(audio);
 }
 
 bool GameApp::BoundReached() const {

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 
 namespace eng {
+class Audio;
 class Renderer;
 class ScriptedInput;
 class SdlPlatform;
@@ -30,6 +31,7 @@ public:
 
 private:
     bool StartEngine();
+    std::shared_ptr<eng::Audio> OpenAudio(const std::string& dataDir) const;
     // Keeps the save as it was when a shipped table fails to load.
     void CheckTables();
     int RunHeadless();

@@ -14,7 +14,7 @@ class Audio {
 public:
     struct Options {
         std::string dataDir;
-        std::string driver;  // an SDL audio driver name ("dummy" headless); empty: SDL's choice
+        std::string driver;  // an SDL audio driver name ("dummy": no device); empty: SDL's choice
         int effectChannels = 8;
     };
     // The SDL mixer form; when no device opens, the silent null form and one warning line.

@@ -8,9 +8,13 @@ std::string NullAudio::FindFile(const std::string& path) const {
 
 void NullAudio::StartMusic(const AudioClip& clip) {
     musicPlaying_ = true;
-    played_.push_back({clip.path, true, audibleMusicVolume()});
+    Record(clip, true, audibleMusicVolume());
 }
 
-void NullAudio::StartEffect(const AudioClip& clip) { played_.push_back({clip.path, false, audibleEffectVolume()}); }
+void NullAudio::StartEffect(const AudioClip& clip) { Record(clip, false, audibleEffectVolume()); }
+
+void NullAudio::Record(const AudioClip& clip, bool music, float volume) {
+    if (recording_) played_.push_back({clip.path, music, volume});
+}
 
 }  // namespace eng

@@ -6,8 +6,9 @@
 
 namespace eng {
 
-// Silent audio that records what was played, with the volume it would have had.
-// With no data folder every clip loads; with one, only clips whose files exist.
+// Silent audio. Once asked to, it records what was played, with the volume it would have had;
+// unasked it keeps nothing, so a long run does not grow. With no data folder every clip loads;
+// with one, only clips whose files exist.
 class NullAudio : public Audio {
 public:
     explicit NullAudio(std::string dataDir = {}) : Audio(std::move(dataDir)) {}
@@ -17,6 +18,7 @@ public:
         bool music;
         float volume;
     };
+    void StartRecording() { recording_ = true; }
     const std::vector<Played>& played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
     bool musicPlaying() const override { return musicPlaying_; }
@@ -30,7 +32,10 @@ protected:
     void ApplyVolumes() override {}
 
 private:
+    void Record(const AudioClip& clip, bool music, float volume);
+
     std::vector<Played> played_;
+    bool recording_ = false;
     bool musicPlaying_ = false;
 };
 

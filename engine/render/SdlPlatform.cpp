@@ -12,7 +12,8 @@ namespace eng {
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, glm::ivec2 reference, const std::string& title) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     p->headless_ = headless;
-    Uint32 systems = headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // Headless, the events alone: SDL turns SIGTERM/SIGINT into its quit request.
+    Uint32 systems = headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
         return nullptr;

@@ -50,8 +50,11 @@ protected:
 
 TEST_F(AudioTest, NullAudioRecordsWhatWasPlayedAtItsVolume) {
     eng::NullAudio audio;
-    auto bgm = audio.Load("Sound/bgm");
     auto click = audio.Load("Sound/click");
+    audio.PlayEffect(click);  // unasked, nothing is kept
+    EXPECT_TRUE(audio.played().empty());
+    audio.StartRecording();
+    auto bgm = audio.Load("Sound/bgm");
     audio.PlayMusic();  // no clip yet
     EXPECT_FALSE(audio.musicPlaying());
     audio.SetMusicClip(bgm);

@@ -14,7 +14,9 @@ class SoundSettingsTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        audio = runtime->Set<eng::Audio>(std::make_shared<eng::NullAudio>());
+        auto silent = std::make_shared<eng::NullAudio>();
+        silent->StartRecording();
+        audio = runtime->Set<eng::Audio>(std::move(silent));
         SettingsMgr::Instance().deviceLanguage = [this] { return device; };
     }
     std::vector<std::string> Effects() const {
