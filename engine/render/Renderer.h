@@ -69,6 +69,12 @@ public:
     // RGBA8 pixels, row by row.
     virtual std::shared_ptr<Texture> CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) = 0;
     virtual TextImage RenderText(const TextRequest& request) = 0;
+    // The width in pixels of the image RenderText makes for the request, without the image when
+    // the renderer can; -1 when it makes none (an empty text, no font).
+    virtual int TextWidth(const TextRequest& request) {
+        TextImage image = RenderText(request);
+        return image.texture ? image.texture->width() : -1;
+    }
 
     // A texture that can be drawn into; SetTarget(nullptr) draws to the output again.
     virtual std::shared_ptr<Texture> CreateTarget(int width, int height) = 0;

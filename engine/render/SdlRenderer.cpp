@@ -351,6 +351,12 @@ TextImage SdlRenderer::RenderText(const TextRequest& request) {
     return image;
 }
 
+int SdlRenderer::TextWidth(const TextRequest& request) {
+    if (!renderer_) return -1;
+    if (auto shown = texts_.Find(request)) return shown->texture ? shown->texture->width() : -1;
+    return text_->Width(request);
+}
+
 std::shared_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
     if (!renderer_) return nullptr;
     return Wrap(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));

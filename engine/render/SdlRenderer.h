@@ -43,6 +43,7 @@ public:
     std::shared_ptr<Texture> LoadTexture(const std::string& file) override;
     std::shared_ptr<Texture> CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) override;
     TextImage RenderText(const TextRequest& request) override;
+    int TextWidth(const TextRequest& request) override;
     std::shared_ptr<Texture> CreateTarget(int width, int height) override;
     void SetTarget(Texture* target) override;
     void ClearTarget(Color color) override;

@@ -167,14 +167,29 @@ void TextRasterizer::DrawLine(SDL_Surface* target, const Line& line, int x, int 
     }
 }
 
+std::vector<TextRasterizer::Line> TextRasterizer::Lay(const TextRequest& request) {
+    if (fonts_.empty() || !fonts_.Get(0, request.pixelSize)) return {};
+    std::vector<Glyph> glyphs = Decode(request);
+    if (glyphs.empty()) return {};
+    return BreakLines(glyphs, request);
+}
+
+int TextRasterizer::Widest(const std::vector<Line>& lines) {
+    int width = 1;
+    for (const auto& line : lines) width = std::max(width, line.width);
+    return width;
+}
+
+int TextRasterizer::Width(const TextRequest& request) {
+    std::vector<Line> lines = Lay(request);
+    return lines.empty() ? -1 : Widest(lines);
+}
+
 TextRasterizer::Result TextRasterizer::Rasterize(const TextRequest& request) {
     Result result;
-    if (fonts_.empty()) return result;
+    std::vector<Line> lines = Lay(request);
+    if (lines.empty()) return result;
     TTF_Font* primary = fonts_.Get(0, request.pixelSize);
-    if (!primary) return result;
-    std::vector<Glyph> glyphs = Decode(request);
-    if (glyphs.empty()) return result;
-    std::vector<Line> lines = BreakLines(glyphs, request);
     int ascent = TTF_FontAscent(primary);
     for (const auto& line : lines) {
         for (const auto& g : line.glyphs) {
@@ -182,8 +197,7 @@ TextRasterizer::Result TextRasterizer::Rasterize(const TextRequest& request) {
         }
     }
     int lineHeight = std::max(1, static_cast<int>(TTF_FontLineSkip(primary) * request.lineSpacing + 0.5f));
-    int width = 1;
-    for (const auto& line : lines) width = std::max(width, line.width);
+    int width = Widest(lines);
     int height = lineHeight * static_cast<int>(lines.size()) + std::max(0, ascent - TTF_FontAscent(primary));
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return result;

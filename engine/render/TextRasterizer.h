@@ -26,6 +26,8 @@ public:
 
     explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
     Result Rasterize(const TextRequest& request);
+    // The width of the surface Rasterize makes, measured without drawing; -1 when it makes none.
+    int Width(const TextRequest& request);
 
 private:
     struct Glyph {
@@ -39,6 +41,9 @@ private:
     };
     std::vector<Glyph> Decode(const TextRequest& request);
     std::vector<Line> BreakLines(const std::vector<Glyph>& glyphs, const TextRequest& request);
+    // The lines of the text, or none when nothing is drawn (an empty text, no font).
+    std::vector<Line> Lay(const TextRequest& request);
+    static int Widest(const std::vector<Line>& lines);
     int Measure(const std::vector<Glyph>& glyphs, size_t from, size_t to, int pixelSize);
     void DrawLine(SDL_Surface* target, const Line& line, int x, int y, int pixelSize, int ascent);
 

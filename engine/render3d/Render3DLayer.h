@@ -29,6 +29,7 @@ public:
         return screen_->CreateTexture(width, height, rgba);
     }
     TextImage RenderText(const TextRequest& request) override { return screen_->RenderText(request); }
+    int TextWidth(const TextRequest& request) override { return screen_->TextWidth(request); }
     std::shared_ptr<Texture> CreateTarget(int width, int height) override { return screen_->CreateTarget(width, height); }
     void SetTarget(Texture* target) override { screen_->SetTarget(target); }
     void ClearTarget(Color color) override { screen_->ClearTarget(color); }

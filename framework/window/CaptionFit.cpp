@@ -15,8 +15,7 @@ float TextWidth(const std::string& text, int fontSize) {
     eng::TextRequest request;
     request.runs = {{text, eng::Color::White()}};
     request.pixelSize = fontSize;
-    eng::TextImage image = ui->renderer().RenderText(request);
-    return image.texture ? static_cast<float>(image.texture->width()) : -1;
+    return static_cast<float>(ui->renderer().TextWidth(request));
 }
 
 }  // namespace

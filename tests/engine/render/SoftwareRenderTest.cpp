@@ -352,6 +352,38 @@ TEST_F(SoftwareRenderTest, EqualTextsShareATextureWhileShown) {
     EXPECT_EQ(again.lineCount, lines);
 }
 
+// The measured width is the width of the texture the same request rasterises, in every script
+// and when lines wrap or break; an empty text has none.
+TEST_F(SoftwareRenderTest, TextWidthIsTheRenderedWidth) {
+    if (eng::FontLibrary().faceCount() == 0) GTEST_SKIP() << "no fonts";
+    eng::SdlRenderer& renderer = *platform->renderer();
+    struct Case {
+        std::string text;
+        int size, maxWidth;
+    };
+    const Case cases[] = {
+        {"Upgrade", 24, 0},          {"Floor 12  x2.5", 31, 0},
+        {"升级工厂", 24, 0},          {"Level 5 升级 ok", 19, 0},
+        {"ยกระดับโรงงาน", 24, 0},    {"Nâng cấp nhà máy", 22, 0},
+        {"one\ntwo three", 24, 0},   {"a long caption that wraps", 24, 120},
+        {"鸡蛋工厂的第一层楼", 28, 90},
+    };
+    for (const Case& c : cases) {
+        eng::TextRequest request;
+        request.runs = {{c.text, eng::Color::White()}};
+        request.pixelSize = c.size;
+        request.maxWidth = c.maxWidth;
+        int measured = renderer.TextWidth(request);  // before the texture exists
+        eng::TextImage image = renderer.RenderText(request);
+        ASSERT_TRUE(image.texture) << c.text;
+        EXPECT_EQ(measured, image.texture->width()) << c.text;
+        EXPECT_EQ(renderer.TextWidth(request), measured) << c.text;  // while it is shown
+    }
+    eng::TextRequest empty;
+    empty.runs = {{"", eng::Color::White()}};
+    EXPECT_EQ(renderer.TextWidth(empty), -1);
+}
+
 TEST(SdlPlatformTest, EventsReachTheInputAndTheHandlers) {
     // The dummy driver's windows need no display and load no GL driver.
     const char* previous = getenv("SDL_VIDEODRIVER");
