@@ -1,6 +1,14 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bench/FullBuildSave.h"
 #include "bench/GameRun.h"
@@ -12,9 +20,9 @@
 #include "framework/startup/CoDelegator.h"
 #include "framework/startup/Launch.h"
 
-// The managers alone and the game's own frame loop, one simulated hour each at full build
-// (every floor of every factory at level 25 in both worlds, a shop boost and the speed boost on).
-// Arguments: seconds simulated, frames per second of the fixed step.
+// The managers alone, the game's own frame loop and the game binary itself, over simulated time at
+// full build (every floor of every factory at level 25 in both worlds, a shop boost and the speed
+// boost on). Arguments: seconds simulated[, frames per second of the fixed step].
 
 namespace {
 
@@ -71,7 +79,70 @@ void BM_GameLoopAtFullBuild(benchmark::State& state) {
     eng::Log::SetEcho(true);
 }
 
+// The command line of `game --headless` over the save folder, as GameRun's options say.
+std::vector<std::string> BinaryArgs(double seconds, const std::filesystem::path& save) {
+    Options options = GameRun::FullBuildOptions(seconds);
+    return {GAME_BINARY,
+            "--headless",
+            "--seconds",
+            std::to_string(*options.seconds),
+            "--save-dir",
+            save.string(),
+            "--now",
+            std::to_string(static_cast<long long>(*options.now)),
+            "--seed",
+            std::to_string(*options.seed)};
+}
+
+// Runs the binary to its exit, its output dropped; false when it did not start or failed.
+bool RunBinary(const std::vector<std::string>& args, rusage& usage) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return false;
+    int status = 0;
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double CpuSeconds(const rusage& usage) {
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The real `game --headless --seconds N` on a fresh copy of the full-build save, process start
+// to exit on the wall clock: the figure a player timing the binary sees. cpu_s: the child's CPU time.
+void BM_GameBinaryHeadless(benchmark::State& state) {
+    const double seconds = static_cast<double>(state.range(0));
+    const std::filesystem::path run = FullBuildSave::Shared().string() + "-binary";
+    double cpu = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(run);
+        std::filesystem::copy(FullBuildSave::Shared(), run);
+        rusage usage{};
+        auto t0 = std::chrono::steady_clock::now();
+        bool ok = RunBinary(BinaryArgs(seconds, run), usage);
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - t0));
+        if (!ok) {
+            state.SkipWithError("the game binary failed");
+            break;
+        }
+        cpu += CpuSeconds(usage);
+    }
+    std::filesystem::remove_all(run);
+    Report(state, seconds);
+    state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ManagersAtFullBuild)->Args({3600, 60})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_GameLoopAtFullBuild)->Args({3600, 60})->Args({300, 60})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_GameBinaryHeadless)->Arg(300)->Arg(3600)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
