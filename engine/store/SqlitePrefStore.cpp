@@ -438,13 +438,18 @@ bool SqlitePrefStore::WriteChanges(bool flushing) {
     writeFailing_ = false;
     Written();
     clearAll_ = false;
-    if (!unsyncedSince_) unsyncedSince_ = clock_;
+    if (!unsyncedSince_) {
+        unsyncedSince_ = clock_;
+        if (realClock_) unsyncedSinceReal_ = realClock_();
+    }
     return true;
 }
 
 bool SqlitePrefStore::SyncDue() const {
     if (!unsyncedSince_ || clock_ < retryAt_) return false;
-    return !sessionSynced_ || newRows_ || clock_ - *unsyncedSince_ >= kSyncSeconds;
+    if (!sessionSynced_ || newRows_) return true;
+    if (clock_ - *unsyncedSince_ < kSyncSeconds) return false;
+    return !realClock_ || realClock_() - unsyncedSinceReal_ >= kSyncSeconds;
 }
 
 // A checkpoint syncs the log before it copies it into the file, and the file after.
