@@ -42,6 +42,9 @@ void TriangleList::Begin(const Camera& camera, const DirectionalLight* light) {
     view_ = view;
     light_ = light;
     tris_.clear();
+    runs_.clear();
+    count_ = 0;
+    ++begun_;
 }
 
 Color TriangleList::Lit(const glm::vec3& cameraNormal, Color base) const {
@@ -78,22 +81,48 @@ bool TriangleList::Holds(const MeshCache& cache, const Mesh& mesh, const glm::ma
 }
 
 void TriangleList::AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, MeshCache* cache) {
-    if (!cache) return MakeMesh(mesh, modelToWorld, tint, mesh.boundsMin(), mesh.boundsMax());
-    if (Holds(*cache, mesh, modelToWorld, tint)) {
-        tris_.insert(tris_.end(), cache->tris_.begin(), cache->tris_.end());
+    const bool drawnHere = cache && cache->drawnBy_ == this && cache->drawnIn_ == begun_;
+    if (cache && !drawnHere) return AddCached(*cache, mesh, modelToWorld, tint);
+    if (drawnHere && Holds(*cache, mesh, modelToWorld, tint)) {
+        runs_.push_back({cache, 0, cache->tris_.size()});
+        count_ += cache->tris_.size();
         return;
     }
-    if (cache->mesh_ != &mesh) {
-        cache->lo_ = mesh.boundsMin();
-        cache->hi_ = mesh.boundsMax();
-    }
     const size_t first = tris_.size();
-    MakeMesh(mesh, modelToWorld, tint, cache->lo_, cache->hi_);
-    cache->mesh_ = &mesh;
-    cache->modelToWorld_ = modelToWorld;
-    cache->tint_ = tint;
-    cache->view_ = view_;
-    cache->tris_.assign(tris_.begin() + static_cast<std::ptrdiff_t>(first), tris_.end());
+    MakeMesh(mesh, modelToWorld, tint, mesh.boundsMin(), mesh.boundsMax());
+    AddOwnSince(first);
+}
+
+void TriangleList::AddCached(MeshCache& cache, const Mesh& mesh, const glm::mat4& modelToWorld, Color tint) {
+    cache.drawnBy_ = this;
+    cache.drawnIn_ = begun_;
+    if (!Holds(cache, mesh, modelToWorld, tint)) {
+        if (cache.mesh_ != &mesh) {
+            cache.lo_ = mesh.boundsMin();
+            cache.hi_ = mesh.boundsMax();
+        }
+        cache.tris_.clear();
+        into_ = &cache.tris_;
+        MakeMesh(mesh, modelToWorld, tint, cache.lo_, cache.hi_);
+        into_ = &tris_;
+        cache.mesh_ = &mesh;
+        cache.modelToWorld_ = modelToWorld;
+        cache.tint_ = tint;
+        cache.view_ = view_;
+    }
+    runs_.push_back({&cache, 0, cache.tris_.size()});
+    count_ += cache.tris_.size();
+}
+
+void TriangleList::AddOwnSince(size_t first) {
+    const size_t count = tris_.size() - first;
+    if (count == 0) return;
+    count_ += count;
+    if (!runs_.empty() && !runs_.back().cache && runs_.back().first + runs_.back().count == first) {
+        runs_.back().count += count;
+    } else {
+        runs_.push_back({nullptr, first, count});
+    }
 }
 
 void TriangleList::MakeMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, glm::vec3 lo, glm::vec3 hi) {
@@ -131,12 +160,14 @@ void TriangleList::MakeMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Col
 void TriangleList::AddBillboard(const glm::vec3& world, float size, Color color) {
     glm::vec3 c(view_.worldToCamera * glm::vec4(world, 1.0f));
     if (c.z < view_.near || c.z > view_.far) return;
+    const size_t first = tris_.size();
     float h = size * 0.5f;
     CamVertex q[4] = {{c + glm::vec3(-h, -h, 0), color},
                       {c + glm::vec3(h, -h, 0), color},
                       {c + glm::vec3(h, h, 0), color},
                       {c + glm::vec3(-h, h, 0), color}};
     AddProjected(q, 4);
+    AddOwnSince(first);
 }
 
 void TriangleList::AddCameraTriangle(const CamVertex& a, const CamVertex& b, const CamVertex& c) {
@@ -219,7 +250,7 @@ void TriangleList::AddProjected(const CamVertex* poly, int count) {
         tri.depth = std::max({corners[0].z, corners[i].z, corners[i + 1].z});
         int k[3] = {0, i, i + 1};
         for (int j = 0; j < 3; ++j) tri.v[j] = {corners[k[j]].p, corners[k[j]].color, {0, 0}};
-        tris_.push_back(tri);
+        into_->push_back(tri);
     }
 }
 
@@ -252,14 +283,21 @@ void SortFarFirst(const std::vector<uint32_t>& keys, std::vector<int>& order, st
 }  // namespace
 
 void TriangleList::Build(std::vector<Vertex>& vertices) {
-    keys_.resize(tris_.size());
-    for (size_t i = 0; i < tris_.size(); ++i) keys_[i] = FarFirstKey(tris_[i].depth);
+    sorted_.clear();
+    keys_.clear();
+    for (const Run& run : runs_) {
+        const Tri* first = (run.cache ? run.cache->tris_.data() : tris_.data()) + run.first;
+        for (const Tri* t = first; t != first + run.count; ++t) {
+            sorted_.push_back(t);
+            keys_.push_back(FarFirstKey(t->depth));
+        }
+    }
     SortFarFirst(keys_, order_, spareOrder_);
-    vertices.clear();
-    vertices.reserve(tris_.size() * 3);
+    vertices.resize(sorted_.size() * 3);
+    Vertex* out = vertices.data();
     for (int index : order_) {
-        const Tri& t = tris_[static_cast<size_t>(index)];
-        vertices.insert(vertices.end(), t.v, t.v + 3);
+        const Tri& t = *sorted_[static_cast<size_t>(index)];
+        out = std::copy(t.v, t.v + 3, out);
     }
 }
 

@@ -36,7 +36,9 @@ class TriangleList {
 public:
     // The triangles one mesh gave the last list that drew it, taken again while the mesh, its
     // matrix, its tint, the camera and the light are the very bits they were made from. The
-    // mesh must not change while cached: its owner clears the cache when it sets another.
+    // mesh must not change while cached: its owner clears the cache when it sets another. A
+    // list reads the triangles where the cache holds them, up to its Build: a cache lives and
+    // is drawn into no other list until then.
     class MeshCache {
     public:
         void Clear() { mesh_ = nullptr; }
@@ -49,6 +51,10 @@ public:
         Color tint_;
         View view_;
         std::vector<Tri> tris_;
+        // The list that last drew it, and its Begin then: a cache already read by the list it
+        // is drawn into again is not made again in place.
+        const TriangleList* drawnBy_ = nullptr;
+        uint64_t drawnIn_ = 0;
     };
 
     // light may be nullptr: colours are drawn unlit.
@@ -59,7 +65,7 @@ public:
     // A square of the given world size facing the camera, unlit.
     void AddBillboard(const glm::vec3& world, float size, Color color);
 
-    int triangleCount() const { return static_cast<int>(tris_.size()); }
+    int triangleCount() const { return static_cast<int>(count_); }
     // Back to front, three vertices a triangle, in output pixels.
     void Build(std::vector<Vertex>& vertices);
 
@@ -68,6 +74,13 @@ private:
         glm::vec3 p;  // camera space
         Color color;
     };
+    // Triangles in the order added: of a cache, or of the list's own from first on.
+    struct Run {
+        const MeshCache* cache;
+        size_t first, count;
+    };
+    void AddOwnSince(size_t first);
+    void AddCached(MeshCache& cache, const Mesh& mesh, const glm::mat4& modelToWorld, Color tint);
     // True when the cache holds this mesh's triangles for the matrix, the tint and this view.
     bool Holds(const MeshCache& cache, const Mesh& mesh, const glm::mat4& modelToWorld, Color tint) const;
     void MakeMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, glm::vec3 lo, glm::vec3 hi);
@@ -79,7 +92,12 @@ private:
 
     View view_;
     const DirectionalLight* light_ = nullptr;
-    std::vector<Tri> tris_;
+    std::vector<Tri> tris_;  // its own
+    std::vector<Tri>* into_ = &tris_;  // where triangles being made go
+    std::vector<Run> runs_;
+    size_t count_ = 0;
+    uint64_t begun_ = 0;
+    std::vector<const Tri*> sorted_;
     std::vector<CamVertex> scratch_;
     std::vector<glm::vec3> normals_;
     std::vector<uint32_t> keys_;

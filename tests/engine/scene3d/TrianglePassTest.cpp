@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -387,4 +388,30 @@ TEST_F(TrianglePassTest, CamerasAndMeshesComingAndGoingAreSeenNextFrame) {
     camera->gameObject()->SetActive(true);
     second->SetEnabled(true);
     EXPECT_EQ(drawn(), 12);
+}
+
+// A renderer drawn twice into one list, at two places, gives both: the second does not remake
+// the triangles the list already holds of the first.
+TEST_F(TrianglePassTest, ARendererDrawnTwiceIntoOneListGivesBoth) {
+    auto* box = Box("box", {0, 0, 0}, glm::vec3(1), kRed);
+    const glm::mat4 left = glm::translate(glm::mat4(1.0f), {-1, 0, 6});
+    const glm::mat4 right = glm::translate(glm::mat4(1.0f), {1, 0.5f, 5});
+    auto built = [&](bool cached) {
+        eng::TriangleList list;
+        list.Begin(*camera, nullptr);
+        for (const glm::mat4& m : {left, right, left}) {
+            if (cached) {
+                box->Draw3D(list, m);
+            } else {
+                list.AddMesh(*box->mesh(), m, box->color);
+            }
+        }
+        std::vector<eng::Vertex> v;
+        list.Build(v);
+        return v;
+    };
+    auto expected = built(false);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(SameVertices(built(true), expected));
+    EXPECT_TRUE(SameVertices(built(true), expected));
 }
