@@ -61,7 +61,6 @@ bool GameApp::Setup() {
     auto store = OpenSaveStore(options_.saveDir);
     if (!store) return false;
     readOnlyNotice_ = ReadOnlySaveNotice(UnkeptSaveNotice(*store));
-    if (options_.headless) SyncSaveByRealTime(*store);
     runtime_->SetStore(std::move(store));
     if (!StartEngine()) return false;
     // Nothing reaches the save before every shipped table has loaded.

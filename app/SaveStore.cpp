@@ -1,7 +1,5 @@
 #include "app/SaveStore.h"
 
-#include <chrono>
-
 #include "app/ReadOnlySaveNotice.h"
 #include "engine/store/SqlitePrefStore.h"
 
@@ -13,14 +11,6 @@ const char* UnkeptSaveNotice(const eng::PrefStore& store) {
     if (sqlite->readOnly()) return ReadOnlySaveNotice::kReadOnly;
     if (sqlite->inUse()) return ReadOnlySaveNotice::kInUse;
     return nullptr;
-}
-
-void SyncSaveByRealTime(eng::PrefStore& store) {
-    auto* sqlite = dynamic_cast<eng::SqlitePrefStore*>(&store);
-    if (!sqlite) return;
-    sqlite->SetRealClock([] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    });
 }
 
 void HoldSaveWrites(eng::PrefStore& store, bool held) {

@@ -9,9 +9,6 @@ std::unique_ptr<eng::PrefStore> OpenSaveStore(const std::string& dir);
 // The notice a store that will not keep this session's progress calls for (a file it cannot
 // write, or one another running copy holds), or nullptr.
 const char* UnkeptSaveNotice(const eng::PrefStore& store);
-// Paces a store's minutely sync by real time as well as by play: for headless runs, whose play
-// runs far ahead of real time.
-void SyncSaveByRealTime(eng::PrefStore& store);
 // Holds a store's writes to the save until it is released or kept in memory.
 void HoldSaveWrites(eng::PrefStore& store, bool held);
 // Stops a store that writes the save from writing anything more this session, changes not yet

@@ -438,18 +438,13 @@ bool SqlitePrefStore::WriteChanges(bool flushing) {
     writeFailing_ = false;
     Written();
     clearAll_ = false;
-    if (!unsyncedSince_) {
-        unsyncedSince_ = clock_;
-        if (realClock_) unsyncedSinceReal_ = realClock_();
-    }
+    if (!unsyncedSince_) unsyncedSince_ = clock_;
     return true;
 }
 
 bool SqlitePrefStore::SyncDue() const {
     if (!unsyncedSince_ || clock_ < retryAt_) return false;
-    if (!sessionSynced_ || newRows_) return true;
-    if (clock_ - *unsyncedSince_ < kSyncSeconds) return false;
-    return !realClock_ || realClock_() - unsyncedSinceReal_ >= kSyncSeconds;
+    return !sessionSynced_ || newRows_ || clock_ - *unsyncedSince_ >= kSyncSeconds;
 }
 
 // A checkpoint syncs the log before it copies it into the file, and the file after.

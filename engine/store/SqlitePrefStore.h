@@ -19,9 +19,8 @@ namespace eng {
 // written by Commit in one transaction, so a killed process loses at most the frame it was in.
 // A commit reaches the disk unsynced; a checkpoint syncs the log and the file: at the first
 // commit of a session, at one that gives a key its first row (a first-start choice), and once
-// the oldest unsynced commit is kSyncSeconds old on the game's clock (and on the real clock, when
-// given one). So a power cut takes at most the last minute of play (or of real time, when play
-// runs ahead of it), and the frame's commit rarely waits on the disk.
+// the oldest unsynced commit is kSyncSeconds old on the game's clock. So a power cut takes at
+// most the last minute of play, and the frame's commit rarely waits on the disk.
 // While writes fail (a full disk) the changes are kept, and each retry first checkpoints,
 // which frees the log.
 // The connection holds the file's lock while it is open: a second copy of the game finds the
@@ -63,9 +62,6 @@ public:
     // Commits and checkpoints the log into the database file.
     void Flush() override;
     void AdvanceClock(double seconds) override { clock_ += seconds; }
-    // Seconds of real time. With it, the minutely sync also waits for a minute on this clock: a
-    // headless run, whose play runs far ahead of real time, then syncs once a real minute.
-    void SetRealClock(std::function<double()> now) { realClock_ = std::move(now); }
     bool writeFailing() const override { return writeFailing_; }
 
     // False when no file could be opened: values then live in memory only.
@@ -133,8 +129,6 @@ private:
 
     double clock_ = 0;
     std::optional<double> unsyncedSince_;  // the game time of the oldest commit not yet synced
-    double unsyncedSinceReal_ = 0;          // and its real time, with a real clock
-    std::function<double()> realClock_;
     bool sessionSynced_ = false;
     bool newRows_ = false;  // an unsynced commit gave a key its first row
     double retryAt_ = 0;

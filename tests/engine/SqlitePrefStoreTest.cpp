@@ -650,28 +650,6 @@ protected:
         EXPECT_EQ(log.ErrorCount(), 0) << "the rebuilt save opens cleanly";
         return store->GetInt(key);
     }
-    // The frame (from 1) a journal position falls in, given where each frame's commit ended.
-    static int FrameOf(const std::vector<size_t>& frameEnds, size_t cut) {
-        auto end = std::lower_bound(frameEnds.begin(), frameEnds.end(), cut);
-        return std::min<int>(static_cast<int>(end - frameEnds.begin()) + 1, static_cast<int>(frameEnds.size()));
-    }
-    std::set<int> SyncingFrames(const std::vector<size_t>& frameEnds) {
-        std::set<int> frames;
-        for (size_t point : vfs.SyncPoints()) frames.insert(FrameOf(frameEnds, point));
-        return frames;
-    }
-    // Between two syncs every cut leaves the files alike; for each such stretch, the latest frame
-    // a cut in it can fall in (the one the next sync is written in) and the "Frame" it keeps.
-    std::vector<std::pair<int, int>> Cuts(const std::vector<size_t>& frameEnds) {
-        std::vector<size_t> points = vfs.SyncPoints();
-        points.insert(points.begin(), 0);
-        points.push_back(vfs.Now() + 1);
-        std::vector<std::pair<int, int>> cuts;
-        for (size_t j = 0; j + 1 < points.size(); ++j) {
-            cuts.emplace_back(FrameOf(frameEnds, points[j + 1] - 1), ValueAfterCut(points[j], "Frame").value_or(0));
-        }
-        return cuts;
-    }
     JournalVfs vfs{dir.path()};
 };
 
@@ -692,40 +670,25 @@ TEST_F(SqlitePrefStorePowerCutTest, APowerCutTakesAtMostTheLastMinuteOfPlay) {
         store->Commit();
         frameEnds.push_back(vfs.Now());
     }
-    std::set<int> syncingFrames = SyncingFrames(frameEnds);
+    std::vector<size_t> points = vfs.SyncPoints();
+    auto frameOf = [&](size_t cut) {
+        auto end = std::lower_bound(frameEnds.begin(), frameEnds.end(), cut);
+        return std::min<int>(static_cast<int>(end - frameEnds.begin()) + 1, kFrames);
+    };
+    std::set<int> syncingFrames;
+    for (size_t point : points) syncingFrames.insert(frameOf(point));
     EXPECT_GE(syncingFrames.size(), 10u);
     EXPECT_LE(syncingFrames.size(), 2u * 12)
         << "a checkpoint a minute and one for the first values, each with the synced restart of the log in the frame after";
-    for (auto [frame, kept] : Cuts(frameEnds)) {
-        double lost = (frame - kept) * kStep;
-        EXPECT_LE(lost, SqlitePrefStore::kSyncSeconds + kStep) << "a cut in frame " << frame << " keeps " << kept;
-    }
-}
 
-// Twenty game minutes played in two real ones, as a headless run plays them: with the real
-// clock the store syncs about once a real minute, not once a game minute, and a cut takes at
-// most the last real minute.
-TEST_F(SqlitePrefStorePowerCutTest, PlayAheadOfRealTimeSyncsOnceARealMinute) {
-    constexpr double kStep = 0.25, kSpeed = 10;
-    constexpr int kFrames = 4800;
-    auto store = Open();
-    double played = 0;
-    store->SetRealClock([&] { return played / kSpeed; });
-    store->SetInt("Frame", 0);
-    store->Commit();
-    std::vector<size_t> frameEnds;
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        played += kStep;
-        store->AdvanceClock(kStep);
-        store->SetInt("Frame", frame);
-        store->Commit();
-        frameEnds.push_back(vfs.Now());
-    }
-    std::set<int> syncingFrames = SyncingFrames(frameEnds);
-    EXPECT_GE(syncingFrames.size(), 2u);
-    EXPECT_LE(syncingFrames.size(), 2u * 3) << "the first commit and one a real minute, each with the log's restart";
-    for (auto [frame, kept] : Cuts(frameEnds)) {
-        double lost = (frame - kept) * kStep / kSpeed;
+    // Between two syncs every cut leaves the files alike; the latest frame such a cut can fall
+    // in is the one the next sync is written in.
+    points.insert(points.begin(), 0);
+    points.push_back(vfs.Now() + 1);
+    for (size_t j = 0; j + 1 < points.size(); ++j) {
+        int frame = frameOf(points[j + 1] - 1);
+        int kept = ValueAfterCut(points[j], "Frame").value_or(0);
+        double lost = (frame - kept) * kStep;
         EXPECT_LE(lost, SqlitePrefStore::kSyncSeconds + kStep) << "a cut in frame " << frame << " keeps " << kept;
     }
 }
