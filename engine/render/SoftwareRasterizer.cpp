@@ -50,12 +50,11 @@ public:
     Ramp(int64_t n, const Step& step) : step_(step), q_(FloorDiv(n, step.d)), r_(n - q_ * step.d) {}
     int64_t value() const { return q_; }
     void Next() {
-        q_ += step_.whole;
+        // Without a branch: the carry is as likely as not.
         r_ += step_.part;
-        if (r_ >= step_.d) {
-            r_ -= step_.d;
-            ++q_;
-        }
+        const int64_t carry = r_ >= step_.d;
+        r_ -= step_.d & -carry;
+        q_ += step_.whole + carry;
     }
 
 private:
@@ -69,7 +68,7 @@ private:
 struct Edge {
     Edge(int64_t w, int64_t dx, int64_t dy, int64_t least)
         : w(w), dx(dx), dy(dy), bound(w - least, Step(dy, dx == 0 ? 1 : std::abs(dx))) {}
-    int64_t w;       // at the clipped box's first column, on the current row
+    int64_t w;       // at the clipped box's first column and row
     int64_t dx, dy;  // a column, a row on
     Ramp bound;
 };
@@ -100,6 +99,50 @@ struct SoftwareRasterizer::Span {
     int64_t at[4];           // else each channel's weighted sum at x0,
     const Step* steps[4];    // and its step a column on, divided by the area
     bool uniform, blend;
+};
+
+// A triangle's clipped box, edges and corner colours, its edges at the box's first column and row.
+struct SoftwareRasterizer::Triangle {
+    int x0, x1, y0, y1;  // x1, y1 excluded
+    int64_t area;        // positive
+    std::optional<Edge> edges[3];
+    SDL_Color colors[3];
+    bool uniform, blend;
+};
+
+// A triangle's colours row by row, from its first row down.
+class SoftwareRasterizer::Painter {
+public:
+    Painter(const SoftwareRasterizer& raster, const Triangle& t)
+        : raster_(raster), x0_(t.x0), y_(t.y0), span_{0, 0, t.colors[0], {}, {}, t.uniform, t.blend} {
+        // A smooth triangle's channels, alpha only for a blend.
+        count_ = t.uniform ? 0 : t.blend ? 4 : 3;
+        const Edge edges[3] = {*t.edges[0], *t.edges[1], *t.edges[2]};
+        for (int k = 0; k < count_; ++k) {
+            static constexpr Uint8 SDL_Color::*kChannels[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
+            const int64_t values[3] = {t.colors[0].*kChannels[k], t.colors[1].*kChannels[k], t.colors[2].*kChannels[k]};
+            channels_[k].emplace(edges, values, t.area);
+            span_.steps[k] = &channels_[k]->acrossStep;
+        }
+    }
+
+    // Columns [x0, x1) of row y, at or below the last row painted.
+    void Paint(int y, int x0, int x1) {
+        for (; y_ < y; ++y_) {
+            for (int k = 0; k < count_; ++k) channels_[k]->atRow += channels_[k]->down;
+        }
+        span_.x0 = x0;
+        span_.x1 = x1;
+        for (int k = 0; k < count_; ++k) span_.at[k] = channels_[k]->atRow + (x0 - x0_) * channels_[k]->across;
+        raster_.FillSpan(raster_.pixels_ + static_cast<ptrdiff_t>(y) * raster_.pitch_, span_);
+    }
+
+private:
+    const SoftwareRasterizer& raster_;
+    int x0_, y_;
+    Span span_;
+    int count_;
+    std::optional<Channel> channels_[4];
 };
 
 bool SoftwareRasterizer::Supports(const SDL_Surface& surface) {
@@ -135,51 +178,47 @@ uint32_t SoftwareRasterizer::Mix(uint32_t under, int r, int g, int b, int a) con
     return (under & ~rgb) | Pack(mix(r, rShift_), mix(g, gShift_), mix(b, bShift_));
 }
 
-void SoftwareRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& vc, bool blend) {
+std::optional<SoftwareRasterizer::Triangle> SoftwareRasterizer::Setup(const Vertex& va, const Vertex& vb, const Vertex& vc,
+                                                                      bool blend) const {
     const Point p[3] = {{Fixed(va.pos.x), Fixed(va.pos.y)}, {Fixed(vb.pos.x), Fixed(vb.pos.y)}, {Fixed(vc.pos.x), Fixed(vc.pos.y)}};
-    int64_t area = Cross(p[0], p[1], p[2].x, p[2].y);
-    if (area == 0) return;
+    const int64_t area = Cross(p[0], p[1], p[2].x, p[2].y);
+    if (area == 0) return std::nullopt;
 
     // The bounding box in pixels (its last column and row hold no pixel centre), clipped.
     auto [loX, hiX] = std::minmax({p[0].x, p[1].x, p[2].x});
     auto [loY, hiY] = std::minmax({p[0].y, p[1].y, p[2].y});
-    const int x0 = static_cast<int>(std::max<int64_t>(loX / 2, bounds_.x));
-    const int x1 = static_cast<int>(std::min<int64_t>(hiX / 2, bounds_.x + bounds_.w));
-    const int y0 = static_cast<int>(std::max<int64_t>(loY / 2, bounds_.y));
-    const int y1 = static_cast<int>(std::min<int64_t>(hiY / 2, bounds_.y + bounds_.h));
-    if (x0 >= x1 || y0 >= y1) return;
+    Triangle t{};
+    t.x0 = static_cast<int>(std::max<int64_t>(loX / 2, bounds_.x));
+    t.x1 = static_cast<int>(std::min<int64_t>(hiX / 2, bounds_.x + bounds_.w));
+    t.y0 = static_cast<int>(std::max<int64_t>(loY / 2, bounds_.y));
+    t.y1 = static_cast<int>(std::min<int64_t>(hiY / 2, bounds_.y + bounds_.h));
+    if (t.x0 >= t.x1 || t.y0 >= t.y1) return std::nullopt;
 
     const bool clockwise = area > 0;
     const int64_t sign = clockwise ? 1 : -1;
-    const int64_t cx = 2 * int64_t{x0} + 1, cy = 2 * int64_t{y0} + 1;
-    auto edge = [&](int i) {
+    t.area = area * sign;
+    const int64_t cx = 2 * int64_t{t.x0} + 1, cy = 2 * int64_t{t.y0} + 1;
+    for (int i = 0; i < 3; ++i) {
         const Point& a = p[(i + 1) % 3];
         const Point& b = p[(i + 2) % 3];
-        return Edge(sign * Cross(a, b, cx, cy), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2, TopLeft(a, b, clockwise) ? 0 : 1);
-    };
-    Edge edges[3] = {edge(0), edge(1), edge(2)};
-
-    const SDL_Color colors[3] = {{va.color.R8(), va.color.G8(), va.color.B8(), va.color.A8()},
-                                 {vb.color.R8(), vb.color.G8(), vb.color.B8(), vb.color.A8()},
-                                 {vc.color.R8(), vc.color.G8(), vc.color.B8(), vc.color.A8()}};
-    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    // A blend at full alpha writes the colour as it is.
-    const bool opaque = colors[0].a == 255 && colors[1].a == 255 && colors[2].a == 255;
-    Span span{0, 0, colors[0], {}, {}, same(colors[0], colors[1]) && same(colors[1], colors[2]), blend && !opaque};
-
-    // A smooth triangle's channels, alpha only for a blend.
-    const int channelCount = span.uniform ? 0 : span.blend ? 4 : 3;
-    std::optional<Channel> channels[4];
-    for (int k = 0; k < channelCount; ++k) {
-        static constexpr Uint8 SDL_Color::*kChannels[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
-        const int64_t values[3] = {colors[0].*kChannels[k], colors[1].*kChannels[k], colors[2].*kChannels[k]};
-        channels[k].emplace(edges, values, area * sign);
-        span.steps[k] = &channels[k]->acrossStep;
+        t.edges[i].emplace(sign * Cross(a, b, cx, cy), sign * (a.y - b.y) * 2, sign * (b.x - a.x) * 2,
+                           TopLeft(a, b, clockwise) ? 0 : 1);
     }
 
-    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y0) * pitch_;
-    const int64_t last = x1 - x0 - 1;
-    for (int y = y0; y < y1; ++y, row += pitch_) {
+    const Color* corners[3] = {&va.color, &vb.color, &vc.color};
+    for (int i = 0; i < 3; ++i) t.colors[i] = {corners[i]->R8(), corners[i]->G8(), corners[i]->B8(), corners[i]->A8()};
+    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    t.uniform = same(t.colors[0], t.colors[1]) && same(t.colors[1], t.colors[2]);
+    // A blend at full alpha writes the colour as it is.
+    t.blend = blend && !(t.colors[0].a == 255 && t.colors[1].a == 255 && t.colors[2].a == 255);
+    return t;
+}
+
+template <class Row>
+void SoftwareRasterizer::ForEachRow(const Triangle& t, Row&& row) {
+    Edge edges[3] = {*t.edges[0], *t.edges[1], *t.edges[2]};
+    const int64_t last = t.x1 - t.x0 - 1;
+    for (int y = t.y0; y < t.y1; ++y) {
         // The columns where every edge function reaches its least.
         int64_t lo = 0, hi = last;
         for (const Edge& e : edges) {
@@ -192,18 +231,16 @@ void SoftwareRasterizer::Fill(const Vertex& va, const Vertex& vb, const Vertex& 
                 hi = -1;
             }
         }
-        if (lo <= hi) {
-            span.x0 = x0 + static_cast<int>(lo);
-            span.x1 = x0 + static_cast<int>(hi) + 1;
-            for (int k = 0; k < channelCount; ++k) span.at[k] = channels[k]->atRow + lo * channels[k]->across;
-            FillSpan(row, span);
-        }
-        for (Edge& e : edges) {
-            e.w += e.dy;
-            e.bound.Next();
-        }
-        for (int k = 0; k < channelCount; ++k) channels[k]->atRow += channels[k]->down;
+        if (lo <= hi) row(y, t.x0 + static_cast<int>(lo), t.x0 + static_cast<int>(hi) + 1);
+        for (Edge& e : edges) e.bound.Next();
     }
+}
+
+void SoftwareRasterizer::Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool blend) {
+    std::optional<Triangle> t = Setup(a, b, c, blend);
+    if (!t) return;
+    Painter painter(*this, *t);
+    ForEachRow(*t, [&](int y, int x0, int x1) { painter.Paint(y, x0, x1); });
 }
 
 void SoftwareRasterizer::FillSpan(uint32_t* row, const Span& s) const {

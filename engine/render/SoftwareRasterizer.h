@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/render/Renderer.h"
 
@@ -30,6 +31,11 @@ public:
 
 private:
     struct Span;
+    struct Triangle;
+    class Painter;
+    std::optional<Triangle> Setup(const Vertex& a, const Vertex& b, const Vertex& c, bool blend) const;
+    template <class Row>
+    static void ForEachRow(const Triangle& t, Row&& row);
     void FillSpan(uint32_t* row, const Span& span) const;
     uint32_t Pack(int r, int g, int b) const;
     uint32_t Mix(uint32_t under, int r, int g, int b, int a) const;

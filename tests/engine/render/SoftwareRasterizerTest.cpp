@@ -95,6 +95,22 @@ std::vector<Vertex> RandomTriangles(bool translucent) {
     return out;
 }
 
+// Overlapping triangles, each either opaque or translucent, some smooth, some of one colour.
+std::vector<Vertex> MixedTriangles(int count, float lo, float hi) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> at(lo, hi), channel(0.0f, 1.0f);
+    std::vector<Vertex> out;
+    for (int i = 0; i < count; ++i) {
+        const bool opaque = i % 3 != 1, smooth = i % 2 == 0;
+        Color c{channel(random), channel(random), channel(random), opaque ? 1.0f : channel(random)};
+        for (int k = 0; k < 3; ++k) {
+            if (smooth) c = {channel(random), channel(random), channel(random), opaque ? 1.0f : channel(random)};
+            out.push_back(V(at(random), at(random), c));
+        }
+    }
+    return out;
+}
+
 // A fan of translucent triangles around one centre: each pixel is covered once or not at all.
 std::vector<Vertex> Fan(int pieces, Color c) {
     std::vector<Vertex> out;
@@ -134,6 +150,8 @@ std::vector<Case> Cases() {
         {"a clip rectangle", {V(-10, -10, red), V(110, 5, green), V(40, 120, blue)}, SDL_Rect{20, 15, 41, 33}},
         {"random opaque triangles", RandomTriangles(false)},
         {"random translucent triangles", RandomTriangles(true), SDL_Rect{8, 8, 70, 80}},
+        {"many overlapping opaque and translucent triangles", MixedTriangles(200, -10.0f, kSize + 10.0f)},
+        {"many small overlapping triangles, clipped", MixedTriangles(600, 20.0f, 70.0f), SDL_Rect{25, 13, 70, 40}},
     };
 }
 
