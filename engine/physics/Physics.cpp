@@ -187,11 +187,17 @@ namespace {
 // transforms scattered over the heap, so each first read would wait on memory in turn.
 constexpr size_t kAhead = 4;
 
+// The lines of bytes [from, to) of an object.
 template <typename T>
-void Fetch(const T& object) {
+void Fetch(const T& object, size_t from = 0, size_t to = sizeof(T)) {
     const char* at = reinterpret_cast<const char*>(&object);
-    for (size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(at + line);
+    for (size_t line = from; line < to; line += 64) __builtin_prefetch(at + line);
 }
+
+// The step reads a transform's world matrix and the state after it, not its inverse; of a body,
+// the fields past its first line (the table and the routine host).
+void Fetch(const Transform& transform) { Fetch(transform, 0, 128); }
+void Fetch(const Rigidbody& body) { Fetch(body, 64); }
 
 // For the item at i: the component two strides ahead, and the transform of the one a stride ahead.
 template <typename T>
@@ -285,7 +291,12 @@ void Physics::TrackSolids() {
     // reach. (Each overlaps `all`: no bound is a NaN.)
     const glm::vec3 spread = arrived_.max - arrived_.min;
     arrivalAxis_ = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-    for (Arrival& a : arrivals_) a.start = solidBounds_[static_cast<size_t>(a.solid)].min[arrivalAxis_];
+    arrivalLongest_ = 0;
+    for (Arrival& a : arrivals_) {
+        const Bounds& b = solidBounds_[static_cast<size_t>(a.solid)];
+        a.start = b.min[arrivalAxis_];
+        arrivalLongest_ = std::max(arrivalLongest_, b.max[arrivalAxis_] - a.start);
+    }
     std::sort(arrivals_.begin(), arrivals_.end(), [](const Arrival& a, const Arrival& b) { return a.start < b.start; });
 }
 
@@ -339,8 +350,13 @@ void Physics::Follow(Shape& shape) const {
         if (!ordered_) std::sort(near.begin(), near.end());
     }
     if (!arrived_.Overlaps(shape.reach)) return;
+    // Arrivals that start more than the longest one's length before the reach end before it.
+    const float from = shape.reach.min[arrivalAxis_] - (arrivalLongest_ * 1.001f + 1e-5f);
     const float end = shape.reach.max[arrivalAxis_];
-    for (const auto [start, j] : arrivals_) {
+    auto first = std::lower_bound(arrivals_.begin(), arrivals_.end(), from,
+                                  [](const Arrival& a, float v) { return a.start < v; });
+    for (auto it = first; it != arrivals_.end(); ++it) {
+        const auto [start, j] = *it;
         if (start > end) break;
         if (!solidBounds_[static_cast<size_t>(j)].Overlaps(shape.reach)) continue;
         auto at = std::lower_bound(near.begin(), near.end(), j);

@@ -150,6 +150,7 @@ private:
     };
     std::vector<Arrival> arrivals_;
     int arrivalAxis_ = 0;
+    float arrivalLongest_ = 0;  // the longest extent of an arrival along the axis
     Bounds arrived_;  // around the arrivals
 };
 

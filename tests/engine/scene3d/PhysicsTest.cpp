@@ -424,6 +424,31 @@ TEST_F(PhysicsTest, ArrivalsAlongTheBeltEachPushTheirOwnBody) {
     }
 }
 
+// A long wall arrives with short ones spread along the belts; it starts far back along them,
+// yet pushes the egg its far end sinks into.
+TEST_F(PhysicsTest, ALongArrivalPushesTheBodyAtItsFarEnd) {
+    for (float x : {0.0f, 3.0f}) Shape("belt", {x, 0, 16})->size = {1, 0.2f, 40};
+    std::vector<eng::Rigidbody*> eggs;
+    for (glm::vec3 at : {glm::vec3(0, 0.25f, 0), glm::vec3(0, 0.25f, 8), glm::vec3(0, 0.25f, 16), glm::vec3(3, 0.25f, 32)}) {
+        auto* egg = Shape<eng::SphereCollider>("egg", at);
+        egg->radius = 0.1f;
+        eggs.push_back(egg->gameObject()->AddComponent<eng::Rigidbody>());
+    }
+    auto* first = Shape("wall", {10, 0.5f, 0});
+    auto* third = Shape("wall", {10, 0.5f, 16});
+    auto* longWall = Shape("long wall", {10, 0.5f, 17});
+    first->size = third->size = {1, 1, 0.2f};
+    longWall->size = {1, 1, 29.92f};
+    Seconds(1);
+    for (eng::Rigidbody* egg : eggs) ASSERT_NEAR(egg->position().y, 0.2f, 1e-3f);
+    first->transform().SetPosition({0, 0.5f, 0.18f});
+    third->transform().SetPosition({0, 0.5f, 16.18f});
+    longWall->transform().SetPosition({3, 0.5f, 16.96f});  // from z 2 to 31.92: 0.02 into the last egg's back
+    Frames(1, eng::Physics::fixedStep);
+    const float expected[] = {-0.02f, 8.0f, 15.98f, 32.02f};
+    for (size_t i = 0; i < eggs.size(); ++i) EXPECT_NEAR(eggs[i]->position().z, expected[i], 1e-4f) << "egg " << i;
+}
+
 // More bodies than a straight pass serves are given room in one step: each, from the first
 // to the last, still finds the belt under it, whatever the belt's height.
 TEST_F(PhysicsTest, ManyBodiesGivenRoomInOneStepEachLandOnTheirBelt) {
