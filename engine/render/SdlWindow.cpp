@@ -4,27 +4,32 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlDriver.h"
+#include "engine/render/RendererChoice.h"
 
 namespace eng {
 
 namespace {
 
-// Whether the renderer draws through OpenGL on a driver that rasterises on the CPU (Mesa's
-// llvmpipe or softpipe, as under Xvfb or without a GPU): SDL's own software renderer is then
-// the faster of the two, since it draws straight into the window's framebuffer.
-bool OnSoftwareGl(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (!name) return false;
-    std::string driver(reinterpret_cast<const char*>(name));
-    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
-        if (driver.find(cpu) != std::string::npos) return true;
+// A window made for OpenGL cannot open where no GL library loads; it then opens without.
+SDL_Window* CreateWindow(const std::string& title, int w, int h, bool gl) {
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = nullptr;
+    if (gl) window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags | SDL_WINDOW_OPENGL);
+    if (!window) window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    return window;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererChoice& choice) {
+    if (choice.software) {
+        Log::Info("OpenGL would rasterise on the CPU here: drawing with SDL's software renderer");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
-    return false;
+    // An environment setting wins.
+    if (!choice.glShaders) SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "0", SDL_HINT_DEFAULT);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!choice.glShaders) SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
+    return renderer;
 }
 
 }  // namespace
@@ -37,9 +42,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
                                         usable.h * 0.92f / static_cast<float>(reference.y)));
     int w = std::max(1, static_cast<int>(reference.x * fit));
     int h = std::max(1, static_cast<int>(reference.y * fit));
+    // Only a renderer that may be OpenGL loads the GL driver, and it is asked its name on a
+    // short-lived context rather than through a whole renderer.
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool gpu = GlDriver::GpuPresent();
+    bool probe = RendererChoice::ProbesGl(named, gpu);
     std::unique_ptr<SdlWindow> win(new SdlWindow());
-    win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    win->window_ = CreateWindow(title, w, h, probe);
     if (!win->window_) {
         Log::Error(std::string("Window cannot be opened: ") + SDL_GetError());
         return nullptr;
@@ -47,13 +56,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
     // SDL's software renderer draws into the window's own framebuffer, not into the texture of a
     // second, GL renderer that would load a whole GL driver beside it (an environment setting wins).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    win->renderer_ = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    // A renderer named in the environment is kept.
-    if (win->renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OnSoftwareGl(win->renderer_)) {
-        Log::Info("OpenGL rasterises on the CPU here: drawing with SDL's software renderer");
-        SDL_DestroyRenderer(win->renderer_);
-        win->renderer_ = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-    }
+    bool glWindow = (SDL_GetWindowFlags(win->window_) & SDL_WINDOW_OPENGL) != 0;
+    std::string glRenderer = glWindow ? GlDriver::Probe(win->window_) : "";
+    win->renderer_ = CreateRenderer(win->window_, RendererChoice::Make(named, gpu, glRenderer));
     if (!win->renderer_) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), using the software one");
         win->renderer_ = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_SOFTWARE);
