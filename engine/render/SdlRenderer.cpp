@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlDriver.h"
 #include "engine/render/OpaqueMap.h"
 #include "engine/render/SoftwareBlitter.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -90,6 +91,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist, SDL_Surface
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!software_ && std::string(info.name).rfind("opengl", 0) == 0) WatchCpuGl();
+}
+
+// A GL driver that rasterises on the CPU keeps every triangle of a frame binned, with a copy of
+// the state of each draw (tens of kilobytes), until the frame is flushed; the frame handed over
+// every kCpuGlBatch draws keeps that store small, for no more work.
+void SdlRenderer::WatchCpuGl() {
+    if (!GlDriver::RasterisesOnCpu(GlDriver::CurrentRenderer())) return;
+    glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
+
+void SdlRenderer::HandOverBatch() {
+    if (!glFlush_ || ++drawsSinceFlush_ < kCpuGlBatch) return;
+    drawsSinceFlush_ = 0;
+    if (SDL_RenderFlush(renderer_) == 0) glFlush_();
 }
 
 SdlRenderer::~SdlRenderer() { Release(); }
@@ -180,6 +196,7 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
     SDL_SetTextureAlphaMod(native, color.A8());
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, native, &s, &d);
+    HandOverBatch();
     if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
 }
 
@@ -270,6 +287,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     int failed = SDL_RenderGeometry(renderer_, native, scratch_.data(), static_cast<int>(scratch_.size()),
                                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    HandOverBatch();
     if (failed != 0 && !geometryRefused_) {
         // Once: a refusal usually repeats every frame.
         geometryRefused_ = true;

@@ -24,6 +24,7 @@ class SdlTexture;
 // SoftwareRasterizer straight into the screen's pixels (offscreen: the given surface), and
 // texture copies to the screen are blitted there by a SoftwareBlitter.
 // A geometry call that SDL refuses is logged once, with SDL's error.
+// On OpenGL that rasterises on the CPU, the frame goes to the driver in batches of draws.
 // A frame's clear waits for the first drawing, and an opaque fill of the whole screen
 // (a camera's background) takes its place.
 class SdlRenderer : public Renderer {
@@ -63,6 +64,8 @@ private:
     int CopyAccess(Uint32 format) const;
     SDL_Texture* Upload(SDL_Surface* surface);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
+    void WatchCpuGl();
+    void HandOverBatch();
 
     SDL_Renderer* renderer_;
     bool pixelsPersist_;
@@ -80,6 +83,9 @@ private:
     uint64_t textureCount_ = 0;  // made so far: a texture's id
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> quadIndices_;
+    static constexpr int kCpuGlBatch = 32;
+    void (*glFlush_)() = nullptr;  // set on a CPU GL driver
+    int drawsSinceFlush_ = 0;
 };
 
 }  // namespace eng
