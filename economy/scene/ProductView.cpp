@@ -43,20 +43,20 @@ eng::GameObject* ProductView::Live() const {
     return object_;
 }
 
-void ProductView::Place(eng::Transform& transform, float progress) {
+void ProductView::Place(eng::GameObject& object, float progress) {
     glm::vec3 local;
-    if (transform.gameObject()->parent() == floorView->gameObject() && floorView->PathLocalPos(progress, local)) {
-        transform.SetLocalPosition(local);
+    if (object.parent() == floorView->gameObject() && floorView->PathLocalPos(progress, local)) {
+        object.transform().SetLocalPosition(local);
         return;
     }
-    transform.SetPosition(floorView->GetPathPos(progress));
+    object.transform().SetPosition(floorView->GetPathPos(progress));
 }
 
 void ProductView::SetProgress(int productID, float progress, bool isBigProduct) {
     eng::GameObject* object = Live();
     if (!object) object = Create(productID, isBigProduct);
     if (!object) return;
-    Place(object->transform(), progress);
+    Place(*object, progress);
     if (progress < 1) return;
     floorView->factoryView->RecycleProduct(floorView->ProductKey(productID), object->transform().position(), isBigProduct,
                                            isRandomEgg);

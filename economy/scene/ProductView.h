@@ -25,7 +25,7 @@ private:
     // The riding object while go holds it, or null.
     eng::GameObject* Live() const;
     // Puts the riding object at progress along its floor's conveyor.
-    void Place(eng::Transform& transform, float progress);
+    void Place(eng::GameObject& object, float progress);
     // The riding egg leaves the conveyor; lost when it goes without a tap or a landing.
     void ReleaseEgg(bool lost);
     eng::GameObject* Create(int productID, bool isBigProduct);

@@ -68,7 +68,7 @@ std::string Component::TypeLabel() const {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(this, scene) {}
+GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), transform_(this, scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

@@ -15,6 +15,24 @@ class Scene;
 // A scene object: name, transform, parent and ordered children, active flag, tag,
 // layer and components. Objects are owned by their parent, roots by the scene.
 class GameObject : public std::enable_shared_from_this<GameObject> {
+    // What every frame reads of an object comes first. Made by make_shared, the object sits
+    // right after its 16-byte control block, in an allocation that starts a cache line: a weak
+    // check, the flags and the parent share that line, and the transform's moving part (its
+    // matrix's translation column to its local position) fills the third and fourth.
+    GameObject* parent_ = nullptr;
+    Scene* scene_;
+    bool active_ = true;
+    bool hierarchyActive_ = true;  // active_ here and up the parent chain
+    bool destroyed_ = false;
+    bool keep_ = false;
+
+public:
+    int layer = 0;
+
+private:
+    std::vector<std::shared_ptr<GameObject>> children_;
+    Transform transform_;
+
 public:
     GameObject(Scene* scene, std::string name);
     ~GameObject();
@@ -33,7 +51,6 @@ public:
     Scene* scene() const { return scene_; }
 
     std::string tag;
-    int layer = 0;
 
     bool activeSelf() const { return active_; }
     // Active itself and every ancestor active (kept as they change), and not destroyed.
@@ -131,11 +148,7 @@ private:
     bool HoldsCanvas() const;
     void RunOnDestroy();
 
-    Scene* scene_;
     std::string name_;
-    Transform transform_;
-    GameObject* parent_ = nullptr;
-    std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
     // What GetComponent found for each type asked (nullptr for none), until the live
     // components change.
@@ -144,10 +157,6 @@ private:
         void* component;
     };
     mutable std::vector<Found> found_;
-    bool active_ = true;
-    bool hierarchyActive_ = true;  // active_ here and up the parent chain
-    bool destroyed_ = false;
-    bool keep_ = false;
 };
 
 }  // namespace eng

@@ -107,9 +107,9 @@ private:
     mutable uint64_t columnsStamp_ = 0;
     mutable const Transform* madeParent_ = nullptr;
     mutable uint64_t madeParentStamp_ = 0;
-    Vec3 localPosition_{0.0f};
     GameObject* owner_;
     Scene* scene_;  // its object's, which a remake stamps from without reading the object
+    Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     mutable Mat4 inverse_{1.0f};
