@@ -16,20 +16,29 @@ bool SamePadding(const LayoutGroup::Padding& a, const LayoutGroup::Padding& b) {
 
 }  // namespace
 
-void LayoutGroup::Arrange() {
-    Rect own = RectTransform::RectOf(gameObject());
+void LayoutGroup::Arrange(RectPass* pass) {
+    Rect own = RectTransform::RectOf(gameObject(), pass);
     own_ = own;
+    if (kinVersion_ != gameObject()->scene()->hierarchyVersion()) FindKin();
     children_.clear();
-    for (int i = 0; i < gameObject()->childCount(); ++i) {
-        GameObject* child = gameObject()->GetChild(i);
-        if (!child->activeSelf() || child->destroyed()) continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) children_.push_back(rt);
+    for (const Kin& kin : kin_) {
+        if (kin.rect && kin.object->activeSelf() && !kin.object->destroyed()) children_.push_back(kin.rect);
     }
     if (Repeats()) return;
     Rect area{own.x + padding.left, own.y + padding.bottom, own.w - padding.left - padding.right,
               own.h - padding.top - padding.bottom};
     ArrangeChildren(area, children_);
     Remember();
+    if (pass) pass->Changed();
+}
+
+void LayoutGroup::FindKin() {
+    kinVersion_ = gameObject()->scene()->hierarchyVersion();
+    kin_.clear();
+    for (int i = 0; i < gameObject()->childCount(); ++i) {
+        GameObject* child = gameObject()->GetChild(i);
+        kin_.push_back({child, child->GetComponent<RectTransform>()});
+    }
 }
 
 LayoutGroup::Placed LayoutGroup::StateOf(RectTransform& child) {

@@ -8,10 +8,9 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
-
-class RectTransform;
 
 // Base of the layout groups: places the active children that have a RectTransform inside
 // this element's rectangle less the padding. Runs in the interface's layout pass, before
@@ -30,7 +29,8 @@ public:
 
     // Places the children again, unless nothing it reads changed since it last did: its
     // rectangle, padding, alignment and settings, which children it places and their state.
-    void Arrange();
+    // Within a pass, its rectangle is read as the pass keeps it, and placing children is a change.
+    void Arrange(RectPass* pass = nullptr);
 
 protected:
     // The derived group's own settings, for telling whether an arrangement would repeat.
@@ -66,8 +66,16 @@ private:
     void Remember();
     static Placed StateOf(RectTransform& child);
 
+    // Every child with its RectTransform (or null), found again only after the hierarchy changed.
+    struct Kin {
+        GameObject* object;
+        RectTransform* rect;
+    };
+    void FindKin();
     Rect own_;
     std::vector<RectTransform*> children_;  // kept between arrangements: no allocation a frame
+    std::vector<Kin> kin_;
+    uint64_t kinVersion_ = ~uint64_t{0};
     Memo memo_;
 };
 

@@ -7,11 +7,11 @@
 
 namespace eng {
 
-Rect RectTransform::RectOf(GameObject* object) {
+Rect RectTransform::RectOf(GameObject* object, const RectPass* pass) {
     if (!object) return {};
     if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) return canvas->rect();
-    if (auto* rt = object->GetComponent<RectTransform>()) return rt->rect();
-    Rect r = RectOf(object->parent());
+    if (auto* rt = object->GetComponent<RectTransform>()) return pass ? rt->rect(*pass) : rt->rect();
+    Rect r = RectOf(object->parent(), pass);
     glm::vec3 p = object->transform().localPosition();
     return {r.x - p.x, r.y - p.y, r.w, r.h};
 }
@@ -30,12 +30,12 @@ const RectTransform::ParentLink& RectTransform::Link() {
     return link_;
 }
 
-Rect RectTransform::ParentRect() {
+Rect RectTransform::ParentRect(const RectPass* pass) {
     if (!gameObject() || !gameObject()->parent()) return {};
     const ParentLink& link = Link();
     if (link.canvas) return link.canvas->rect();
-    if (link.rect) return link.rect->rect();
-    return RectOf(gameObject()->parent());
+    if (link.rect) return pass ? link.rect->rect(*pass) : link.rect->rect();
+    return RectOf(gameObject()->parent(), pass);
 }
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
@@ -75,6 +75,14 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position, const Rect& parent) 
 }
 
 Rect RectTransform::rect() { return Place(ParentRect()); }
+
+Rect RectTransform::rect(const RectPass& pass) {
+    if (keptPass_ == &pass && keptId_ == pass.id() && placedBy_.valid) return placedBy_.rect;
+    const Rect r = Place(ParentRect(&pass));
+    keptPass_ = &pass;
+    keptId_ = pass.id();
+    return r;
+}
 
 Rect RectTransform::Place(const Rect& parent) {
     const Shape shape{anchorMin, anchorMax, pivot, sizeDelta};

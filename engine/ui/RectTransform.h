@@ -4,11 +4,27 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Rect.h"
 
 namespace eng {
 
 class Canvas;
+
+// A span of layout in which nothing changes the interface but the span's own arranging (the
+// interface's per-frame rearranging): a rectangle worked out in it holds until the span says
+// it changed something, so elements that share ancestors work those out once. Its ids are
+// the scene's stamps, which never repeat.
+class RectPass {
+public:
+    explicit RectPass(Scene& scene) : scene_(scene), id_(scene.NextTransformStamp()) {}
+    uint64_t id() const { return id_; }
+    void Changed() { id_ = scene_.NextTransformStamp(); }
+
+private:
+    Scene& scene_;
+    uint64_t id_;
+};
 
 // Places an interface element inside its parent's rectangle. The anchors are fractions of
 // the parent rectangle; the element's size is the anchors' span plus sizeDelta; the pivot
@@ -32,6 +48,8 @@ public:
     void SetAnchoredPosition(glm::vec2 position, const Rect& parent);
     // The rectangle in the element's own space (the pivot at the origin).
     Rect rect();
+    // The same, kept for the rest of the pass.
+    Rect rect(const RectPass& pass);
     // Its size; the parent's rectangle is read only when the anchors stretch. Inline: captions
     // read their width every frame.
     glm::vec2 size() { return anchorMin == anchorMax ? sizeDelta : rect().size(); }
@@ -40,7 +58,7 @@ public:
     void SetSizeWithCurrentAnchors(int axis, float size);
 
     // The rectangle of an object's parent space as its children see it.
-    static Rect RectOf(GameObject* object);
+    static Rect RectOf(GameObject* object, const RectPass* pass = nullptr);
     // Places the element in the given parent rectangle (writing the local position) and
     // returns its own rectangle.
     Rect Place(const Rect& parent);
@@ -49,7 +67,7 @@ private:
     void ApplyParentRect(const Rect& parent);
     glm::vec2 AnchorReference(const Rect& parent) const;
     void SyncFromTransform();
-    Rect ParentRect();
+    Rect ParentRect(const RectPass* pass = nullptr);
     // What gives the parent rectangle: found again only after the hierarchy changed.
     struct ParentLink {
         uint64_t version = ~uint64_t{0};
@@ -75,6 +93,9 @@ private:
         bool valid = false;
     };
     PlacedBy placedBy_;
+    // The pass, and its id then, for which placedBy_.rect was last worked out.
+    const RectPass* keptPass_ = nullptr;
+    uint64_t keptId_ = 0;
 };
 
 }  // namespace eng

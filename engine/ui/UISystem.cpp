@@ -123,9 +123,11 @@ void UISystem::Rearrange() {
 }
 
 void UISystem::Rearrange(const Layer& layer) {
+    // Nothing but the groups' own arranging runs between them.
+    RectPass pass(Runtime::Current().scene());
     for (const Arranged& a : layer.groups) {
         if (a.alive.expired() || a.group->destroyed() || !a.group->isActiveAndEnabled()) continue;
-        a.group->Arrange();
+        a.group->Arrange(&pass);
     }
 }
 

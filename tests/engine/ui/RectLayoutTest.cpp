@@ -260,6 +260,13 @@ TEST_F(LayoutGroupTest, RearrangeFollowsEveryInputItReads) {
         {"alignment", [](auto&, auto&, auto& g) { g.childAlignment = eng::Anchor::UpperRight; }, {50, 155}},
         {"first child hidden", [](auto& kids, auto&, auto&) { kids[0]->gameObject()->SetActive(false); }, {-100, 200}},
         {"first child last", [](auto& kids, auto&, auto&) { kids[0]->gameObject()->SetAsLastSibling(); }, {-100, 200}},
+        {"a child added first",
+         [](auto&, auto& panel, auto&) {
+             auto* added = eng::GameObject::Create("added", &panel);
+             added->template AddComponent<eng::RectTransform>()->sizeDelta = {50, 40};
+             added->SetAsFirstSibling();
+         },
+         {-100, 110}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -273,6 +280,28 @@ TEST_F(LayoutGroupTest, RearrangeFollowsEveryInputItReads) {
         ui->Rearrange();
         EXPECT_EQ(TopLeft(1), c.second);
     }
+}
+
+// Within a pass a rectangle is worked out once, until a group of the pass places children:
+// then what it kept is worked out again.
+TEST_F(LayoutGroupTest, APassKeepsRectanglesUntilItsGroupPlacesChildren) {
+    MakePanel({310, 100}, 3, {50, 40});
+    auto* group = panel->AddComponent<eng::HorizontalLayoutGroup>();
+    group->spacing = 5;
+    group->childControlWidth = group->childForceExpandWidth = true;
+    // Stretched over the first child, so it is as wide as that child.
+    auto* fill = MakeNode("fill", kids[0]->gameObject(), {0, 0})->GetComponent<eng::RectTransform>();
+    fill->anchorMin = vec2(0.0f);
+    fill->anchorMax = vec2(1.0f);
+    ui->Layout();
+    ASSERT_EQ(fill->rect().size().x, 100);
+
+    panel->GetComponent<eng::RectTransform>()->sizeDelta.x = 415;
+    eng::RectPass pass(runtime->scene());
+    EXPECT_EQ(fill->rect(pass).size().x, 100);  // as it stands before the group places the child
+    group->Arrange(&pass);
+    EXPECT_EQ(fill->rect(pass).size().x, 135);
+    EXPECT_EQ(fill->rect(pass), fill->rect());
 }
 
 }  // namespace
