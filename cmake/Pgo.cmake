@@ -55,19 +55,21 @@ set(PGO_COMMANDS
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${PGO_DIR}/raw
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PGO_DIR}/raw
     COMMAND ${PGO_RUN} --benchmark_filter=BM_GameLoopAtFullBuild/300/
-    COMMAND ${PGO_RUN} --benchmark_filter=-BM_GameLoopAtFullBuild --benchmark_min_time=0.01
+    COMMAND ${PGO_RUN} --benchmark_filter=-BM_GameLoopAtFullBuild|BM_GameBinaryHeadless --benchmark_min_time=0.01
     COMMAND ${LLVM_PROFDATA} merge -o ${PGO_PROFILE} ${PGO_DIR}/raw)
 # Made once, when missing; every target waits for it.
 add_custom_command(OUTPUT ${PGO_PROFILE} ${PGO_COMMANDS}
                    DEPENDS pgo-train-build
-                   COMMENT "Playing the benchmarks with the instrumented build for a profile")
+                   COMMENT "Playing the benchmarks with the instrumented build for a profile"
+                   VERBATIM)
 add_custom_target(pgo-ready DEPENDS ${PGO_PROFILE})
 # Made again on demand, from the code as it stands.
 add_custom_target(pgo-profile
                   COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR}/pgo-train --target benchmarks
                   ${PGO_COMMANDS}
                   DEPENDS pgo-train-build
-                  COMMENT "Playing the benchmarks with the instrumented build for a new profile")
+                  COMMENT "Playing the benchmarks with the instrumented build for a new profile"
+                  VERBATIM)
 
 add_compile_options(-fprofile-instr-use=${PGO_PROFILE} -Wno-profile-instr-unprofiled
                     -Wno-profile-instr-out-of-date)
