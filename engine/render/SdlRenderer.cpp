@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlDriver.h"
@@ -132,11 +133,32 @@ void SdlRenderer::BeginFrame(Color clear) {
     pendingClear_ = SDL_Color{clear.R8(), clear.G8(), clear.B8(), clear.A8()};
 }
 
+// Before the frame's first drawing. SDL fills the software screen with stores that pass the
+// cache by, so the drawing that follows reads every line of the frame back from memory; filled
+// here, the frame stays in the cache for it.
 void SdlRenderer::ApplyClear() {
     if (!pendingClear_) return;
-    SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
-    SDL_RenderClear(renderer_);
+    const SDL_Color c = *pendingClear_;
     pendingClear_.reset();
+    if (!ClearScreen(c)) SdlClear(c);
+}
+
+void SdlRenderer::SdlClear(const SDL_Color& c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+// Every pixel of the software screen, as SDL's clear sets it (clip and viewport aside).
+bool SdlRenderer::ClearScreen(const SDL_Color& c) {
+    SDL_Surface* screen = SoftwareScreen();
+    if (!screen || screen->format->BytesPerPixel != 4 || screen->pitch % 4 != 0 || SDL_GetRenderTarget(renderer_)) return false;
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    const uint32_t value = SDL_MapRGBA(screen->format, c.r, c.g, c.b, c.a);
+    auto* row = static_cast<uint32_t*>(screen->pixels);
+    for (int y = 0; y < screen->h; ++y, row += screen->pitch / 4) std::fill_n(row, screen->w, value);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
 }
 
 bool SdlRenderer::CoversScreen(const SDL_FRect& rect) const {
@@ -145,9 +167,11 @@ bool SdlRenderer::CoversScreen(const SDL_FRect& rect) const {
            rect.y + rect.h >= static_cast<float>(size.y);
 }
 
+// A frame with nothing drawn (the bare clear and present that frames are measured against)
+// keeps SDL's own clear.
 void SdlRenderer::Present() {
     if (!renderer_) return;
-    ApplyClear();
+    if (pendingClear_) SdlClear(*std::exchange(pendingClear_, std::nullopt));
     if (!pendingShot_.empty()) {
         SavePixels(pendingShot_);
         pendingShot_.clear();

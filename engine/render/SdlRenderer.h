@@ -26,7 +26,7 @@ class SdlTexture;
 // A geometry call that SDL refuses is logged once, with SDL's error.
 // On OpenGL that rasterises on the CPU, the frame goes to the driver in batches of draws.
 // A frame's clear waits for the first drawing, and an opaque fill of the whole screen
-// (a camera's background) takes its place.
+// (a camera's background) takes its place; on the software screen it is filled here.
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist, SDL_Surface* offscreen = nullptr);
@@ -54,6 +54,8 @@ private:
     bool SavePixels(const std::string& file);
     void Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void ApplyClear();
+    void SdlClear(const SDL_Color& c);
+    bool ClearScreen(const SDL_Color& c);
     bool CoversScreen(const SDL_FRect& rect) const;
     SDL_Surface* SoftwareScreen() const;
     // The clip of drawing straight into the screen's pixels (empty: nothing shows), or nullopt
