@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include "engine/core/SameBits.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -24,11 +26,42 @@ constexpr size_t kStraightTriggers = 4;
 // sweep is built for more. Building one costs about as much as this many straight passes.
 constexpr int kStraightReaches = 24;
 
+// A box to test stored boxes against, four lanes at a time: a stored box is read as two
+// overlapping quads, (min.x, min.y, min.z, max.x) and (min.z, max.x, max.y, max.z), the first
+// held under the box's max and the second over its min. The lanes a quad carries beyond its
+// three pass against an infinity, unless they are not numbers, when Overlaps fails as well.
+class Probe {
+public:
+    explicit Probe(const Bounds& box)
+        : max_{box.max.x, box.max.y, box.max.z, kInfinity}, min_{-kInfinity, box.min.x, box.min.y, box.min.z} {}
+
+    // The same answer as Bounds::Overlaps.
+    bool Overlaps(const Bounds& stored) const {
+        static_assert(sizeof(Bounds) == 6 * sizeof(float));
+        Quad low, high;
+        const char* at = reinterpret_cast<const char*>(&stored);
+        std::memcpy(&low, at, sizeof low);
+        std::memcpy(&high, at + 2 * sizeof(float), sizeof high);
+        const Lanes in = (low <= max_) & (high >= min_);
+        return (in[0] & in[1] & in[2] & in[3]) != 0;
+    }
+
+private:
+    using Quad = float __attribute__((vector_size(16)));
+    using Lanes = int __attribute__((vector_size(16)));
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    Quad max_, min_;
+};
+
 // Indices of the boxes that overlap box, ascending, into out (cleared first).
 void Overlapping(const std::vector<Bounds>& boxes, const Bounds& box, std::vector<int>& out) {
     out.clear();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        if (boxes[i].Overlaps(box)) out.push_back(static_cast<int>(i));
+    const Probe probe(box);
+    // Held apart from the vectors, so that a push does not make the loop read them again.
+    const Bounds* const stored = boxes.data();
+    const size_t count = boxes.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (probe.Overlaps(stored[i])) out.push_back(static_cast<int>(i));
     }
 }
 
@@ -199,11 +232,12 @@ void Fetch(const T& object, size_t from = 0, size_t to = sizeof(T)) {
 void Fetch(const Transform& transform) { Fetch(transform, 0, 128); }
 void Fetch(const Rigidbody& body) { Fetch(body, 64); }
 
-// For the item at i: the component two strides ahead, and the transform of the one a stride ahead.
+// For the item at i of count: the component two strides ahead, and the transform of the one a
+// stride ahead.
 template <typename T>
-void FetchAhead(const std::vector<T*>& items, size_t i) {
-    if (i + 2 * kAhead < items.size()) Fetch(*items[i + 2 * kAhead]);
-    if (i + kAhead < items.size()) Fetch(items[i + kAhead]->transform());
+void FetchAhead(T* const* items, size_t count, size_t i) {
+    if (i + 2 * kAhead < count) Fetch(*items[i + 2 * kAhead]);
+    if (i + kAhead < count) Fetch(items[i + kAhead]->transform());
 }
 
 }  // namespace
@@ -219,9 +253,11 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
     owned_.clear();
     if (stepping) {
         ++step_;
-        const std::vector<Rigidbody*>& bodies = registry.bodies();
-        for (size_t k = 0; k < bodies.size(); ++k) {
-            FetchAhead(bodies, k);
+        const std::vector<Rigidbody*>& list = registry.bodies();
+        Rigidbody* const* bodies = list.data();
+        const size_t count = list.size();
+        for (size_t k = 0; k < count; ++k) {
+            FetchAhead(bodies, count, k);
             Rigidbody* body = bodies[k];
             if (body->isKinematic) continue;
             body->mover_ = static_cast<int>(movers_.size());
@@ -231,7 +267,7 @@ void Physics::SortColliders(PhysicsRegistry& registry, bool stepping) {
         }
     }
     for (size_t i = 0; i < n; ++i) {
-        FetchAhead(colliders_, i);
+        FetchAhead(colliders_.data(), n, i);
         Collider* c = colliders_[i];
         Rigidbody* body = BodyOf(i);
         bounds_[i] = c->WorldBounds();
@@ -425,8 +461,9 @@ void Physics::Resolve(Mover& m) {
 }
 
 void Physics::WriteBack() {
-    for (size_t k = 0; k < movers_.size(); ++k) {
-        if (k + kAhead < movers_.size()) Fetch(movers_[k + kAhead].body->transform());
+    const size_t count = movers_.size();
+    for (size_t k = 0; k < count; ++k) {
+        if (k + kAhead < count) Fetch(movers_[k + kAhead].body->transform());
         Mover& m = movers_[k];
         m.body->mover_ = -1;
         if (m.position == m.start) continue;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -241,6 +243,41 @@ TEST_F(PhysicsTest, TriggerEnterFiresOncePerEntry) {
     egg->SetEnabled(true);
     Frames(2);
     EXPECT_EQ(entered.size(), 4u);
+}
+
+TEST_F(PhysicsTest, TriggerEntryNeedsTheBoxesToTouchOnEveryAxis) {
+    auto* trigger = Shape("gate", {0, 0, 0});  // -0.5 to 0.5 on each axis
+    trigger->isTrigger = true;
+    int entries = 0;
+    trigger->onTriggerEnter = [&](eng::Collider&) { ++entries; };
+    const float apart = std::nextafter(1.0f, 2.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        glm::vec3 at;
+        bool enters;
+    };
+    std::vector<Case> cases = {{{0.5f, 0.5f, 0.5f}, true}};
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {1.0f, -1.0f}) {
+            glm::vec3 touching(0.0f), off(0.0f), odd(0.0f);
+            touching[axis] = side;
+            off[axis] = side * apart;
+            odd[axis] = nan;
+            cases.push_back({touching, true});
+            cases.push_back({off, false});
+            if (side > 0) cases.push_back({odd, false});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << " " << c.at.y << " " << c.at.z);
+        auto* box = Shape("box", c.at);
+        box->gameObject()->AddComponent<eng::Rigidbody>()->isKinematic = true;
+        entries = 0;
+        Frames(1);
+        EXPECT_EQ(entries, c.enters ? 1 : 0);
+        eng::GameObject::Destroy(box->gameObject());
+        Frames(1);
+    }
 }
 
 struct Hears : eng::Component, eng::TriggerListener {
