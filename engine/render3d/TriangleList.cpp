@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -18,6 +19,13 @@ namespace {
 
 Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// A depth's bits as an unsigned key that orders farther depths first (-0 as +0).
+uint32_t FarFirstKey(float depth) {
+    uint32_t bits = std::bit_cast<uint32_t>(depth + 0.0f);
+    uint32_t ascending = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    return ~ascending;
 }
 
 }  // namespace
@@ -89,7 +97,7 @@ void TriangleList::AddMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Colo
         return;
     }
     const size_t first = tris_.size();
-    MakeMesh(mesh, modelToWorld, tint, mesh.boundsMin(), mesh.boundsMax());
+    MakeMesh(mesh, modelToWorld, tint, mesh.boundsMin(), mesh.boundsMax(), shades_, false);
     AddOwnSince(first);
 }
 
@@ -101,10 +109,14 @@ void TriangleList::AddCached(MeshCache& cache, const Mesh& mesh, const glm::mat4
             cache.lo_ = mesh.boundsMin();
             cache.hi_ = mesh.boundsMax();
         }
+        // A mesh that only moved keeps its lit vertices.
+        const bool shaded = cache.shaded_ && cache.mesh_ == &mesh && SameBits(cache.tint_, tint) &&
+                            SameBits(cache.view_, view_) && SameBits(glm::mat3(cache.modelToWorld_), glm::mat3(modelToWorld));
         cache.tris_.clear();
         into_ = &cache.tris_;
-        MakeMesh(mesh, modelToWorld, tint, cache.lo_, cache.hi_);
+        const bool made = MakeMesh(mesh, modelToWorld, tint, cache.lo_, cache.hi_, cache.shades_, shaded);
         into_ = &tris_;
+        cache.shaded_ = shaded || made;
         cache.mesh_ = &mesh;
         cache.modelToWorld_ = modelToWorld;
         cache.tint_ = tint;
@@ -125,36 +137,61 @@ void TriangleList::AddOwnSince(size_t first) {
     }
 }
 
-void TriangleList::MakeMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, glm::vec3 lo, glm::vec3 hi) {
-    if (mesh.vertices.empty()) return;
+void TriangleList::Shade(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, VertexShades& out) const {
+    glm::mat3 normalToCamera = glm::mat3(view_.worldToCamera) * glm::inverseTranspose(glm::mat3(modelToWorld));
+    const size_t n = mesh.vertices.size();
+    out.normals.resize(n);
+    out.colors.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        out.normals[i] = glm::normalize(normalToCamera * v.normal);
+        Color base = v.color * tint;
+        // Flat shading lights each face by its own normal, below.
+        out.colors[i] = view_.flat ? base : Lit(out.normals[i], base);
+    }
+}
+
+void TriangleList::Place(const Mesh& mesh, const glm::mat4& toCamera, const VertexShades& shades) {
+    const size_t n = mesh.vertices.size();
+    positions_.resize(n);
+    corners_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        glm::vec3 p(toCamera * glm::vec4(mesh.vertices[i].position, 1.0f));
+        positions_[i] = p;
+        if (p.z >= view_.near) corners_[i] = {Project(p), shades.colors[i], p.z};
+    }
+}
+
+bool TriangleList::MakeMesh(const Mesh& mesh, const glm::mat4& modelToWorld, Color tint, glm::vec3 lo, glm::vec3 hi,
+                            VertexShades& shades, bool shaded) {
+    if (mesh.vertices.empty()) return false;
     glm::mat4 toCamera = view_.worldToCamera * modelToWorld;
     // A mesh wholly outside the view leaves no triangle: each would be dropped below.
-    if (OutOfView(lo, hi, toCamera)) return;
-    glm::mat3 normalToCamera = glm::mat3(view_.worldToCamera) * glm::inverseTranspose(glm::mat3(modelToWorld));
-    bool flat = light_ && light_->shading == DirectionalLight::Shading::Flat;
-    scratch_.resize(mesh.vertices.size());
-    normals_.resize(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const MeshVertex& v = mesh.vertices[i];
-        normals_[i] = glm::normalize(normalToCamera * v.normal);
-        Color base = v.color * tint;
-        scratch_[i] = {glm::vec3(toCamera * glm::vec4(v.position, 1.0f)), flat ? base : Lit(normals_[i], base)};
-    }
+    if (OutOfView(lo, hi, toCamera)) return false;
+    if (!shaded) Shade(mesh, modelToWorld, tint, shades);
+    Place(mesh, toCamera, shades);
+    const float near = view_.near, far = view_.far;
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        int i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
-        CamVertex a = scratch_[i0], b = scratch_[i1], c = scratch_[i2];
-        if (a.p.z < view_.near && b.p.z < view_.near && c.p.z < view_.near) continue;
-        if (a.p.z > view_.far && b.p.z > view_.far && c.p.z > view_.far) continue;
-        glm::vec3 face = normals_[i0] + normals_[i1] + normals_[i2];
-        if (glm::dot(face, a.p + b.p + c.p) >= 0) continue;
-        if (flat) {
-            glm::vec3 n = glm::normalize(face);
-            a.color = Lit(n, a.color);
-            b.color = Lit(n, b.color);
-            c.color = Lit(n, c.color);
+        const int i[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+        const glm::vec3 &a = positions_[i[0]], &b = positions_[i[1]], &c = positions_[i[2]];
+        if (a.z < near && b.z < near && c.z < near) continue;
+        if (a.z > far && b.z > far && c.z > far) continue;
+        glm::vec3 face = shades.normals[i[0]] + shades.normals[i[1]] + shades.normals[i[2]];
+        if (glm::dot(face, a + b + c) >= 0) continue;
+        const glm::vec3 n = view_.flat ? glm::normalize(face) : glm::vec3(0.0f);
+        if (a.z >= near && b.z >= near && c.z >= near) {
+            Corner k[8] = {corners_[i[0]], corners_[i[1]], corners_[i[2]]};
+            if (view_.flat) {
+                for (int j = 0; j < 3; ++j) k[j].color = Lit(n, k[j].color);
+            }
+            AddCorners(k, 3);
+            continue;
         }
-        AddCameraTriangle(a, b, c);
+        CamVertex v[3];
+        for (int j = 0; j < 3; ++j) v[j] = {positions_[i[j]], view_.flat ? Lit(n, shades.colors[i[j]]) : shades.colors[i[j]]};
+        AddCameraTriangle(v[0], v[1], v[2]);
     }
+    return true;
 }
 
 void TriangleList::AddBillboard(const glm::vec3& world, float size, Color color) {
@@ -192,46 +229,39 @@ void TriangleList::AddCameraTriangle(const CamVertex& a, const CamVertex& b, con
     if (n >= 3) AddProjected(out, n);
 }
 
-namespace {
-
-// A corner in output pixels, with the camera depth it carries for the painter's order.
-struct ScreenCorner {
-    glm::vec2 p;
-    Color color;
-    float z;
-};
-
-ScreenCorner Between(const ScreenCorner& a, const ScreenCorner& b, float t) {
-    return {a.p + (b.p - a.p) * t, Lerp(a.color, b.color, t), a.z + (b.z - a.z) * t};
-}
-
 // Keeps the part of a polygon on the inner side of one edge of the band: axis 0 is x, 1 is y;
 // keepBelow keeps coordinates up to the limit, else from it.
-int ClipToLine(const ScreenCorner* in, int count, ScreenCorner* out, int axis, float limit, bool keepBelow) {
+int TriangleList::ClipToLine(const Corner* in, int count, Corner* out, int axis, float limit, bool keepBelow) {
     int n = 0;
     for (int i = 0; i < count; ++i) {
-        const ScreenCorner& a = in[i];
-        const ScreenCorner& b = in[(i + 1) % count];
+        const Corner& a = in[i];
+        const Corner& b = in[(i + 1) % count];
         bool aIn = keepBelow ? a.p[axis] <= limit : a.p[axis] >= limit;
         bool bIn = keepBelow ? b.p[axis] <= limit : b.p[axis] >= limit;
         if (aIn) out[n++] = a;
-        if (aIn != bIn) out[n++] = Between(a, b, (limit - a.p[axis]) / (b.p[axis] - a.p[axis]));
+        if (aIn != bIn) {
+            float t = (limit - a.p[axis]) / (b.p[axis] - a.p[axis]);
+            out[n++] = {a.p + (b.p - a.p) * t, Lerp(a.color, b.color, t), a.z + (b.z - a.z) * t};
+        }
     }
     return n;
 }
 
-}  // namespace
+glm::vec2 TriangleList::Project(const glm::vec3& p) const {
+    return {(p.x / p.z * view_.focalX * 0.5f + 0.5f) * view_.size.x, (0.5f - p.y / p.z * view_.focalY * 0.5f) * view_.size.y};
+}
 
 void TriangleList::AddProjected(const CamVertex* poly, int count) {
-    // A polygon of up to four corners gains at most one corner at each of the band's four edges.
-    ScreenCorner corners[8], spare[8];
+    Corner corners[8];
+    for (int i = 0; i < count; ++i) corners[i] = {Project(poly[i].p), poly[i].color, poly[i].p.z};
+    AddCorners(corners, count);
+}
+
+void TriangleList::AddCorners(Corner* corners, int count) {
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < count; ++i) {
-        const glm::vec3& p = poly[i].p;
-        glm::vec2 px{(p.x / p.z * view_.focalX * 0.5f + 0.5f) * view_.size.x, (0.5f - p.y / p.z * view_.focalY * 0.5f) * view_.size.y};
-        corners[i] = {px, poly[i].color, p.z};
-        lo = glm::min(lo, px);
-        hi = glm::max(hi, px);
+        lo = glm::min(lo, corners[i].p);
+        hi = glm::max(hi, corners[i].p);
     }
     if (hi.x < 0 || hi.y < 0 || lo.x > view_.size.x || lo.y > view_.size.y) return;
     // Cut the polygon to a band one screen wide around the output: a face just past the near
@@ -239,6 +269,7 @@ void TriangleList::AddProjected(const CamVertex* poly, int count) {
     const float band = std::max(view_.size.x, view_.size.y);
     const glm::vec2 bandLo(-band), bandHi = view_.size + band;
     if (lo.x < bandLo.x || lo.y < bandLo.y || hi.x > bandHi.x || hi.y > bandHi.y) {
+        Corner spare[8];
         count = ClipToLine(corners, count, spare, 0, bandLo.x, false);
         count = ClipToLine(spare, count, corners, 0, bandHi.x, true);
         count = ClipToLine(corners, count, spare, 1, bandLo.y, false);
@@ -246,57 +277,66 @@ void TriangleList::AddProjected(const CamVertex* poly, int count) {
     }
     for (int i = 1; i + 1 < count; ++i) {
         Tri tri;
-        // The farthest corner orders the triangle: wide ground faces go before what stands on them.
-        tri.depth = std::max({corners[0].z, corners[i].z, corners[i + 1].z});
         int k[3] = {0, i, i + 1};
         for (int j = 0; j < 3; ++j) tri.v[j] = {corners[k[j]].p, corners[k[j]].color, {0, 0}};
-        into_->push_back(tri);
+        into_->tris.push_back(tri);
+        // The farthest corner orders the triangle: wide ground faces go before what stands on them.
+        into_->keys.push_back(FarFirstKey(std::max({corners[0].z, corners[i].z, corners[i + 1].z})));
     }
 }
 
 namespace {
 
-// A depth's bits as an unsigned key that orders farther depths first (-0 as +0).
-uint32_t FarFirstKey(float depth) {
-    uint32_t bits = std::bit_cast<uint32_t>(depth + 0.0f);
-    uint32_t ascending = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
-    return ~ascending;
-}
-
-// Indices of the depths, farthest first, equal depths in their given order: a stable radix
-// sort, a byte a pass, skipping the bytes every key shares.
-void SortFarFirst(const std::vector<uint32_t>& keys, std::vector<int>& order, std::vector<int>& spare) {
-    const size_t n = keys.size();
-    order.resize(n);
+// By key, equal keys in their given order: a stable radix sort of three passes, 11 bits
+// each, skipping the digits every key shares.
+template <class Keyed>
+void SortByKey(std::vector<Keyed>& items, std::vector<Keyed>& spare) {
+    constexpr int kBits = 11, kPasses = 3;
+    constexpr uint32_t kMask = (1u << kBits) - 1;
+    const size_t n = items.size();
+    if (n == 0) return;
     spare.resize(n);
-    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
-    for (int shift = 0; shift < 32; shift += 8) {
-        size_t counts[257] = {};
-        for (uint32_t key : keys) ++counts[(key >> shift & 0xFF) + 1];
-        if (n == 0 || counts[(keys[0] >> shift & 0xFF) + 1] == n) continue;
-        for (int b = 0; b < 256; ++b) counts[b + 1] += counts[b];
-        for (int index : order) spare[counts[keys[static_cast<size_t>(index)] >> shift & 0xFF]++] = index;
-        order.swap(spare);
+    uint32_t counts[kPasses][kMask + 1] = {};
+    for (const Keyed& item : items) {
+        for (int p = 0; p < kPasses; ++p) ++counts[p][item.key >> (kBits * p) & kMask];
+    }
+    for (int p = 0; p < kPasses; ++p) {
+        const int shift = kBits * p;
+        uint32_t* at = counts[p];
+        if (at[items[0].key >> shift & kMask] == n) continue;
+        uint32_t sum = 0;
+        for (uint32_t d = 0; d <= kMask; ++d) sum += std::exchange(at[d], sum);
+        Keyed* out = spare.data();
+        for (const Keyed& item : items) out[at[item.key >> shift & kMask]++] = item;
+        items.swap(spare);
     }
 }
 
 }  // namespace
 
 void TriangleList::Build(std::vector<Vertex>& vertices) {
-    sorted_.clear();
-    keys_.clear();
+    added_.resize(count_);
+    order_.resize(count_);
+    uint32_t index = 0;
     for (const Run& run : runs_) {
-        const Tri* first = (run.cache ? run.cache->tris_.data() : tris_.data()) + run.first;
-        for (const Tri* t = first; t != first + run.count; ++t) {
-            sorted_.push_back(t);
-            keys_.push_back(FarFirstKey(t->depth));
+        const Tris& from = run.cache ? run.cache->tris_ : tris_;
+        for (size_t i = run.first; i != run.first + run.count; ++i, ++index) {
+            added_[index] = &from.tris[i];
+            order_[index] = {from.keys[i], index};
         }
     }
-    SortFarFirst(keys_, order_, spareOrder_);
-    vertices.resize(sorted_.size() * 3);
+    SortByKey(order_, spareOrder_);
+    vertices.resize(count_ * 3);
     Vertex* out = vertices.data();
-    for (int index : order_) {
-        const Tri& t = *sorted_[static_cast<size_t>(index)];
+    // The triangles are read in no order the memory sees coming: ask for them a few ahead.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < count_; ++i) {
+        if (i + kAhead < count_) {
+            const Tri* next = added_[order_[i + kAhead].index];
+            __builtin_prefetch(next);
+            __builtin_prefetch(reinterpret_cast<const char*>(next + 1) - 1);
+        }
+        const Tri& t = *added_[order_[i].index];
         out = std::copy(t.v, t.v + 3, out);
     }
 }

@@ -40,11 +40,11 @@ protected:
         object->transform().SetLocalScale(scale);
         return object->AddComponent<eng::MeshRenderer>("Box", color);
     }
+    // Through one list, as the pass draws frame after frame: what meshes keep is used again.
     std::vector<eng::Vertex> Frame() {
-        eng::TriangleList list;
-        pass->BuildFrame(*camera, list);
+        pass->BuildFrame(*camera, kept);
         std::vector<eng::Vertex> v;
-        list.Build(v);
+        kept.Build(v);
         return v;
     }
 
@@ -52,6 +52,7 @@ protected:
     std::shared_ptr<eng::Renderer> screen;
     eng::Render3D* pass = nullptr;
     eng::Camera* camera = nullptr;
+    eng::TriangleList kept;
 };
 
 TEST_F(TrianglePassTest, NearerTrianglesComeLastWhateverTheOrderAdded) {
@@ -335,6 +336,9 @@ TEST_F(TrianglePassTest, AnyChangeIsDrawnTheNextFrame) {
     const Case cases[] = {
         {"object moved", [&] { a->transform().SetPosition({0.2f, -0.3f, 6}); }},
         {"object turned", [&] { a->transform().SetLocalEulerAngles({0, 35, 0}); }},
+        {"object scaled", [&] { a->transform().SetLocalScale({1.2f, 0.8f, 1}); }},
+        {"object moved out of view", [&] { a->transform().SetPosition({40, 0, 6}); }},
+        {"object moved back", [&] { a->transform().SetPosition({0.4f, 0.2f, 6}); }},
         {"parent moved", [&] { parent->transform().SetPosition({0.5f, 0, 1}); }},
         {"tint", [&] { b->color = kRed; }},
         {"model", [&] { a->SetModel("Sphere"); }},
@@ -362,6 +366,22 @@ TEST_F(TrianglePassTest, AnyChangeIsDrawnTheNextFrame) {
         EXPECT_TRUE(SameVertices(Frame(), now)) << c.what << ", held still";
         before = now;
     }
+}
+
+// A mesh first met out of view has lit none of its vertices: moved into view, it is lit then.
+TEST_F(TrianglePassTest, AMeshFirstMetOutOfViewIsLitWhenItMovesIn) {
+    auto* light = eng::GameObject::Create("Directional Light")->AddComponent<eng::DirectionalLight>();
+    light->transform().SetEulerAngles({30, 20, 0});
+    auto* box = Box("box", {30, 0, 6}, glm::vec3(1), kRed);
+    EXPECT_TRUE(Frame().empty());
+    box->transform().SetPosition({0.5f, 0, 6});
+    eng::TriangleList list;
+    list.Begin(*camera, light);
+    list.AddMesh(*box->mesh(), box->transform().LocalToWorld(), box->color);
+    std::vector<eng::Vertex> fresh;
+    list.Build(fresh);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_TRUE(SameVertices(Frame(), fresh));
 }
 
 // Cameras and drawables found before are looked up again as the scene changes.
