@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace eng {
@@ -40,13 +41,15 @@ int64_t FloorDiv(int64_t n, int64_t d) {
 
 // A step of n split by a divisor d > 0 into whole and remainder parts.
 struct Step {
+    Step() = default;
     Step(int64_t step, int64_t d) : d(d), whole(FloorDiv(step, d)), part(step - whole * d) {}
-    int64_t d, whole, part;
+    int64_t d = 1, whole = 0, part = 0;
 };
 
 // floor(n / d) as n moves by a step at each Next, with no division on the way.
 class Ramp {
 public:
+    Ramp() = default;
     Ramp(int64_t n, const Step& step) : step_(step), q_(FloorDiv(n, step.d)), r_(n - q_ * step.d) {}
     int64_t value() const { return q_; }
     void Next() {
@@ -59,7 +62,7 @@ public:
 
 private:
     Step step_;
-    int64_t q_, r_;
+    int64_t q_ = 0, r_ = 0;
 };
 
 // The edge function of the edge facing one corner, which is at least `least` inside, and the
@@ -89,6 +92,44 @@ struct Channel {
     Step acrossStep;
 };
 
+// Four pixels stored at once; memcpy lets it go to any address.
+struct Quad {
+    explicit Quad(uint32_t c) : v{c, c, c, c} {}
+    void StoreAt(uint32_t* p) const { std::memcpy(p, v, sizeof v); }
+    uint32_t v[4];
+};
+
+// n > 0 pixels of one colour. Short spans are the common case: under four, three stores that
+// overlap as needed; else stores of four, the last one ending at the span's end.
+void FillRun(uint32_t* p, int n, uint32_t c) {
+    if (n < 4) {
+        p[0] = c;
+        p[n / 2] = c;
+        p[n - 1] = c;
+        return;
+    }
+    const Quad q(c);
+    uint32_t* last = p + n - 4;
+    for (; p < last; p += 4) q.StoreAt(p);
+    q.StoreAt(last);
+}
+
+// The rows of a triangle's box and each row's span, from the column bounds of its edges: first
+// the Starts edges that bound where a span may start, then the Ends edges that bound where it
+// ends. Row gets the row and the span's columns from the box's first, the last included.
+template <int Starts, int Ends, class Row>
+void WalkRows(const Ramp* edges, int y0, int y1, int64_t last, Row&& row) {
+    Ramp bounds[Starts + Ends];
+    std::copy(edges, edges + Starts + Ends, bounds);
+    for (int y = y0; y < y1; ++y) {
+        int64_t lo = 0, hi = last;
+        for (int i = 0; i < Starts; ++i) lo = std::max(lo, -bounds[i].value());
+        for (int i = Starts; i < Starts + Ends; ++i) hi = std::min(hi, bounds[i].value());
+        if (lo <= hi) row(y, lo, hi);
+        for (Ramp& b : bounds) b.Next();
+    }
+}
+
 bool ByteChannel(uint32_t mask, uint8_t shift) { return shift % 8 == 0 && mask == 0xFFu << shift; }
 
 }  // namespace
@@ -110,7 +151,7 @@ struct SoftwareRasterizer::Triangle {
     bool uniform, blend;
 };
 
-// A triangle's colours row by row, from its first row down.
+// The colours of a smooth or translucent triangle row by row, from its first row down.
 class SoftwareRasterizer::Painter {
 public:
     Painter(const SoftwareRasterizer& raster, const Triangle& t)
@@ -214,41 +255,41 @@ std::optional<SoftwareRasterizer::Triangle> SoftwareRasterizer::Setup(const Vert
     return t;
 }
 
+// The edges' dx sum to zero, so one side has one edge and the other one or two; a
+// horizontal edge (dx == 0) lies on the box's first or last row line, which holds no pixel
+// centre, so it leaves every row of the box whole.
 template <class Row>
 void SoftwareRasterizer::ForEachRow(const Triangle& t, Row&& row) {
-    Edge edges[3] = {*t.edges[0], *t.edges[1], *t.edges[2]};
-    const int64_t last = t.x1 - t.x0 - 1;
-    for (int y = t.y0; y < t.y1; ++y) {
-        // The columns where every edge function reaches its least.
-        int64_t lo = 0, hi = last;
-        for (const Edge& e : edges) {
-            const int64_t bound = e.bound.value();
-            if (e.dx > 0) {
-                lo = std::max(lo, -bound);
-            } else if (e.dx < 0) {
-                hi = std::min(hi, bound);
-            } else if (bound < 0) {
-                hi = -1;
-            }
-        }
-        if (lo <= hi) row(y, t.x0 + static_cast<int>(lo), t.x0 + static_cast<int>(hi) + 1);
-        for (Edge& e : edges) e.bound.Next();
+    Ramp bounds[3];
+    int count = 0;
+    for (const std::optional<Edge>& e : t.edges) {
+        if (e->dx > 0) bounds[count++] = e->bound;
     }
+    const int starts = count;
+    for (const std::optional<Edge>& e : t.edges) {
+        if (e->dx < 0) bounds[count++] = e->bound;
+    }
+    auto span = [&](int y, int64_t lo, int64_t hi) { row(y, t.x0 + static_cast<int>(lo), t.x0 + static_cast<int>(hi) + 1); };
+    const int64_t last = t.x1 - t.x0 - 1;
+    if (starts == 2) return WalkRows<2, 1>(bounds, t.y0, t.y1, last, span);
+    if (count - starts == 2) return WalkRows<1, 2>(bounds, t.y0, t.y1, last, span);
+    WalkRows<1, 1>(bounds, t.y0, t.y1, last, span);
 }
 
 void SoftwareRasterizer::Fill(const Vertex& a, const Vertex& b, const Vertex& c, bool blend) {
     std::optional<Triangle> t = Setup(a, b, c, blend);
     if (!t) return;
+    if (t->uniform && !t->blend) {  // most of a frame's pixels: straight into the rows
+        const uint32_t color = Pack(t->colors[0].r, t->colors[0].g, t->colors[0].b);
+        ForEachRow(*t, [&](int y, int x0, int x1) { FillRun(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + x0, x1 - x0, color); });
+        return;
+    }
     Painter painter(*this, *t);
     ForEachRow(*t, [&](int y, int x0, int x1) { painter.Paint(y, x0, x1); });
 }
 
 void SoftwareRasterizer::FillSpan(uint32_t* row, const Span& s) const {
     const SDL_Color& c = s.color;
-    if (s.uniform && !s.blend) {
-        std::fill(row + s.x0, row + s.x1, Pack(c.r, c.g, c.b));
-        return;
-    }
     if (s.uniform) {
         for (int x = s.x0; x < s.x1; ++x) row[x] = Mix(row[x], c.r, c.g, c.b, c.a);
         return;

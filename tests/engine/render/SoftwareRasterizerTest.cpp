@@ -123,6 +123,22 @@ std::vector<Vertex> Fan(int pieces, Color c) {
     return out;
 }
 
+// Rows of every span length from one pixel to a dozen: narrow wedges, one a row apart,
+// pointing up and down, both windings, flat sides on the top or the bottom.
+std::vector<Vertex> Wedges(Color c) {
+    std::vector<Vertex> out;
+    for (int i = 0; i < 12; ++i) {
+        const float x = 2.0f + 8.0f * i, w = 1.0f + i;
+        out.push_back(V(x, 2, c));
+        out.push_back(V(x + w, 2, c));
+        out.push_back(V(x + 0.3f, 40.5f, c));
+        out.push_back(V(x + 0.7f, 44, c));
+        out.push_back(V(x + 0.2f, 90, c));
+        out.push_back(V(x + w + 0.6f, 90, c));
+    }
+    return out;
+}
+
 struct Case {
     std::string name;
     std::vector<Vertex> vertices;
@@ -147,6 +163,12 @@ std::vector<Case> Cases() {
           V(20, 90, green), V(60, 90, green), V(40, 60, green), V(3, 40, blue), V(3.9f, 95, red), V(4.2f, 40, green)}},
         {"corners off the surface",
          {V(-50, -20, red), V(150, 30, green), V(20, 160, blue), V(-900, 50, half), V(1000, 52, half), V(48, 2000, half)}},
+        {"spans of every short length, flat tops and bottoms", Wedges(green)},
+        {"smooth spans of every short length", [&] {
+             std::vector<Vertex> out = Wedges(green);
+             for (size_t i = 0; i < out.size(); i += 3) out[i + 1].color = red, out[i + 2].color = blue;
+             return out;
+         }()},
         {"a clip rectangle", {V(-10, -10, red), V(110, 5, green), V(40, 120, blue)}, SDL_Rect{20, 15, 41, 33}},
         {"random opaque triangles", RandomTriangles(false)},
         {"random translucent triangles", RandomTriangles(true), SDL_Rect{8, 8, 70, 80}},
