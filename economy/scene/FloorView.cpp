@@ -243,6 +243,9 @@ void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
         }
     }
     view->SetProgress(productID, progress, isBigProduct);
+    // The next slot's product most often moves next.
+    const size_t next = static_cast<size_t>(index) + 1;
+    if (next < productSlots_.size() && productSlots_[next]) productSlots_[next]->Prefetch();
 }
 
 ProductView* FloorView::MakeProductView(int index) {

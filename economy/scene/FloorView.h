@@ -28,6 +28,27 @@ class Image;
 // to the lower belt, the floating gains and its label.
 class FloorView : public eng::Component {
 public:
+    // What a product's progress reads, side by side: a frame reads it for each riding product.
+    eng::GameObject* animal = nullptr;
+    eng::GameObject* startPoint = nullptr;
+    eng::GameObject* targetPoint = nullptr;
+    int productID = 0;
+    bool canSpawnRandomEgg = false;
+
+private:
+    // The conveyor's ends in world space and the floor's world-to-local matrix, as made from
+    // the world matrices of the floor and of both ends with these stamps; own says whether both
+    // ends were the floor's own children then.
+    struct ConveyorPath {
+        uint64_t floorStamp = 0, startStamp = 0, targetStamp = 0;
+        bool own = false;
+        glm::vec3 start{0.0f}, along{0.0f};
+        glm::mat4 toLocal{1.0f};
+    };
+    std::vector<ProductView*> productSlots_;  // productDic's views by their slot index
+    ConveyorPath path_;
+
+public:
     virtual void Init(FactoryView* view, FloorInfo* info, bool init);
     virtual void Refresh(bool init);
     virtual void Produce();
@@ -71,21 +92,16 @@ public:
     std::map<int, std::unique_ptr<ProductView>> productDic;
     AnimalType animalType = AnimalType::Chicken;
     eng::GameObject* animalPoint = nullptr;
-    eng::GameObject* animal = nullptr;
     bool isStepUp = false;
     eng::GameObject* curStepModel = nullptr;
     std::vector<eng::GameObject*> stepModelList;
     eng::GameObject* animEarn = nullptr;
     std::vector<FxEarnProxy*> fxEarnPool;
     std::vector<FxEarnProxy*> fxWaitUsePool;
-    eng::GameObject* startPoint = nullptr;
-    eng::GameObject* targetPoint = nullptr;
     eng::GameObject* replaceClickTr = nullptr;
     ConveyorSkin conveyorMrList;
-    int productID = 0;
     float unlockAnimTime = 1;
     int curLv = 0;
-    bool canSpawnRandomEgg = false;
     bool unlocking = false;
     eng::GameObject* rareBadge = nullptr;
     eng::Image* imgRare = nullptr;
@@ -93,15 +109,6 @@ public:
     eng::Animator* animAnimal = nullptr;
 
 private:
-    // The conveyor's ends in world space and the floor's world-to-local matrix, as made from
-    // the world matrices of the floor and of both ends with these stamps; own says whether both
-    // ends were the floor's own children then.
-    struct ConveyorPath {
-        uint64_t floorStamp = 0, startStamp = 0, targetStamp = 0;
-        bool own = false;
-        glm::vec3 start{0.0f}, along{0.0f};
-        glm::mat4 toLocal{1.0f};
-    };
     void KeepPath(uint64_t floorStamp, uint64_t startStamp, uint64_t targetStamp);
     ProductView* MakeProductView(int index);
     void FindChildren();
@@ -109,8 +116,6 @@ private:
     void ReleaseAnimal();
     void OnUnlockShown(bool showNew);
     bool hasInit_ = false;
-    ConveyorPath path_;
-    std::vector<ProductView*> productSlots_;  // productDic's views by their slot index
     struct ProductKeyFound {
         AnimalType animal = AnimalType::Chicken;
         int productID = -1;

@@ -17,6 +17,7 @@ eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
     if (!object) return nullptr;
     go = object->shared_from_this();
     object_ = object;
+    riding_ = &object->transform();
     if (isRandomEgg) {
         object->layer = eng::Prefab::LayerFromName("Ray");
         RandomEggMgr::Instance().randomEgg = this;
@@ -78,6 +79,7 @@ void ProductView::HideAll() {
     auto object = go.lock();
     go.reset();
     object_ = nullptr;
+    riding_ = nullptr;
     model = nullptr;
     if (!object || object->destroyed()) return;
     if (isRandomEgg) {

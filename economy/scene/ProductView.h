@@ -12,6 +12,15 @@ public:
     ProductView(int index, FloorView* floorView) : index(index), floorView(floorView) {}
 
     void SetProgress(int productID, float progress, bool isBigProduct);
+    // Asks for the lines its riding object's next move reads (flags and parent, the dirty flag,
+    // the local position); reads nothing, so an object gone meanwhile is no harm.
+    void Prefetch() const {
+        if (!object_) return;
+        const char* transform = reinterpret_cast<const char*>(riding_);
+        __builtin_prefetch(object_);
+        __builtin_prefetch(transform + 64);
+        __builtin_prefetch(transform + 128);
+    }
     void HideAll();
 
     int index;
@@ -30,4 +39,5 @@ private:
     void ReleaseEgg(bool lost);
     eng::GameObject* Create(int productID, bool isBigProduct);
     eng::GameObject* object_ = nullptr;  // go's object, read without locking go
+    const eng::Transform* riding_ = nullptr;  // object_'s transform, for Prefetch
 };
