@@ -31,6 +31,14 @@ void TweenManager::Step(double scaledDt, double unscaledDt) {
     // erase below, and its entries keep their tweens alive.
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
+        // The next tween's flags, clock and link are asked for while this one plays: the
+        // tweens lie apart in memory and would each cost a miss on every line read.
+        if (i + 1 < count) {
+            const char* next = reinterpret_cast<const char*>(tweens_[i + 1].get());
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+            __builtin_prefetch(next + 128);
+        }
         TweenCore* tween = tweens_[i].get();
         if (tween->killed || tween->completed || tween->nested || tween->createdFrame == frame) continue;
         if (!tween->Alive()) {
