@@ -12,7 +12,7 @@ namespace eng {
 std::shared_ptr<Audio> Audio::Open(const Options& options) {
     std::string error;
     if (auto audio = SdlAudio::Create(options, error)) return audio;
-    Log::Warning("Audio device unavailable, sound is off: " + error);
+    Log::Warning("Audio unavailable, sound is off: " + error);
     return std::make_shared<NullAudio>(options.dataDir);
 }
 

@@ -16,8 +16,10 @@ public:
         std::string dataDir;
         std::string driver;  // an SDL audio driver name ("dummy": no device); empty: SDL's choice
         int effectChannels = 8;
+        std::string mixerLibrary = "libSDL2_mixer-2.0.so.0";  // opened by the SDL form
     };
-    // The SDL mixer form; when no device opens, the silent null form and one warning line.
+    // The SDL mixer form; when the mixer library is missing or no device opens, the silent null
+    // form and one warning line.
     static std::shared_ptr<Audio> Open(const Options& options);
 
     explicit Audio(std::string dataDir) : dataDir_(std::move(dataDir)) {}

@@ -25,47 +25,54 @@ bool InitAudioSubsystem(const std::string& driver) {
 }  // namespace
 
 std::shared_ptr<SdlAudio> SdlAudio::Create(const Options& options, std::string& error) {
+    auto mix = MixerLibrary::Open(options.mixerLibrary, error);
+    if (!mix) return nullptr;
     if (!InitAudioSubsystem(options.driver)) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
+    mix->Init(MIX_INIT_OGG);
     int channels = options.effectChannels < 1 ? 1 : options.effectChannels;
-    return std::shared_ptr<SdlAudio>(new SdlAudio(options.dataDir, channels));
+    return std::shared_ptr<SdlAudio>(new SdlAudio(std::move(mix), options.dataDir, channels));
 }
 
-SdlAudio::SdlAudio(std::string dataDir, int effectChannels)
-    : Audio(std::move(dataDir)), effectChannels_(effectChannels) {
-    Mix_AllocateChannels(effectChannels_);
-    Mix_GroupChannels(0, effectChannels_ - 1, kEffectGroup);
+SdlAudio::SdlAudio(std::unique_ptr<MixerLibrary> mix, std::string dataDir, int effectChannels)
+    : Audio(std::move(dataDir)), mix_(std::move(mix)), effectChannels_(effectChannels),
+      music_(nullptr, MusicFree{mix_.get()}) {
+    mix_->AllocateChannels(effectChannels_);
+    mix_->GroupChannels(0, effectChannels_ - 1, kEffectGroup);
     ApplyVolumes();
 }
 
 SdlAudio::~SdlAudio() {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_->HaltMusic();
+    mix_->HaltChannel(-1);
     music_.reset();
     chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudio::MusicPtr SdlAudio::LoadMusic(const AudioClip& clip) const {
+    return MusicPtr(mix_->LoadMUS(clip.file.c_str()), MusicFree{mix_.get()});
 }
 
 // Reads only the header: a clip is converted when it first plays.
 bool SdlAudio::Decode(const AudioClip& clip, std::string& error) {
-    std::unique_ptr<Mix_Music, MusicFree> probe(Mix_LoadMUS(clip.file.c_str()));
+    MusicPtr probe = LoadMusic(clip);
     if (!probe) error = Mix_GetError();
     return probe != nullptr;
 }
 
 Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
     if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second.get();
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    Mix_Chunk* chunk = mix_->LoadWAV(clip.file.c_str());
     if (!chunk) {
         Log::Error("Cannot read sound " + clip.path + ": " + Mix_GetError());
         return nullptr;
@@ -74,46 +81,46 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
     if (chunk->allocated && chunk->alen > 0) {
         if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
     }
-    chunks_[clip.path].reset(chunk);
+    chunks_.emplace(clip.path, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk, ChunkFree{mix_.get()}));
     return chunk;
 }
 
 Mix_Music* SdlAudio::Music(const AudioClip& clip) {
     if (music_ && musicPath_ == clip.path) return music_.get();
-    Mix_HaltMusic();
-    music_.reset(Mix_LoadMUS(clip.file.c_str()));
+    mix_->HaltMusic();
+    music_ = LoadMusic(clip);
     musicPath_ = music_ ? clip.path : std::string();
     if (!music_) Log::Error("Cannot read music " + clip.path + ": " + Mix_GetError());
     return music_.get();
 }
 
 void SdlAudio::StartMusic(const AudioClip& clip) {
-    if (Mix_Music* music = Music(clip); music && Mix_PlayMusic(music, -1) < 0)
+    if (Mix_Music* music = Music(clip); music && mix_->PlayMusic(music, -1) < 0)
         Log::Error("Cannot play music " + clip.path + ": " + Mix_GetError());
 }
 
-void SdlAudio::HaltMusic() { Mix_HaltMusic(); }
+void SdlAudio::HaltMusic() { mix_->HaltMusic(); }
 
-bool SdlAudio::musicPlaying() const { return Mix_PlayingMusic() != 0; }
+bool SdlAudio::musicPlaying() const { return mix_->PlayingMusic() != 0; }
 
 void SdlAudio::StartEffect(const AudioClip& clip) {
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
-    int channel = Mix_GroupAvailable(kEffectGroup);
-    if (channel < 0) channel = Mix_GroupOldest(kEffectGroup);
-    if (channel < 0 || Mix_PlayChannel(channel, chunk, 0) < 0)
+    int channel = mix_->GroupAvailable(kEffectGroup);
+    if (channel < 0) channel = mix_->GroupOldest(kEffectGroup);
+    if (channel < 0 || mix_->PlayChannel(channel, chunk, 0) < 0)
         Log::Error("Cannot play sound " + clip.path + ": " + Mix_GetError());
 }
 
 int SdlAudio::playingEffects() const {
     int count = 0;
-    for (int ch = 0; ch < effectChannels_; ++ch) count += Mix_Playing(ch) != 0;
+    for (int ch = 0; ch < effectChannels_; ++ch) count += mix_->Playing(ch) != 0;
     return count;
 }
 
 void SdlAudio::ApplyVolumes() {
-    Mix_VolumeMusic(MixVolume(audibleMusicVolume()));
-    for (int ch = 0; ch < effectChannels_; ++ch) Mix_Volume(ch, MixVolume(audibleEffectVolume()));
+    mix_->VolumeMusic(MixVolume(audibleMusicVolume()));
+    for (int ch = 0; ch < effectChannels_; ++ch) mix_->Volume(ch, MixVolume(audibleEffectVolume()));
 }
 
 }  // namespace eng

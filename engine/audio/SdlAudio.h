@@ -3,18 +3,18 @@
 #include <memory>
 #include <string>
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/Audio.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace eng {
 
 // Audio through SDL_mixer: the music streams from its file, converted as the mixer pulls it;
 // effects, converted whole on their first play, take the free effect channels (the oldest
-// one when all are busy). Owns the SDL audio subsystem and the mixer device for its lifetime.
+// one when all are busy). Owns the mixer library, the SDL audio subsystem and the mixer device
+// for its lifetime.
 class SdlAudio : public Audio {
 public:
-    // nullptr (and the reason in error) when the device cannot open.
+    // nullptr (and the reason in error) when the mixer library cannot load or the device cannot open.
     static std::shared_ptr<SdlAudio> Create(const Options& options, std::string& error);
     ~SdlAudio() override;
 
@@ -29,20 +29,26 @@ protected:
     void ApplyVolumes() override;
 
 private:
-    SdlAudio(std::string dataDir, int effectChannels);
+    SdlAudio(std::unique_ptr<MixerLibrary> mix, std::string dataDir, int effectChannels);
     Mix_Chunk* Chunk(const AudioClip& clip);
     Mix_Music* Music(const AudioClip& clip);
 
     struct ChunkFree {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        const MixerLibrary* mix;
+        void operator()(Mix_Chunk* chunk) const { mix->FreeChunk(chunk); }
     };
     struct MusicFree {
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+        const MixerLibrary* mix;
+        void operator()(Mix_Music* music) const { mix->FreeMusic(music); }
     };
+    using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
+    MusicPtr LoadMusic(const AudioClip& clip) const;
+
+    std::unique_ptr<MixerLibrary> mix_;  // first in, last out: the clips below free through it
     int effectChannels_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
     std::string musicPath_;
-    std::unique_ptr<Mix_Music, MusicFree> music_;
+    MusicPtr music_;
 };
 
 }  // namespace eng

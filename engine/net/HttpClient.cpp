@@ -1,12 +1,12 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/runtime/Runtime.h"
 
 extern char** environ;
@@ -14,11 +14,6 @@ extern char** environ;
 namespace eng {
 
 namespace {
-
-void GlobalInit() {
-    static const bool once = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)once;
-}
 
 struct Transfer {
     std::string body;
@@ -44,26 +39,29 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    const CurlLibrary* lib;
+    void operator()(CURL* curl) const { lib->easy_cleanup(curl); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    const CurlLibrary* lib;
+    void operator()(curl_slist* list) const { lib->slist_free_all(list); }
 };
 
 }  // namespace
 
 HttpResult HttpClient::Fetch(const std::string& url, const std::vector<std::string>& headers, const Options& options,
                              const std::atomic<bool>* cancel) {
-    GlobalInit();
     HttpResult result;
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const CurlLibrary* lib = CurlLibrary::Shared(result.error);
+    if (!lib) return result;
+    std::unique_ptr<CURL, CurlDeleter> curl(lib->easy_init(), CurlDeleter{lib});
     if (!curl) {
         result.error = "cannot start a request";
         return result;
     }
-    std::unique_ptr<curl_slist, SlistDeleter> list;
+    std::unique_ptr<curl_slist, SlistDeleter> list(nullptr, SlistDeleter{lib});
     for (const auto& header : headers) {
-        curl_slist* grown = curl_slist_append(list.get(), header.c_str());
+        curl_slist* grown = lib->slist_append(list.get(), header.c_str());
         if (!grown) {
             result.error = "cannot add a request header";
             return result;
@@ -76,30 +74,31 @@ HttpResult HttpClient::Fetch(const std::string& url, const std::vector<std::stri
     transfer.cancel = cancel;
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    auto set = lib->easy_setopt;
+    set(h, CURLOPT_URL, url.c_str());
+    set(h, CURLOPT_HTTPGET, 1L);
+    set(h, CURLOPT_HTTPHEADER, list.get());
+    set(h, CURLOPT_NOSIGNAL, 1L);
+    set(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(h, CURLOPT_FOLLOWLOCATION, 0L);
+    set(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+    set(h, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+    set(h, CURLOPT_WRITEFUNCTION, OnBody);
+    set(h, CURLOPT_WRITEDATA, &transfer);
+    set(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    set(h, CURLOPT_XFERINFODATA, &transfer);
+    set(h, CURLOPT_NOPROGRESS, 0L);
+    set(h, CURLOPT_ERRORBUFFER, errorText);
 
-    CURLcode code = curl_easy_perform(h);
+    CURLcode code = lib->easy_perform(h);
     if (code != CURLE_OK) {
         if (transfer.tooLarge)
             result.error = "answer larger than " + std::to_string(options.maxBodyBytes) + " bytes";
         else
-            result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+            result.error = errorText[0] ? errorText : lib->easy_strerror(code);
         return result;
     }
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
+    lib->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
     result.body = std::move(transfer.body);
     result.ok = result.status >= 200 && result.status < 300;
     if (!result.ok) result.error = "HTTP status " + std::to_string(result.status);

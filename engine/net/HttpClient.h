@@ -26,7 +26,7 @@ struct HttpPending {
     bool done() const { return result.has_value(); }
 };
 
-// HTTP GET over libcurl. Each request runs on a worker thread; its result comes back
+// HTTP GET over libcurl (opened at the first request). Each request runs on a worker thread; its result comes back
 // on the main thread through the runtime's dispatcher. Failures come back as error text.
 // A runtime service: HttpClient::Of(runtime) makes it on first use.
 class HttpClient {

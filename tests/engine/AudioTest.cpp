@@ -118,16 +118,24 @@ TEST_F(AudioTest, DummyDriverPlaysMusicAndOverlappingEffectsWithoutADevice) {
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 
-TEST_F(AudioTest, UnopenableDeviceFallsBackToSilenceWithOneWarning) {
-    eng::LogCapture log;
-    auto audio = eng::Audio::Open(Options("no-such-driver"));
-    ASSERT_NE(dynamic_cast<eng::NullAudio*>(audio.get()), nullptr);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, eng::LogLevel::Warning);
-    auto tone = audio->Load("Sound/tone");  // still loads from the data folder, plays nothing
-    EXPECT_NE(tone, nullptr);
-    audio->PlayEffect(tone);
-    EXPECT_EQ(log.ErrorCount(), 0);
+TEST_F(AudioTest, UnopenableDeviceOrMissingMixerFallsBackToSilenceWithOneWarning) {
+    struct Case {
+        eng::Audio::Options options;
+        std::string named;  // in the warning
+    } cases[] = {{Options("no-such-driver"), ""}, {Options("dummy"), "libno-such-mixer.so.0"}};
+    cases[1].options.mixerLibrary = cases[1].named;
+    for (const auto& c : cases) {
+        eng::LogCapture log;
+        auto audio = eng::Audio::Open(c.options);
+        ASSERT_NE(dynamic_cast<eng::NullAudio*>(audio.get()), nullptr) << c.options.mixerLibrary;
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, eng::LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find(c.named), std::string::npos) << log.Lines()[0].text;
+        auto tone = audio->Load("Sound/tone");  // still loads from the data folder, plays nothing
+        EXPECT_NE(tone, nullptr);
+        audio->PlayEffect(tone);
+        EXPECT_EQ(log.ErrorCount(), 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+
+// A shared library opened at run time (dlopen), its handle closed when the owner goes (the
+// library itself stays mapped). Libraries that only some runs use open on first use, so runs
+// without them never load them.
+class SharedLibrary {
+public:
+    // nullptr, and the loader's reason in error, when the library cannot be opened.
+    static std::unique_ptr<SharedLibrary> Open(const std::string& file, std::string& error);
+    ~SharedLibrary();
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    const std::string& file() const { return file_; }
+
+    // Points fn at the library's function of that name; false (and why, in error) when it has none.
+    template <typename F>
+    bool Bind(F*& fn, const char* name, std::string& error) const {
+        fn = reinterpret_cast<F*>(Symbol(name, error));
+        return fn != nullptr;
+    }
+
+private:
+    SharedLibrary(void* handle, std::string file) : handle_(handle), file_(std::move(file)) {}
+    void* Symbol(const char* name, std::string& error) const;
+
+    void* handle_;
+    std::string file_;
+};
+
+}  // namespace eng
