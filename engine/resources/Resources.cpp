@@ -1,7 +1,6 @@
 #include "engine/resources/Resources.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -12,12 +11,16 @@ namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+// In one read of its size: templates run to hundreds of kilobytes.
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 }  // namespace
