@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -16,38 +18,84 @@
 namespace eng {
 
 // SDL frees a renderer's textures with it, so a texture that outlives its renderer lets go.
+// A loaded image knows its size at once but decodes when it is first drawn, so runs that draw
+// nothing never decode it.
 class SdlTexture : public Texture {
 public:
+    using Decoder = std::function<DecodedImage()>;
+
     SdlTexture(SDL_Texture* texture, int w, int h, uint64_t id, std::shared_ptr<bool> alive, OpaqueMap opaque = {})
-        : Texture(w, h), texture_(texture), id_(id), alive_(std::move(alive)), opaque_(std::move(opaque)) {
-        int access = 0;
-        SDL_QueryTexture(texture, &format_, &access, nullptr, nullptr);
-        readable_ = access == SDL_TEXTUREACCESS_STREAMING && SoftwareBlitter::Supports(format_);
+        : Texture(w, h), id_(id), alive_(std::move(alive)) {
+        Adopt({texture, std::move(opaque)});
     }
+    SdlTexture(int w, int h, uint64_t id, std::shared_ptr<bool> alive, Decoder decode)
+        : Texture(w, h), id_(id), alive_(std::move(alive)), decode_(std::move(decode)) {}
     ~SdlTexture() override {
-        if (*alive_) SDL_DestroyTexture(texture_);
+        if (*alive_ && texture_) SDL_DestroyTexture(texture_);
     }
-    SDL_Texture* get() const { return texture_; }
-    bool Opaque(const SDL_Rect& r) const { return opaque_.Opaque(r); }
-    bool SingleColour(uint32_t& rgba) const { return opaque_.SingleColour(rgba); }
+    // nullptr when a loaded image could not be decoded.
+    SDL_Texture* get() const { return Ready().texture_; }
+    bool Opaque(const SDL_Rect& r) const { return Ready().opaque_.Opaque(r); }
+    bool SingleColour(uint32_t& rgba) const { return Ready().opaque_.SingleColour(rgba); }
     // Whether the software renderer's pixels of the texture can be read for a copy.
-    bool readable() const { return readable_; }
-    bool redLow() const { return format_ == SDL_PIXELFORMAT_ABGR8888; }
+    bool readable() const { return Ready().readable_; }
+    bool redLow() const { return Ready().format_ == SDL_PIXELFORMAT_ABGR8888; }
     uint64_t id() const { return id_; }
 
 private:
-    SDL_Texture* texture_;
+    const SdlTexture& Ready() const {
+        if (decode_) {
+            Decoder decode = std::move(decode_);
+            decode_ = nullptr;
+            if (*alive_) Adopt(decode());
+        }
+        return *this;
+    }
+    void Adopt(DecodedImage decoded) const {
+        texture_ = decoded.texture;
+        opaque_ = std::move(decoded.opaque);
+        if (!texture_) return;
+        int access = 0;
+        SDL_QueryTexture(texture_, &format_, &access, nullptr, nullptr);
+        readable_ = access == SDL_TEXTUREACCESS_STREAMING && SoftwareBlitter::Supports(format_);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    }
+
     uint64_t id_;
     std::shared_ptr<bool> alive_;
-    OpaqueMap opaque_;
-    Uint32 format_ = 0;
-    bool readable_ = false;
+    mutable Decoder decode_;
+    mutable SDL_Texture* texture_ = nullptr;
+    mutable OpaqueMap opaque_;
+    mutable Uint32 format_ = 0;
+    mutable bool readable_ = false;
 };
 
 namespace {
 
 SDL_Texture* Native(const Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->get() : nullptr;
+}
+
+// The width and height in a PNG file's header, or nullopt when the file does not start as a PNG.
+std::optional<glm::ivec2> PngSize(const std::string& file) {
+    static constexpr unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char head[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || !std::equal(kStart, kStart + 16, head)) return std::nullopt;
+    auto word = [&head](int at) {
+        return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
+               static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
+    };
+    uint32_t w = word(16), h = word(20);
+    constexpr uint32_t kMaxSide = 1u << 16;
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    return glm::ivec2(static_cast<int>(w), static_cast<int>(h));
+}
+
+glm::ivec2 SizeOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return {w, h};
 }
 
 // Whether two triangles (0 1 2, 0 2 3) make a rectangle with edges along the screen's axes.
@@ -202,6 +250,7 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
         return;
     }
     const auto* sdlTexture = static_cast<const SdlTexture*>(texture);
+    if (!sdlTexture->get()) return;  // an image that could not be decoded draws nothing
     uint32_t texel = 0;
     if (sdlTexture->SingleColour(texel) && static_cast<int>(d.w) >= 1 && static_cast<int>(d.h) >= 1) {
         // A one-colour image (a tinted white backdrop, a window's dimming mask) copies as the fill of
@@ -297,6 +346,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
         scratch_.push_back({{v.pos.x, v.pos.y}, {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()}, {v.uv.x, v.uv.y}});
     }
     SDL_Texture* native = Native(texture);
+    if (texture && !native) return;  // an image that could not be decoded draws nothing
     if (native) {
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
@@ -337,7 +387,6 @@ std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, OpaqueMap opaqu
     if (!texture) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return std::make_shared<SdlTexture>(texture, w, h, ++textureCount_, alive_, std::move(opaque));
 }
 
@@ -359,17 +408,35 @@ SDL_Texture* SdlRenderer::Upload(SDL_Surface* surface) {
     return texture;
 }
 
+// A PNG's size is in its header; other files, and PNGs whose header is unreadable, decode at once.
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
     if (!renderer_) return nullptr;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    SDL_Texture* texture = Upload(rgba);
-    OpaqueMap opaque(static_cast<const uint32_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch / 4);
-    SDL_FreeSurface(rgba);
-    return Wrap(texture, std::move(opaque));
+    std::optional<glm::ivec2> size = PngSize(file);
+    if (!size) {
+        auto decoded = Decode(file);
+        return Wrap(decoded.texture, std::move(decoded.opaque));
+    }
+    return std::make_shared<SdlTexture>(size->x, size->y, ++textureCount_, alive_, [this, file, size = *size] {
+        auto decoded = Decode(file);
+        if (!decoded.texture) {
+            Log::Error("Image " + file + " cannot be decoded: " + IMG_GetError());
+        } else if (SizeOf(decoded.texture) != size) {
+            Log::Error("Image " + file + " is not the size its header gives");
+            SDL_DestroyTexture(decoded.texture);
+            decoded = {};
+        }
+        return decoded;
+    });
+}
+
+DecodedImage SdlRenderer::Decode(const std::string& file) {
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (!loaded) return {};
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return {};
+    SDL_Texture* texture = Upload(rgba.get());
+    if (!texture) return {};
+    return {texture, OpaqueMap(static_cast<const uint32_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch / 4)};
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) {

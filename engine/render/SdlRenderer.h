@@ -15,6 +15,12 @@ namespace eng {
 
 class SdlTexture;
 
+// An image decoded for a texture, with its opaque map; texture is nullptr when it could not be.
+struct DecodedImage {
+    SDL_Texture* texture = nullptr;
+    OpaqueMap opaque;
+};
+
 // The SDL2 renderer over an SDL_Renderer that someone else owns (SdlWindow).
 // pixelsPersist: the output keeps its pixels after Present (a software surface), so a
 // screenshot can be read at any time; otherwise it is taken at the next Present.
@@ -65,6 +71,7 @@ private:
     bool CopyOnScreen(const SdlTexture& texture, const SoftwareBlitter::Request& request);
     int CopyAccess(Uint32 format) const;
     SDL_Texture* Upload(SDL_Surface* surface);
+    DecodedImage Decode(const std::string& file);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
     void WatchCpuGl();
     void HandOverBatch();

@@ -69,6 +69,10 @@ protected:
     // Draws a frame and reads its screenshot back as ARGB8888; nullptr when it failed.
     SDL_Surface* Shot(const std::string& name) {
         Frames(1);
+        return ShotOfDrawn(name);
+    }
+    // The screenshot of what was drawn so far, as ARGB8888; nullptr when it failed.
+    SDL_Surface* ShotOfDrawn(const std::string& name) {
         fs::path file = dir / name;
         if (!platform->renderer()->Screenshot(file.string())) return nullptr;
         SDL_Surface* raw = IMG_Load(file.string().c_str());
@@ -327,6 +331,32 @@ TEST_F(SoftwareRenderTest, OneColourImagesCopyAsTheirTintedColour) {
         EXPECT_EQ(covered, c.covered) << c.dst.x << "," << c.dst.y;
     }
     SDL_FreeSurface(shot);
+}
+
+// An image decodes when first drawn: one whose header reads but whose pixels do not keeps its
+// size, draws nothing, and says so once.
+TEST_F(SoftwareRenderTest, AnImageThatCannotBeDecodedDrawsNothingAndSaysSoOnce) {
+    fs::path file = dir / "Atlas" / "UI" / "cut.png";
+    WriteSprite(file, 16, 255, 0, 0);
+    fs::resize_file(file, 40);  // the header and the start of the pixels
+    auto& renderer = *platform->renderer();
+    eng::LogCapture log;
+    auto cut = renderer.LoadTexture(file.string());
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->width(), 16);
+    EXPECT_EQ(cut->height(), 16);
+    EXPECT_EQ(log.ErrorCount(), 0);
+    renderer.BeginFrame(eng::Color::Black());
+    renderer.DrawTexture(cut.get(), {0, 0, 16, 16}, {0, 0, 64, 64}, eng::Color::White());
+    const eng::Vertex quad[] = {{{0, 0}, eng::Color::White(), {0, 0}}, {{64, 0}, eng::Color::White(), {1, 0}},
+                                {{0, 64}, eng::Color::White(), {0, 1}}};
+    renderer.DrawGeometry(cut.get(), quad, {});
+    SDL_Surface* shot = ShotOfDrawn("cut_shot.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(Count(shot, 0, 0, 70, 70, [](Rgb c) { return c.r + c.g + c.b > 0; }), 0);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("cut.png"));
 }
 
 // Equal texts share one texture while a user holds it; a changed colour or size is its own.
