@@ -1,6 +1,7 @@
 #include "engine/render/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -72,8 +73,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
 
 std::unique_ptr<SdlWindow> SdlWindow::Offscreen(glm::ivec2 size) {
     std::unique_ptr<SdlWindow> win(new SdlWindow());
+    // The pixels come zeroed from fresh pages, which the memory system maps only once they are
+    // drawn to: a run that draws nothing never touches them.
+    int pitch = size.x * 4;
+    win->pixels_.reset(static_cast<uint32_t*>(std::calloc(static_cast<size_t>(pitch) * static_cast<size_t>(size.y), 1)));
     // No alpha channel: the screen is opaque, and blending into it takes the faster path.
-    win->surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888);
+    if (win->pixels_) {
+        win->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(win->pixels_.get(), size.x, size.y, 32, pitch,
+                                                           SDL_PIXELFORMAT_RGB888);
+    }
     if (!win->surface_) {
         Log::Error(std::string("Offscreen surface cannot be created: ") + SDL_GetError());
         return nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -30,7 +32,11 @@ public:
 
 private:
     SdlWindow() = default;
+    struct Free {
+        void operator()(uint32_t* pixels) const { std::free(pixels); }
+    };
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<uint32_t[], Free> pixels_;  // the offscreen surface's, freed after it
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
