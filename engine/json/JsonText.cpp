@@ -40,6 +40,43 @@ std::string SingleQuotesToDouble(std::string_view text) {
     return out;
 }
 
+namespace {
+
+bool JsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// Characters that end or start a token on their own, so no space is needed beside them.
+bool Delimits(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"'; }
+
+}  // namespace
+
+std::string WithoutJsonWhitespace(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    bool escaped = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            out += c;
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (JsonSpace(c)) {
+            size_t next = i;
+            while (next < text.size() && JsonSpace(text[next])) ++next;
+            if (!out.empty() && next < text.size() && !Delimits(out.back()) && !Delimits(text[next])) out += ' ';
+            i = next - 1;
+        } else {
+            out += c;
+            inString = c == '"';
+        }
+    }
+    return out;
+}
+
 std::string StripHashComments(std::string_view text) {
     std::string out;
     out.reserve(text.size());

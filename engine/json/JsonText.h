@@ -10,6 +10,11 @@ namespace eng {
 // style parse as JSON. Text inside double-quoted strings is left alone.
 std::string SingleQuotesToDouble(std::string_view text);
 
+// The document without the whitespace between its tokens (kept inside strings, and as one space
+// between two values it alone separates, so a broken document stays broken): the parser reads
+// pretty-printed templates, two thirds indentation, in about half the time.
+std::string WithoutJsonWhitespace(std::string_view text);
+
 // Drops every "#" and the rest of its line.
 std::string StripHashComments(std::string_view text);
 

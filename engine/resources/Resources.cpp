@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/runtime/Runtime.h"
 
 namespace eng {
@@ -102,7 +103,7 @@ const nlohmann::json* Resources::LoadJson(std::string_view path) {
     if (!file) return nullptr;
     auto text = ReadFile(*file);
     if (!text) return nullptr;
-    auto doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    auto doc = nlohmann::json::parse(WithoutJsonWhitespace(*text), nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         Log::Error("Resources: malformed JSON in " + file->string());
         return nullptr;

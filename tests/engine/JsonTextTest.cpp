@@ -36,4 +36,26 @@ TEST(JsonTextTest, HashCommentsRunToTheEndOfTheirLine) {
     EXPECT_EQ(eng::StripHashComments("'x#y'"), "'x");
 }
 
+// What the parser makes of a document is what it makes of it without its whitespace.
+TEST(JsonTextTest, DroppingWhitespaceKeepsWhatTheDocumentSays) {
+    struct Case {
+        std::string text;
+        std::string compact;
+    } cases[] = {
+        {"{\n  \"a\" : [ 1 ,\t2.5e3 , true, null ]\r\n}\n", R"({"a":[1,2.5e3,true,null]})"},
+        {R"([ "a b" , " \" x \\" , "\\" ])", R"(["a b"," \" x \\","\\"])"},  // escapes end no string early
+        {"[1 2]", "[1 2]"},  // values that only a space parts stay apart, and the document broken
+        {"[tru e, -1 .5]", "[tru e,-1 .5]"},
+        {"  ", ""},
+    };
+    for (const auto& c : cases) {
+        std::string compact = eng::WithoutJsonWhitespace(c.text);
+        EXPECT_EQ(compact, c.compact) << c.text;
+        auto before = nlohmann::json::parse(c.text, nullptr, false);
+        auto after = nlohmann::json::parse(compact, nullptr, false);
+        EXPECT_EQ(before.is_discarded(), after.is_discarded()) << c.text;
+        if (!before.is_discarded()) EXPECT_EQ(before, after) << c.text;
+    }
+}
+
 }  // namespace
