@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace eng {
 
 // A shared library opened at run time (dlopen), its handle closed when the owner goes (the
@@ -31,5 +33,19 @@ private:
     void* handle_;
     std::string file_;
 };
+
+// The process's one T (made by T::Open(file, error)), opened on first use from any thread and
+// kept until exit; nullptr, and the reason in error (logged once, after what), when it cannot be.
+template <typename T>
+const T* OpenShared(const std::string& file, const char* what, std::string& error) {
+    static std::string failure;
+    static const std::unique_ptr<T> shared = [&] {
+        std::unique_ptr<T> opened = T::Open(file, failure);
+        if (!opened) Log::Error(what + failure);
+        return opened;
+    }();
+    if (!shared) error = failure;
+    return shared.get();
+}
 
 }  // namespace eng

@@ -1,7 +1,5 @@
 #include "engine/net/CurlLibrary.h"
 
-#include "engine/core/Log.h"
-
 namespace eng {
 
 std::unique_ptr<CurlLibrary> CurlLibrary::Open(const std::string& file, std::string& error) {
@@ -17,14 +15,7 @@ std::unique_ptr<CurlLibrary> CurlLibrary::Open(const std::string& file, std::str
 }
 
 const CurlLibrary* CurlLibrary::Shared(std::string& error) {
-    static std::string failure;
-    static const std::unique_ptr<CurlLibrary> shared = [] {
-        auto curl = Open("libcurl.so.4", failure);
-        if (!curl) Log::Error("no network: " + failure);
-        return curl;
-    }();
-    if (!shared) error = failure;
-    return shared.get();
+    return OpenShared<CurlLibrary>("libcurl.so.4", "no network: ", error);
 }
 
 CurlLibrary::~CurlLibrary() {

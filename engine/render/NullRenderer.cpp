@@ -1,10 +1,9 @@
 #include "engine/render/NullRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace eng {
 
@@ -34,7 +33,9 @@ void NullRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> 
 }
 
 std::shared_ptr<Texture> NullRenderer::LoadTexture(const std::string& file) {
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    std::string error;
+    const ImageLibrary* img = ImageLibrary::Shared(error);
+    SDL_Surface* surface = img ? img->Load(file.c_str()) : nullptr;
     if (!surface) return nullptr;
     auto texture = std::make_shared<Texture>(surface->w, surface->h);
     SDL_FreeSurface(surface);

@@ -1,6 +1,5 @@
 #include "engine/render/SdlPlatform.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
@@ -24,8 +23,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, glm::ivec2 refer
     } else {
         p->ttfStarted_ = true;
     }
-    p->imgStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    if (!p->imgStarted_) Log::Error(std::string("SDL_image cannot read PNG: ") + IMG_GetError());
     if (!headless) SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     p->window_ = headless ? SdlWindow::Offscreen(reference) : SdlWindow::Open(title, reference);
     if (!p->window_) return nullptr;
@@ -37,7 +34,6 @@ SdlPlatform::~SdlPlatform() {
     if (renderer_) renderer_->Release();  // the runtime may still hold it
     renderer_.reset();
     window_.reset();
-    if (imgStarted_) IMG_Quit();
     if (ttfStarted_) TTF_Quit();
     if (sdlStarted_) SDL_Quit();
 }

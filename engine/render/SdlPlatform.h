@@ -50,7 +50,6 @@ private:
     bool headless_ = false;
     bool sdlStarted_ = false;
     bool ttfStarted_ = false;
-    bool imgStarted_ = false;
     std::unique_ptr<SdlWindow> window_;
     std::shared_ptr<SdlRenderer> renderer_;
     std::function<void(bool)> onFocus_;

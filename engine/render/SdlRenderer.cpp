@@ -1,7 +1,5 @@
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -11,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlDriver.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/OpaqueMap.h"
 #include "engine/render/SoftwareBlitter.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -413,13 +412,15 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
     if (!renderer_) return nullptr;
     std::optional<glm::ivec2> size = PngSize(file);
     if (!size) {
-        auto decoded = Decode(file);
+        std::string error;
+        auto decoded = Decode(file, error);
         return Wrap(decoded.texture, std::move(decoded.opaque));
     }
     return std::make_shared<SdlTexture>(size->x, size->y, ++textureCount_, alive_, [this, file, size = *size] {
-        auto decoded = Decode(file);
+        std::string error;
+        auto decoded = Decode(file, error);
         if (!decoded.texture) {
-            Log::Error("Image " + file + " cannot be decoded: " + IMG_GetError());
+            Log::Error("Image " + file + " cannot be decoded: " + error);
         } else if (SizeOf(decoded.texture) != size) {
             Log::Error("Image " + file + " is not the size its header gives");
             SDL_DestroyTexture(decoded.texture);
@@ -429,13 +430,16 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
     });
 }
 
-DecodedImage SdlRenderer::Decode(const std::string& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) return {};
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return {};
-    SDL_Texture* texture = Upload(rgba.get());
-    if (!texture) return {};
+DecodedImage SdlRenderer::Decode(const std::string& file, std::string& error) {
+    const ImageLibrary* img = ImageLibrary::Shared(error);
+    if (!img) return {};
+    SurfacePtr loaded(img->Load(file.c_str()));
+    SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SDL_Texture* texture = rgba ? Upload(rgba.get()) : nullptr;
+    if (!texture) {
+        error = SDL_GetError();
+        return {};
+    }
     return {texture, OpaqueMap(static_cast<const uint32_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch / 4)};
 }
 
@@ -497,10 +501,13 @@ bool SdlRenderer::SavePixels(const std::string& file) {
     SDL_SetRenderTarget(renderer_, nullptr);
     glm::ivec2 size = OutputSize();
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot.get(), file.c_str()) == 0;
+    std::string error;
+    const ImageLibrary* img = ImageLibrary::Shared(error);
+    bool ok = img && shot &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              img->SavePNG(shot.get(), file.c_str()) == 0;
     SDL_SetRenderTarget(renderer_, previous);
-    if (!ok) Log::Error("Screenshot " + file + " failed: " + SDL_GetError());
+    if (!ok) Log::Error("Screenshot " + file + " failed: " + (img ? SDL_GetError() : error));
     return ok;
 }
 

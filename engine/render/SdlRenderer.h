@@ -71,7 +71,7 @@ private:
     bool CopyOnScreen(const SdlTexture& texture, const SoftwareBlitter::Request& request);
     int CopyAccess(Uint32 format) const;
     SDL_Texture* Upload(SDL_Surface* surface);
-    DecodedImage Decode(const std::string& file);
+    DecodedImage Decode(const std::string& file, std::string& error);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
     void WatchCpuGl();
     void HandOverBatch();
