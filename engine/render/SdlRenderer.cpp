@@ -421,13 +421,36 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
         auto decoded = Decode(file, error);
         if (!decoded.texture) {
             Log::Error("Image " + file + " cannot be decoded: " + error);
-        } else if (SizeOf(decoded.texture) != size) {
+            return Checker(size);
+        }
+        if (SizeOf(decoded.texture) != size) {
             Log::Error("Image " + file + " is not the size its header gives");
             SDL_DestroyTexture(decoded.texture);
-            decoded = {};
+            return Checker(size);
         }
         return decoded;
     });
+}
+
+// The magenta checker of a missing sprite, at the size an image's header gives, in place of an
+// image that cannot be decoded. An image too large to stand in for draws nothing.
+DecodedImage SdlRenderer::Checker(glm::ivec2 size) {
+    constexpr int64_t kMaxPixels = 4096 * 4096;
+    constexpr int kCell = 8;
+    if (static_cast<int64_t>(size.x) * size.y > kMaxPixels) return {};
+    SurfacePtr checker(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!checker) return {};
+    auto* pixels = static_cast<uint32_t*>(checker->pixels);
+    const int stride = checker->pitch / 4;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            // RGBA bytes in memory order: r, g, b, a.
+            pixels[y * stride + x] = (x / kCell + y / kCell) % 2 == 0 ? 0xFFFF00FFu : 0xFF000000u;
+        }
+    }
+    SDL_Texture* texture = Upload(checker.get());
+    if (!texture) return {};
+    return {texture, OpaqueMap(pixels, size.x, size.y, stride)};
 }
 
 DecodedImage SdlRenderer::Decode(const std::string& file, std::string& error) {

@@ -72,6 +72,7 @@ private:
     int CopyAccess(Uint32 format) const;
     SDL_Texture* Upload(SDL_Surface* surface);
     DecodedImage Decode(const std::string& file, std::string& error);
+    DecodedImage Checker(glm::ivec2 size);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
     void WatchCpuGl();
     void HandOverBatch();

@@ -334,8 +334,8 @@ TEST_F(SoftwareRenderTest, OneColourImagesCopyAsTheirTintedColour) {
 }
 
 // An image decodes when first drawn: one whose header reads but whose pixels do not keeps its
-// size, draws nothing, and says so once.
-TEST_F(SoftwareRenderTest, AnImageThatCannotBeDecodedDrawsNothingAndSaysSoOnce) {
+// size, shows the missing sprite's magenta checker, and says so once.
+TEST_F(SoftwareRenderTest, AnImageThatCannotBeDecodedShowsTheCheckerAndSaysSoOnce) {
     fs::path file = dir / "Atlas" / "UI" / "cut.png";
     WriteSprite(file, 16, 255, 0, 0);
     fs::resize_file(file, 40);  // the header and the start of the pixels
@@ -353,7 +353,16 @@ TEST_F(SoftwareRenderTest, AnImageThatCannotBeDecodedDrawsNothingAndSaysSoOnce) 
     renderer.DrawGeometry(cut.get(), quad, {});
     SDL_Surface* shot = ShotOfDrawn("cut_shot.png");
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(Count(shot, 0, 0, 70, 70, [](Rgb c) { return c.r + c.g + c.b > 0; }), 0);
+    // Drawn at four times its size: 32-pixel magenta and black cells, never the image's red.
+    auto magenta = [&](int x, int y) {
+        Rgb p = At(shot, x, y);
+        return p.r == 255 && p.g == 0 && p.b == 255;
+    };
+    EXPECT_TRUE(magenta(10, 10));
+    EXPECT_TRUE(magenta(40, 40));
+    EXPECT_FALSE(magenta(56, 16));
+    EXPECT_FALSE(magenta(16, 56));
+    EXPECT_EQ(Count(shot, 0, 0, 64, 64, [](Rgb c) { return c.r == 255 && c.g == 0 && c.b == 0; }), 0);
     SDL_FreeSurface(shot);
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("cut.png"));
