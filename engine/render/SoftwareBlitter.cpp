@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -130,7 +131,7 @@ SoftwareBlitter::Formula SoftwareBlitter::Unscaled(const Request& request) {
 
 void SoftwareBlitter::Unscaled(const Source& source, const Request& request, SDL_Rect src, SDL_Rect dst) {
     if (!ClipUnscaled(src, dst, clip_)) return;
-    Run({source.pixels, source.pitch, source.id, src, dst, Unscaled(request)}, request, source.redLow);
+    Run({source.pixels, source.pitch, source.w, source.h, source.id, src, dst, Unscaled(request)}, request, source.redLow);
 }
 
 // SDL's scaled blit: the rectangles cut to the clip in floating point, then rounded; always
@@ -164,7 +165,7 @@ void SoftwareBlitter::ScaledInside(const Source& source, const Request& request,
     SDL_IntersectRect(&whole, &from, &from);
     SDL_IntersectRect(&clip_, &to, &to);
     if (to.w == 0 || to.h == 0 || from.w <= 0 || from.h <= 0) return;
-    Run({source.pixels, source.pitch, source.id, from, to, Formula::Generic}, request, source.redLow);
+    Run({source.pixels, source.pitch, source.w, source.h, source.id, from, to, Formula::Generic}, request, source.redLow);
 }
 
 void SoftwareBlitter::ScaledAcrossEdge(const Source& source, const Request& request, const SDL_Rect& src,
@@ -181,7 +182,7 @@ void SoftwareBlitter::ScaledAcrossEdge(const Source& source, const Request& requ
     }
     SDL_Rect from{0, 0, dst.w, dst.h}, to = dst;
     if (!ClipUnscaled(from, to, clip_)) return;
-    Run({staged_.data(), dst.w, 0, from, to, Unscaled(request)}, request, source.redLow);
+    Run({staged_.data(), dst.w, dst.w, dst.h, 0, from, to, Unscaled(request)}, request, source.redLow);
 }
 
 void SoftwareBlitter::Run(const Blit& blit, const Request& request, bool redLow) {
@@ -189,7 +190,7 @@ void SoftwareBlitter::Run(const Blit& blit, const Request& request, bool redLow)
         case Formula::Generic:
             return redLow ? GenericRows<true>(blit, request) : GenericRows<false>(blit, request);
         case Formula::PixelAlpha:
-            return redLow ? Rows(blit, PixelAlphaAbgr{}) : Rows(blit, PixelAlphaArgb{});
+            return redLow ? PixelAlphaRows<true>(blit) : PixelAlphaRows<false>(blit);
         case Formula::Plain:
             return redLow ? Rows(blit, PlainCopy<true>{}) : Rows(blit, PlainCopy<false>{});
     }
@@ -215,6 +216,51 @@ void SoftwareBlitter::Rows(const Blit& blit, Pixel pixel) {
     const uint32_t* row = blit.src + static_cast<ptrdiff_t>(from.y) * blit.srcPitch + from.x;
     for (int y = 0; y < to.h; ++y, row += blit.srcPitch, out += pitch_) {
         for (int x = 0; x < to.w; ++x) out[x] = pixel(row[x], out[x]);
+    }
+}
+
+// Clear pixels are passed over and runs of opaque ones copied whole; the unused byte is not kept.
+template <bool RedLow>
+void SoftwareBlitter::PixelAlphaRows(const Blit& blit) {
+    const RowSpans* shape = ShapeOf(blit);
+    using Pixel = std::conditional_t<RedLow, PixelAlphaAbgr, PixelAlphaArgb>;
+    if (!shape) return Rows(blit, Pixel{});
+    ShownRows(blit, *shape, Pixel{}, [](const uint32_t* s, int n, uint32_t* out) {
+        if constexpr (RedLow) {
+            for (int x = 0; x < n; ++x) out[x] = PlainCopy<true>{}(s[x], 0);
+        } else {
+            std::copy(s, s + n, out);
+        }
+    });
+}
+
+// A texture's shape is worked out on its first copy and kept while every frame copies it.
+const RowSpans* SoftwareBlitter::ShapeOf(const Blit& blit) {
+    if (blit.id == 0) return nullptr;
+    Shape& shape = shapes_[blit.id];
+    shape.used = true;
+    if (shape.shown.empty()) {
+        shape.shown.Build(blit.srcW, blit.srcH, [&](int x, int y) {
+            const uint32_t a = blit.src[static_cast<ptrdiff_t>(y) * blit.srcPitch + x] >> 24;
+            return a == 0 ? RowSpans::Kind::Hidden : a == 255 ? RowSpans::Kind::Solid : RowSpans::Kind::Mixed;
+        });
+    }
+    return &shape.shown;
+}
+
+// Unscaled copies: the source's spans of the copied rows.
+template <class Pixel, class Solid>
+void SoftwareBlitter::ShownRows(const Blit& blit, const RowSpans& shown, Pixel pixel, Solid solid) {
+    const SDL_Rect& from = blit.from;
+    const SDL_Rect& to = blit.to;
+    uint32_t* out = pixels_ + static_cast<ptrdiff_t>(to.y) * pitch_ + to.x;
+    const uint32_t* row = blit.src + static_cast<ptrdiff_t>(from.y) * blit.srcPitch + from.x;
+    for (int y = 0; y < to.h; ++y, row += blit.srcPitch, out += pitch_) {
+        shown.ForEach(from.y + y, from.x, from.x + to.w, [&](int a, int b, bool isSolid) {
+            a -= from.x, b -= from.x;
+            if (isSolid) return solid(row + a, b - a, out + a);
+            for (int x = a; x < b; ++x) out[x] = pixel(row[x], out[x]);
+        });
     }
 }
 
@@ -246,17 +292,23 @@ void SoftwareBlitter::Lay(const Block& block, const SDL_Rect& to, bool blend) {
         for (int y = 0; y < to.h; ++y, out += pitch_, colours += to.w) std::copy(colours, colours + to.w, out);
         return;
     }
-    // Only a blended block keeps what shows of the screen under it.
+    // Only a blended block keeps what shows of the screen under it, and where it shows.
     const uint8_t* under = block.under.data();
     for (int y = 0; y < to.h; ++y, out += pitch_, colours += to.w, under += to.w) {
-        for (int x = 0; x < to.w; ++x) {
-            const uint32_t k = under[x], c = colours[x], d = out[x];
-            if (k == 0) {
-                out[x] = c;
-            } else if (k != 255) {
-                out[x] = c + Pack(Div255(k * (d >> 16 & 0xFF)), Div255(k * (d >> 8 & 0xFF)), Div255(k * (d & 0xFF)));
+        block.shown.ForEach(y, 0, to.w, [&](int a, int b, bool solid) {
+            if (solid) {
+                std::copy(colours + a, colours + b, out + a);
+                return;
             }
-        }
+            for (int x = a; x < b; ++x) {
+                const uint32_t k = under[x], c = colours[x], d = out[x];
+                if (k == 0) {
+                    out[x] = c;
+                } else if (k != 255) {
+                    out[x] = c + Pack(Div255(k * (d >> 16 & 0xFF)), Div255(k * (d >> 8 & 0xFF)), Div255(k * (d & 0xFF)));
+                }
+            }
+        });
     }
 }
 
@@ -284,6 +336,11 @@ void SoftwareBlitter::Build(Block& block, const Blit& blit, const Request& reque
         Prepare<RedLow>(blit.src + static_cast<ptrdiff_t>(srcY) * blit.srcPitch + from.x, request, colours, under);
         prepared = srcY;
     }
+    if (!request.blend) return;
+    block.shown.Build(to.w, to.h, [&](int x, int y) {
+        const uint8_t k = block.under[static_cast<size_t>(y) * w + static_cast<size_t>(x)];
+        return k == 255 ? RowSpans::Kind::Hidden : k == 0 ? RowSpans::Kind::Solid : RowSpans::Kind::Mixed;
+    });
 }
 
 template <bool RedLow>
@@ -301,14 +358,24 @@ void SoftwareBlitter::Prepare(const uint32_t* row, const Request& request, uint3
     }
 }
 
-void SoftwareBlitter::EndFrame() {
-    for (auto it = kept_.begin(); it != kept_.end();) {
+namespace {
+
+template <class Map>
+void ForgetUnused(Map& map) {
+    for (auto it = map.begin(); it != map.end();) {
         if (!std::exchange(it->second.used, false)) {
-            it = kept_.erase(it);
+            it = map.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+}  // namespace
+
+void SoftwareBlitter::EndFrame() {
+    ForgetUnused(kept_);
+    ForgetUnused(shapes_);
 }
 
 size_t SoftwareBlitter::KeyHash::operator()(const Key& k) const {

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/RowSpans.h"
+
 namespace eng {
 
 // Copies textures straight into the pixels of an XRGB8888 screen, colour for colour as SDL 2's
@@ -46,6 +48,7 @@ private:
     struct Blit {
         const uint32_t* src;
         int srcPitch;
+        int srcW, srcH;
         uint64_t id;
         SDL_Rect from, to;  // sampled source rectangle, written screen rectangle
         Formula formula;
@@ -58,10 +61,21 @@ private:
     void Columns(int from, int to);
     template <class Pixel>
     void Rows(const Blit& blit, Pixel pixel);
+    template <bool RedLow>
+    void PixelAlphaRows(const Blit& blit);
+    template <class Pixel, class Solid>
+    void ShownRows(const Blit& blit, const RowSpans& shown, Pixel pixel, Solid solid);
+    // Which of a texture's pixels are clear, opaque or translucent.
+    struct Shape {
+        RowSpans shown;
+        bool used = false;
+    };
+    const RowSpans* ShapeOf(const Blit& blit);
     // A generic copy's colours, and what shows of the screen under each (blended copies).
     struct Block {
         std::vector<uint32_t> colours;
         std::vector<uint8_t> under;
+        RowSpans shown;
         bool used = false;
     };
     struct Key {
@@ -91,6 +105,7 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Rect clip_{};
     std::unordered_map<Key, Block, KeyHash> kept_;
+    std::unordered_map<uint64_t, Shape> shapes_;  // by texture
     // Scratch: the source column of each written column, a copy not kept, a copy scaled before
     // it is blended.
     std::vector<int> columns_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <random>
@@ -52,10 +53,29 @@ struct Copy {
     std::optional<SDL_Rect> clip = std::nullopt;
 };
 
+// An image drawn as sprites and glyphs are: runs of clear, opaque and translucent pixels, of
+// a random kind and length each.
+Surface Runs(uint32_t format, int w, int h, unsigned seed) {
+    Surface s = Picture(format, w, h, seed);
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w;) {
+            const int kind = static_cast<int>(random() % 3), length = 1 + static_cast<int>(random() % 14);
+            for (int end = std::min(w, x + length); x < end; ++x) {
+                uint32_t& p = Row(s.get(), y)[x];
+                const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : 1 + random() % 254;
+                p = (p & 0xFFFFFF) | a << 24;
+            }
+        }
+    }
+    return s;
+}
+
 struct Case {
     std::string name;
     uint32_t format;
     std::vector<Copy> copies;  // of one texture, in order
+    bool runs = false;         // of a picture in runs
 };
 
 std::vector<Case> Cases() {
@@ -83,6 +103,13 @@ std::vector<Case> Cases() {
             {"a source rectangle past the texture's edge", format, {{{-5, 10, 40, 20}, {10, 10, 40, 20}}}},
             {"wholly off the screen or clipped away", format,
              {{whole, {-40, 10, 30, 30}}, {whole, {10, 10, 30, 30}, tint, true, SDL_Rect{0, 0, 5, 5}}, {whole, {50, 50, 24, 16}}}},
+            {"runs: part of the texture, then all of it, unscaled and clipped", format,
+             {{{9, 3, 11, 8}, {4, 6, 11, 8}}, {whole, {30, 10, 24, 16}}, {whole, {-7, 40, 24, 16}},
+              {whole, {50, 50, 24, 16}, {255, 255, 255, 255}, true, SDL_Rect{55, 52, 13, 9}}},
+             true},
+            {"runs: tinted and scaled", format,
+             {{whole, {5, 7, 24, 16}, tint}, {{2, 1, 19, 13}, {30, 30, 41, 33}, both}, {whole, {10, 60, 60, 20}}},
+             true},
         };
         cases.insert(cases.end(), of.begin(), of.end());
     }
@@ -129,7 +156,7 @@ TEST(SoftwareBlitterTest, CopiesTexturesAsSdlsSoftwareRendererDoes) {
     unsigned seed = 1;
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name + (c.format == SDL_PIXELFORMAT_ABGR8888 ? " (ABGR)" : " (ARGB)"));
-        Surface picture = Picture(c.format, 24, 16, seed++);
+        Surface picture = c.runs ? Runs(c.format, 24, 16, seed++) : Picture(c.format, 24, 16, seed++);
         Surface sdl = Screen(), here = Screen();
         CopyWithSdl(sdl.get(), picture.get(), c.copies);
         CopyHere(here.get(), picture.get(), c.copies);
