@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/Checker.h"
 #include "engine/render/GlDriver.h"
 #include "engine/render/ImageLibrary.h"
 #include "engine/render/OpaqueMap.h"
@@ -436,21 +437,14 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
 // image that cannot be decoded. An image too large to stand in for draws nothing.
 DecodedImage SdlRenderer::Checker(glm::ivec2 size) {
     constexpr int64_t kMaxPixels = 4096 * 4096;
-    constexpr int kCell = 8;
     if (static_cast<int64_t>(size.x) * size.y > kMaxPixels) return {};
-    SurfacePtr checker(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    std::vector<uint32_t> pixels = CheckerPixels(size.x, size.y);
+    SurfacePtr checker(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
     if (!checker) return {};
-    auto* pixels = static_cast<uint32_t*>(checker->pixels);
-    const int stride = checker->pitch / 4;
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            // RGBA bytes in memory order: r, g, b, a.
-            pixels[y * stride + x] = (x / kCell + y / kCell) % 2 == 0 ? 0xFFFF00FFu : 0xFF000000u;
-        }
-    }
     SDL_Texture* texture = Upload(checker.get());
     if (!texture) return {};
-    return {texture, OpaqueMap(pixels, size.x, size.y, stride)};
+    return {texture, OpaqueMap(pixels.data(), size.x, size.y, size.x)};
 }
 
 DecodedImage SdlRenderer::Decode(const std::string& file, std::string& error) {

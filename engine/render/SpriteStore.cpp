@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Checker.h"
 
 namespace eng {
 
@@ -86,16 +87,7 @@ std::shared_ptr<Sprite> SpriteStore::LoadOrPlaceholder(const std::string& path) 
 std::shared_ptr<Sprite> SpriteStore::Placeholder() {
     if (!checker_) {
         constexpr int kSize = 32;
-        constexpr int kCell = 8;
-        std::vector<uint32_t> pixels(kSize * kSize);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
-                // RGBA bytes in memory order: r, g, b, a.
-                uint32_t rgba = magenta ? 0xFFFF00FFu : 0xFF000000u;
-                pixels[static_cast<size_t>(y * kSize + x)] = rgba;
-            }
-        }
+        std::vector<uint32_t> pixels = CheckerPixels(kSize, kSize);
         checker_ = renderer_.CreateTexture(kSize, kSize, pixels);
     }
     auto sprite = std::make_shared<Sprite>();
