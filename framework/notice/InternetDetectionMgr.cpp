@@ -33,7 +33,8 @@ bool InternetDetectionMgr::HasInternet() {
 }
 
 void InternetDetectionMgr::Update() {
-    if (WindowMgr::Instance().IsOpen("ConnectionTipWindow") || !inCheck || linkCount >= maxLinkCount) return;
+    static const std::string kTipWindow = "ConnectionTipWindow";  // made once, not every frame
+    if (!inCheck || linkCount >= maxLinkCount || WindowMgr::Instance().IsOpen(kTipWindow)) return;
     curTime += eng::Runtime::Current().clock().deltaTime();
     if (curTime < checkTime) return;
     curTime = 0;
