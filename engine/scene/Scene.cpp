@@ -130,11 +130,12 @@ void Scene::Walk(const std::vector<Component*>& list, Fn&& fn) {
     } depth(*this);
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        // The next component's flags and table are read while this one's hook runs: the
-        // components lie apart in memory and would each cost a cache miss.
-        if (i + 1 < count) {
-            __builtin_prefetch(list[i + 1]);
-            __builtin_prefetch(&list[i + 1]->enabledCalled_);
+        // The flags and table of the component after next are read while this one's hook
+        // runs: the components lie apart in memory and would each cost a cache miss, and
+        // most hooks are too short to hide one.
+        if (i + 2 < count) {
+            __builtin_prefetch(list[i + 2]);
+            __builtin_prefetch(&list[i + 2]->enabledCalled_);
         }
         Component* c = list[i];
         if (c->enabledCalled_ && !c->destroyed_) fn(*c);
