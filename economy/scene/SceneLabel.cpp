@@ -30,6 +30,7 @@ eng::GameObject* SceneLabel::Build(const std::string& name, glm::vec2 size) {
     rect->sizeDelta = size;
     panel_ = object->shared_from_this();
     panelObject_ = object;
+    livePanelVersion_ = ~uint64_t{0};
     Follow();
     return object;
 }
@@ -50,8 +51,17 @@ inline bool SceneLabel::Settled(const eng::GameObject& panel) const {
     return placedCurrent_ && glm::vec2(panel.transform().localPosition()) == placedLocal_;
 }
 
+inline eng::GameObject* SceneLabel::LivePanel() {
+    const uint64_t version = gameObject()->scene()->hierarchyVersion();
+    if (version != livePanelVersion_) {
+        livePanelVersion_ = version;
+        livePanel_ = panel();
+    }
+    return livePanel_;
+}
+
 void SceneLabel::Follow() {
-    eng::GameObject* object = panel();
+    eng::GameObject* object = LivePanel();
     if (!object) return;
     // Its own camera when set, else the factory's: under a portal, the farm or a side game the factory's labels hide.
     eng::Camera* camera = this->camera.get();

@@ -54,9 +54,14 @@ private:
     // Puts the panel at a screen point, unless it stands there already.
     void Place(eng::GameObject& panel, glm::vec2 screen);
 
+    // The panel as panel() gave it at a hierarchy version: freeing it changes the version.
+    eng::GameObject* LivePanel();
+
     eng::UISystem* ui_ = nullptr;  // the run's, which outlives its scene's components
     std::weak_ptr<eng::GameObject> panel_;
     eng::GameObject* panelObject_ = nullptr;  // while panel_ has owners
+    eng::GameObject* livePanel_ = nullptr;
+    uint64_t livePanelVersion_ = ~uint64_t{0};
     bool shown_ = false;
     Seen seen_;
     glm::vec3 screenPoint_{0.0f};

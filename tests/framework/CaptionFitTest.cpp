@@ -48,4 +48,16 @@ TEST_F(CaptionFitTest, TheFontStepsDownUntilTheTextFitsAndBackWhenItDoes) {
     }
 }
 
+TEST_F(CaptionFitTest, AReplacedRectangleIsTheOneFittedTo) {
+    text->SetText("abcdefghijkl");
+    Frames(1);
+    ASSERT_EQ(text->fontSize, 17);
+    // The new one is made while the old one is still held, so it cannot take the old one's place in memory.
+    eng::GameObject* node = rect->gameObject();
+    node->DestroyComponent(rect);
+    node->AddComponent<eng::RectTransform>()->sizeDelta = {200, 40};
+    Frames(2);  // the old one freed at the end of the first
+    EXPECT_EQ(text->fontSize, 24);
+}
+
 }  // namespace

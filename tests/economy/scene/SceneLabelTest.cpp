@@ -76,4 +76,15 @@ TEST_F(SceneLabelTest, APanelShownAgainWithoutAMoveStandsWhereItsAnchorWentWhile
     EXPECT_EQ(Placed(), Expected());
 }
 
+TEST_F(SceneLabelTest, APanelDestroyedElsewhereIsLetGoAndAPanelBuiltAfterIsFollowed) {
+    eng::GameObject::Destroy(panel);
+    Frames(2);  // freed at the end of the first
+    EXPECT_EQ(label->panel(), nullptr);
+    panel = label->Build("Badge", {120, 60});
+    anchor->transform().SetPosition({-1, 1, 2});
+    Frames(1);
+    ASSERT_TRUE(panel->activeSelf());
+    EXPECT_EQ(Placed(), Expected());
+}
+
 }  // namespace
