@@ -1,5 +1,7 @@
 #include "engine/json/JsonText.h"
 
+#include <cstring>
+
 namespace eng {
 
 std::string SingleQuotesToDouble(std::string_view text) {
@@ -48,32 +50,31 @@ bool Delimits(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c
 
 }  // namespace
 
+// Written through a pointer and copying strings whole: templates run to hundreds of kilobytes.
 std::string WithoutJsonWhitespace(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    bool inString = false;
-    bool escaped = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            out += c;
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (JsonSpace(c)) {
-            size_t next = i;
-            while (next < text.size() && JsonSpace(text[next])) ++next;
-            if (!out.empty() && next < text.size() && !Delimits(out.back()) && !Delimits(text[next])) out += ' ';
-            i = next - 1;
+    std::string out(text.size(), '\0');
+    char* const begin = out.data();
+    char* o = begin;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        if (*p == '"') {
+            const char* q = p + 1;
+            while (q < end && *q != '"') q += *q == '\\' ? 2 : 1;
+            q = q < end ? q + 1 : end;
+            std::memcpy(o, p, static_cast<size_t>(q - p));
+            o += q - p;
+            p = q;
+        } else if (JsonSpace(*p)) {
+            const char* q = p;
+            while (q < end && JsonSpace(*q)) ++q;
+            if (o != begin && q < end && !Delimits(o[-1]) && !Delimits(*q)) *o++ = ' ';
+            p = q;
         } else {
-            out += c;
-            inString = c == '"';
+            *o++ = *p++;
         }
     }
+    out.resize(static_cast<size_t>(o - begin));
     return out;
 }
 

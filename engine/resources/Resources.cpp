@@ -97,8 +97,10 @@ const std::string* Resources::LoadText(std::string_view path) {
     return slot.get();
 }
 
-const nlohmann::json* Resources::LoadJson(std::string_view path) {
-    if (auto it = jsons_.find(path); it != jsons_.end()) return it->second.get();
+const nlohmann::json* Resources::LoadJson(std::string_view path) { return ShareJson(path).get(); }
+
+std::shared_ptr<const nlohmann::json> Resources::ShareJson(std::string_view path) {
+    if (auto it = jsons_.find(path); it != jsons_.end()) return it->second;
     auto file = Resolve(path);
     if (!file) return nullptr;
     auto text = ReadFile(*file);
@@ -109,8 +111,8 @@ const nlohmann::json* Resources::LoadJson(std::string_view path) {
         return nullptr;
     }
     auto& slot = jsons_[std::string(path)];
-    slot = std::make_unique<nlohmann::json>(std::move(doc));
-    return slot.get();
+    slot = std::make_shared<const nlohmann::json>(std::move(doc));
+    return slot;
 }
 
 bool Resources::Exists(std::string_view path) { return Resolve(path).has_value(); }

@@ -34,6 +34,8 @@ public:
     const std::string* LoadText(std::string_view path);
     // Parsed JSON of a resource; nullptr when missing or malformed (with an error line).
     const nlohmann::json* LoadJson(std::string_view path);
+    // The same tree, shared: it outlives a new root or the store itself.
+    std::shared_ptr<const nlohmann::json> ShareJson(std::string_view path);
     bool Exists(std::string_view path);
     // The file a resource path names, trying the extensions its folder uses.
     std::optional<std::filesystem::path> Resolve(std::string_view path);
@@ -45,7 +47,7 @@ private:
 
     std::filesystem::path root_;
     std::map<std::string, std::unique_ptr<std::string>, std::less<>> texts_;
-    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> jsons_;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> jsons_;
 };
 
 }  // namespace eng

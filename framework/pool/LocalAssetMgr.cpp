@@ -14,22 +14,24 @@ void LocalAssetMgr::Load_RefData(std::string_view name, const std::function<void
     if (callback) callback(text);
 }
 
-const nlohmann::json* LocalAssetMgr::LoadJson(const std::string& path, std::string_view errorText) {
-    const nlohmann::json* tree = Store().LoadJson(path);
+std::shared_ptr<const nlohmann::json> LocalAssetMgr::LoadJson(const std::string& path, std::string_view errorText) {
+    auto tree = Store().ShareJson(path);
     if (!tree) eng::Log::Error(std::string(errorText) + path);
     return tree;
 }
 
 const nlohmann::json* LocalAssetMgr::Load_UI(std::string_view name) {
-    return LoadJson(std::string(basic_ui) + "Win_" + std::string(name), "Failed UIPrb_Local from ");
+    return LoadJson(std::string(basic_ui) + "Win_" + std::string(name), "Failed UIPrb_Local from ").get();
 }
 
-const nlohmann::json* LocalAssetMgr::Load_Template(std::string_view name) {
+const nlohmann::json* LocalAssetMgr::Load_Template(std::string_view name) { return Share_Template(name).get(); }
+
+std::shared_ptr<const nlohmann::json> LocalAssetMgr::Share_Template(std::string_view name) {
     return LoadJson("Prefab/" + std::string(name), "Failed Load_UIPrefab from ");
 }
 
 const nlohmann::json* LocalAssetMgr::Load_UITemplate(std::string_view name) {
-    return LoadJson(std::string(basic_ui) + "Prefab/" + std::string(name), "Failed Load_UIPrefab from ");
+    return LoadJson(std::string(basic_ui) + "Prefab/" + std::string(name), "Failed Load_UIPrefab from ").get();
 }
 
 std::optional<std::filesystem::path> LocalAssetMgr::Load_UISprite(std::string_view pack, std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,11 +21,12 @@ public:
     void Load_RefData(std::string_view name, const std::function<void(const std::string*)>& callback);
     const nlohmann::json* Load_UI(std::string_view name);
     const nlohmann::json* Load_Template(std::string_view name);
+    std::shared_ptr<const nlohmann::json> Share_Template(std::string_view name);
     const nlohmann::json* Load_UITemplate(std::string_view name);
     std::optional<std::filesystem::path> Load_UISprite(std::string_view pack, std::string_view name);
     std::optional<std::filesystem::path> Load_Music(std::string_view name);
     const nlohmann::json* Load_Asset(std::string_view path, std::string_view name);
 
 private:
-    const nlohmann::json* LoadJson(const std::string& path, std::string_view errorText);
+    std::shared_ptr<const nlohmann::json> LoadJson(const std::string& path, std::string_view errorText);
 };

@@ -82,12 +82,13 @@ eng::GameObject* ObjectPool::TakeFree(Entry& entry) {
 
 eng::GameObject* ObjectPool::Instantiate(Key key, eng::GameObject* parent) {
     if (!EntryOf(key).tree) {
-        const nlohmann::json* tree = LocalAssetMgr::Instance().Load_Template(EntryOf(key).source);
-        if (!tree) return nullptr;
-        EntryOf(key).tree = *tree;
+        EntryOf(key).tree = LocalAssetMgr::Instance().Share_Template(EntryOf(key).source);
+        if (!EntryOf(key).tree) return nullptr;
     }
-    // A template's objects may get others from the pool as they wake: the entry is looked up again.
-    eng::GameObject* object = eng::Prefab::Instantiate(*EntryOf(key).tree, parent);
+    // A template's objects may get others from the pool as they wake: the entry is looked up again,
+    // and the tree is held here in case they clear the pool.
+    std::shared_ptr<const nlohmann::json> tree = EntryOf(key).tree;
+    eng::GameObject* object = eng::Prefab::Instantiate(*tree, parent);
     if (!object) return nullptr;
     Entry& entry = EntryOf(key);
     if (!entry.scale) entry.scale = object->transform().localScale();

@@ -66,7 +66,7 @@ private:
     struct Entry {
         std::string key;
         std::string source;  // template path, "path/name"; empty for a key only recycled under
-        std::optional<nlohmann::json> tree;  // loaded once
+        std::shared_ptr<const nlohmann::json> tree;  // loaded once, shared with the store
         std::optional<eng::Vec3> scale;      // as the template makes it
         std::deque<Waiting> free;            // oldest first
     };

@@ -47,6 +47,8 @@ TEST(JsonTextTest, DroppingWhitespaceKeepsWhatTheDocumentSays) {
         {"[1 2]", "[1 2]"},  // values that only a space parts stay apart, and the document broken
         {"[tru e, -1 .5]", "[tru e,-1 .5]"},
         {"  ", ""},
+        {"[ \"a b", "[\"a b"},       // a string the document never closes runs to its end
+        {"[ \"a\\", "[\"a\\"},  // as does one whose last character is an escape
     };
     for (const auto& c : cases) {
         std::string compact = eng::WithoutJsonWhitespace(c.text);

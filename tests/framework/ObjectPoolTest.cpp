@@ -60,6 +60,16 @@ TEST_F(PoolTest, RecycledObjectIsReused) {
     EXPECT_EQ(second->parent(), holder);
 }
 
+// The pool keeps the tree it read: the store letting go of its trees (a new data root)
+// leaves later copies whole.
+TEST_F(PoolTest, TemplatesOutliveTheStoresTrees) {
+    ASSERT_NE(pool().Get("Factory", "Factory1"), nullptr);
+    eng::Resources::Current().SetRoot(root / "elsewhere");
+    eng::GameObject* second = pool().Get("Factory", "Factory1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->Find("Roof"), nullptr);
+}
+
 TEST_F(PoolTest, RecycleFilesUnderHandedOutKeyAndIgnoresRepeats) {
     eng::GameObject* object = pool().Get("Factory", "Factory1");
     object->SetName("Renamed");
