@@ -1,5 +1,7 @@
 #include "engine/json/JsonText.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace eng {
@@ -44,7 +46,16 @@ std::string SingleQuotesToDouble(std::string_view text) {
 
 namespace {
 
-bool JsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// What a character outside strings is to the compactor.
+enum : uint8_t { kKept, kSpace, kQuote };
+constexpr std::array<uint8_t, 256> kCharClass = [] {
+    std::array<uint8_t, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'}) classes[c] = kSpace;
+    classes['"'] = kQuote;
+    return classes;
+}();
+uint8_t ClassOf(char c) { return kCharClass[static_cast<unsigned char>(c)]; }
+bool JsonSpace(char c) { return ClassOf(c) == kSpace; }
 // Characters that end or start a token on their own, so no space is needed beside them.
 bool Delimits(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"'; }
 
@@ -58,6 +69,8 @@ std::string WithoutJsonWhitespace(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
+        while (p < end && ClassOf(*p) == kKept) *o++ = *p++;
+        if (p == end) break;
         if (*p == '"') {
             const char* q = p + 1;
             while (q < end && *q != '"') q += *q == '\\' ? 2 : 1;
@@ -65,13 +78,11 @@ std::string WithoutJsonWhitespace(std::string_view text) {
             std::memcpy(o, p, static_cast<size_t>(q - p));
             o += q - p;
             p = q;
-        } else if (JsonSpace(*p)) {
+        } else {  // whitespace
             const char* q = p;
             while (q < end && JsonSpace(*q)) ++q;
             if (o != begin && q < end && !Delimits(o[-1]) && !Delimits(*q)) *o++ = ' ';
             p = q;
-        } else {
-            *o++ = *p++;
         }
     }
     out.resize(static_cast<size_t>(o - begin));

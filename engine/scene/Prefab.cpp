@@ -26,6 +26,12 @@ bool ReadVec3(const nlohmann::json& node, const char* key, Vec3& out) {
     return true;
 }
 
+// A string member of an object node, read in place; the fallback when the node has none.
+const std::string& StringOr(const nlohmann::json& node, const char* key, const std::string& fallback) {
+    auto it = node.find(key);
+    return it == node.end() ? fallback : it->get_ref<const std::string&>();
+}
+
 }  // namespace
 
 std::map<std::string, Prefab::Factory>& Prefab::Factories() {
@@ -72,13 +78,13 @@ GameObject* Prefab::Instantiate(const nlohmann::json& tree, GameObject* parent) 
 }
 
 GameObject* Prefab::Build(const nlohmann::json& node, GameObject* parent, bool& ok) {
-    std::string name = node.value("name", std::string("GameObject"));
-    GameObject* object = Runtime::Current().scene().CreateObject(name, parent);
+    static const std::string kDefaultName = "GameObject", kNoTag;
+    GameObject* object = Runtime::Current().scene().CreateObject(StringOr(node, "name", kDefaultName), parent);
     object->SetActive(node.value("active", true));
-    object->tag = node.value("tag", std::string());
-    if (node.contains("layer")) {
-        const auto& layer = node["layer"];
-        object->layer = layer.is_number_integer() ? layer.get<int>() : LayerFromName(layer.get<std::string>());
+    object->tag = StringOr(node, "tag", kNoTag);
+    if (auto layer = node.find("layer"); layer != node.end()) {
+        object->layer = layer->is_number_integer() ? layer->get<int>()
+                                                   : LayerFromName(layer->get_ref<const std::string&>());
     }
     Transform& t = object->transform();
     Vec3 position = t.localPosition(), euler(0.0f), scale = t.localScale();
