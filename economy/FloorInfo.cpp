@@ -225,11 +225,12 @@ void FloorInfo::ReportProgress(const ProductInfo& product) {
                   ProgressPayload(product.index, product.curTime / productMoveTime, product.isBigProduct));
 }
 
-// Moves every product by step, the belt's distance this frame; report is whether progress is
-// reported, and the result whether it is after the last message. The slot count and the slot
-// are read again only after a message went out, since only a handler can change the list.
-[[gnu::always_inline]] inline bool FloorInfo::MoveProducts(float step, bool report) {
-    for (size_t i = 0, n = productList.size(); i < n; ++i) {
+// Moves every product from slot begin on by step, the belt's distance this frame; report is
+// whether progress is reported, and the result whether it is after the last message. The slot
+// count and the slot are read again only after a message went out, since only a handler can
+// change the list.
+[[gnu::always_inline]] inline bool FloorInfo::MoveProducts(float step, bool report, size_t begin) {
+    for (size_t i = begin, n = productList.size(); i < n; ++i) {
         ProductInfo* product = &productList[i];
         if (!product->inUse) continue;
         product->curTime += step;
@@ -249,7 +250,12 @@ void FloorInfo::ReportProgress(const ProductInfo& product) {
     return report;
 }
 
-void FloorInfo::m_Update(float speedMul, float dt, bool& report) {
+bool FloorInfo::ArriveAndMove(size_t slot, float step) {
+    productList[slot].Arrive();
+    return MoveProducts(step, ReportsProgress(), slot + 1);
+}
+
+void FloorInfo::Tick(float speedMul, float dt, bool& report) {
     if (m_lv <= 0) {
         if (m_startUnlockTime > 0) {
             CheckPermit(dt);
@@ -267,7 +273,7 @@ void FloorInfo::m_Update(float speedMul, float dt, bool& report) {
             report = ReportsProgress();
         }
     }
-    report = MoveProducts(dt * (conveyorSpeedMul * speedMul), report);
+    report = MoveProducts(dt * (conveyorSpeedMul * speedMul), report, 0);
     // accStep counts the tokens in use.
     if (accStep > 0) {
         for (auto& acc : accList) acc.m_Update(dt);

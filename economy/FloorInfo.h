@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -133,7 +134,7 @@ private:
     std::string Key(const char* suffix) const;
     void InitData();
     void Produce();
-    bool MoveProducts(float step, bool report);
+    bool MoveProducts(float step, bool report, size_t begin);
     void ReportProgress(const ProductInfo& product);
     void CountAchievement();
     void FirstUnlock();
@@ -141,6 +142,10 @@ private:
     bool IsCurrentFactory() const;
 
     [[gnu::noinline]] void MakeProgressPayload();
+    // The whole frame, for a floor that reports, produces, waits, is sped up or is locked.
+    [[gnu::noinline]] void Tick(float speedMul, float dt, bool& report);
+    // Product slot has just arrived, moved by step: it pays, and the slots after it move on.
+    [[gnu::noinline]] bool ArriveAndMove(size_t slot, float step);
 
     // The messages a product sends, kept so a product allocates nothing.
     Payload progressPayload;
@@ -153,3 +158,23 @@ private:
     Payload achievementPayload;
     int achievementProductID = -1;
 };
+
+// Most frames of most floors only move their products: done here, inline, without a call,
+// and the rest handed to Tick before anything of the frame was changed.
+[[gnu::always_inline]] inline void FloorInfo::m_Update(float speedMul, float dt, bool& report) {
+    if (report || m_lv <= 0 || stopTime > 0 || accStep > 0) [[unlikely]] return Tick(speedMul, dt, report);
+    const float produced = curTime + dt * accSpeed * speedMul;
+    if (produced >= productTime) [[unlikely]] return Tick(speedMul, dt, report);
+    curTime = produced;
+    const float step = dt * (conveyorSpeedMul * speedMul);
+    ProductInfo* products = productList.data();
+    for (size_t i = 0, n = productList.size(); i < n; ++i) {
+        ProductInfo& product = products[i];
+        if (!product.inUse) continue;
+        product.curTime += step;
+        if (product.curTime >= product.productMoveTime) [[unlikely]] {
+            report = ArriveAndMove(i, step);
+            return;
+        }
+    }
+}

@@ -140,6 +140,36 @@ TEST_F(FloorTest, AProductArrivesWhenAProgressHandlerGrowsTheList) {
     EXPECT_GT(Factory(1).Coin(), coin);
 }
 
+// A floor that does not report moves its products quietly; a handler of the arriving product's
+// earnings that starts listening has the products after it reported in the same tick.
+TEST_F(FloorTest, ProductsAfterAnArrivalReportOnceAnEarnHandlerListens) {
+    Build(1, 1);
+    FloorInfo& f = Floor(1);
+    for (int i = 0; i < 60 && f.ProductsInFlight() == 0; ++i) Tick();
+    ASSERT_EQ(f.ProductsInFlight(), 1);
+    ASSERT_TRUE(f.productList.at(0).inUse);
+    if (f.productList.size() < 2) f.productList.emplace_back(&f, 1, f.productMoveTime);
+    f.productList[1].Use(false);
+    f.productList[0].curTime = f.productList[0].productMoveTime - 1e-4f;
+    f.curTime = 0;  // nothing is produced in the tick
+    struct Listener {
+        std::vector<int> slots;
+        void OnProgress(const Payload& p) { slots.push_back(PayloadValue<int>(p, 1, __func__)); }
+        void OnEarn(const Payload&) {
+            Send::RegisterMsg(SendType::ProductProgress, BroadcastCallBack::Of<&Listener::OnProgress>(this));
+        }
+    } listener;
+    Send::RegisterMsg(SendType::FloorEarn, BroadcastCallBack::Of<&Listener::OnEarn>(&listener));
+    double coin = Factory(1).Coin();
+    Tick();
+    EXPECT_FALSE(f.productList[0].inUse);
+    EXPECT_GT(Factory(1).Coin(), coin);
+    EXPECT_EQ(listener.slots, std::vector<int>{1});
+    EXPECT_GT(f.productList[1].curTime, 0.0f);
+    Send::UnregisterMsg(SendType::ProductProgress, BroadcastCallBack::Of<&Listener::OnProgress>(&listener));
+    Send::UnregisterMsg(SendType::FloorEarn, BroadcastCallBack::Of<&Listener::OnEarn>(&listener));
+}
+
 TEST_F(FloorTest, PermitRunsOnTheWallClockAndIsPaidTwice) {
     Build(1, 5);
     FloorInfo& f = Floor(6);
