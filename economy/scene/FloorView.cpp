@@ -232,20 +232,11 @@ void FloorView::Produce() {
     if (animAnimal) animAnimal->SetTrigger("Birth");
 }
 
-void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
-    if (!animal) return;
-    ProductView* view = GetProductView(index);
-    if (progress == 0) {
-        Produce();
-        if (canSpawnRandomEgg) {
-            canSpawnRandomEgg = false;
-            view->isRandomEgg = true;
-        }
-    }
-    view->SetProgress(productID, progress, isBigProduct);
-    // The next slot's product most often moves next.
-    const size_t next = static_cast<size_t>(index) + 1;
-    if (next < productSlots_.size() && productSlots_[next]) productSlots_[next]->Prefetch();
+void FloorView::Born(ProductView& view) {
+    Produce();
+    if (!canSpawnRandomEgg) return;
+    canSpawnRandomEgg = false;
+    view.isRandomEgg = true;
 }
 
 ProductView* FloorView::MakeProductView(int index) {
@@ -312,23 +303,6 @@ void FloorView::KeepPath(uint64_t floorStamp, uint64_t startStamp, uint64_t targ
     path_.start = startPoint->transform().position();
     path_.along = targetPoint->transform().position() - path_.start;
     path_.toLocal = self->transform().WorldToLocal();
-}
-
-bool FloorView::PathLocalPos(float progress, glm::vec3& local) {
-    if (!startPoint || !targetPoint) return false;
-    // A stamp changes with its world matrix, so a moved, turned or re-parented end or floor
-    // makes the path again.
-    const uint64_t floorStamp = transform().worldStamp();
-    const uint64_t startStamp = startPoint->transform().worldStamp();
-    const uint64_t targetStamp = targetPoint->transform().worldStamp();
-    if (path_.floorStamp != floorStamp || path_.startStamp != startStamp || path_.targetStamp != targetStamp) {
-        KeepPath(floorStamp, startStamp, targetStamp);
-    }
-    if (!path_.own) return false;
-    // The values GetPathPos and SetPosition make, from the kept ends and matrix.
-    const glm::vec3 world = path_.start + std::clamp(progress, 0.0f, 1.0f) * path_.along;
-    local = glm::vec3(path_.toLocal * glm::vec4(world, 1.0f));
-    return true;
 }
 
 void FloorView::ShowReplaceClick(bool show) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -59,7 +61,15 @@ public:
     void ShowStepModel(bool isInit);
     void PlayUpgradeFx();
     void PlayUnlockAnim(bool showNew);
-    void ProductProgress(int index, float progress, bool isBigProduct);
+    void ProductProgress(int index, float progress, bool isBigProduct) {
+        if (!animal) return;
+        ProductView* view = GetProductView(index);
+        if (progress == 0) [[unlikely]] Born(*view);
+        view->SetProgress(productID, progress, isBigProduct);
+        // The next slot's product most often moves next.
+        const size_t next = static_cast<size_t>(index) + 1;
+        if (next < productSlots_.size() && productSlots_[next]) productSlots_[next]->Prefetch();
+    }
     // The view of a conveyor slot, made on first need.
     ProductView* GetProductView(int index) {
         const size_t i = static_cast<size_t>(index);
@@ -75,7 +85,23 @@ public:
     glm::vec3 GetPathPos(float progress) const;
     // The same place in this floor's own space, the space of its products, from ends kept
     // while the floor's world matrix stands; false when an end is not the floor's own child.
-    bool PathLocalPos(float progress, glm::vec3& local);
+    [[gnu::always_inline]] bool PathLocalPos(float progress, glm::vec3& local) {
+        if (!startPoint || !targetPoint) return false;
+        // A stamp changes with its world matrix, so a moved, turned or re-parented end or floor
+        // makes the path again.
+        const uint64_t floorStamp = transform().worldStamp();
+        const uint64_t startStamp = startPoint->transform().worldStamp();
+        const uint64_t targetStamp = targetPoint->transform().worldStamp();
+        if (path_.floorStamp != floorStamp || path_.startStamp != startStamp || path_.targetStamp != targetStamp)
+            [[unlikely]] {
+            KeepPath(floorStamp, startStamp, targetStamp);
+        }
+        if (!path_.own) return false;
+        // The values GetPathPos and SetPosition make, from the kept ends and matrix.
+        const glm::vec3 world = path_.start + std::clamp(progress, 0.0f, 1.0f) * path_.along;
+        local = glm::vec3(path_.toLocal * glm::vec4(world, 1.0f));
+        return true;
+    }
     void ShowReplaceClick(bool show);
     void RefreshConveyorSkin();
     // The rarity badge over an animal put on the floor by a rainbow egg.
@@ -109,7 +135,9 @@ public:
     eng::Animator* animAnimal = nullptr;
 
 private:
-    void KeepPath(uint64_t floorStamp, uint64_t startStamp, uint64_t targetStamp);
+    [[gnu::noinline]] void KeepPath(uint64_t floorStamp, uint64_t startStamp, uint64_t targetStamp);
+    // A product was made in that slot's view: the animal lays it, a rainbow egg if one is due.
+    [[gnu::noinline]] void Born(ProductView& view);
     ProductView* MakeProductView(int index);
     void FindChildren();
     void FindBuildAnim(eng::GameObject* road);
@@ -122,3 +150,15 @@ private:
         ObjectPoolKey key;
     } productKey_;
 };
+
+// A riding product moved along its floor's own path, the common case, is placed here inline.
+inline void ProductView::SetProgress(int productID, float progress, bool isBigProduct) {
+    eng::GameObject* object = Live();
+    glm::vec3 local;
+    if (object && progress < 1 && object->parent() == floorView->gameObject() && floorView->PathLocalPos(progress, local))
+        [[likely]] {
+        object->transform().SetLocalPosition(local);
+        return;
+    }
+    Progress(productID, progress, isBigProduct);
+}

@@ -39,11 +39,6 @@ eng::GameObject* ProductView::Create(int productID, bool isBigProduct) {
     return object;
 }
 
-eng::GameObject* ProductView::Live() const {
-    if (go.expired() || object_->destroyed()) return nullptr;
-    return object_;
-}
-
 void ProductView::Place(eng::GameObject& object, float progress) {
     glm::vec3 local;
     if (object.parent() == floorView->gameObject() && floorView->PathLocalPos(progress, local)) {
@@ -53,7 +48,7 @@ void ProductView::Place(eng::GameObject& object, float progress) {
     object.transform().SetPosition(floorView->GetPathPos(progress));
 }
 
-void ProductView::SetProgress(int productID, float progress, bool isBigProduct) {
+void ProductView::Progress(int productID, float progress, bool isBigProduct) {
     eng::GameObject* object = Live();
     if (!object) object = Create(productID, isBigProduct);
     if (!object) return;

@@ -11,7 +11,9 @@ class ProductView {
 public:
     ProductView(int index, FloorView* floorView) : index(index), floorView(floorView) {}
 
-    void SetProgress(int productID, float progress, bool isBigProduct);
+    // Puts the riding product at progress along its floor's conveyor, made on first need; at the
+    // end it goes down to the lower belt. Inline with FloorView, whose path it reads.
+    inline void SetProgress(int productID, float progress, bool isBigProduct);
     // Asks for the lines its riding object's next move reads (flags and parent, the dirty flag,
     // the local position); reads nothing, so an object gone meanwhile is no harm.
     void Prefetch() const {
@@ -32,7 +34,9 @@ public:
 
 private:
     // The riding object while go holds it, or null.
-    eng::GameObject* Live() const;
+    eng::GameObject* Live() const { return go.expired() || object_->destroyed() ? nullptr : object_; }
+    // SetProgress but for a riding product moved along its floor's own path.
+    [[gnu::noinline]] void Progress(int productID, float progress, bool isBigProduct);
     // Puts the riding object at progress along its floor's conveyor.
     void Place(eng::GameObject& object, float progress);
     // The riding egg leaves the conveyor; lost when it goes without a tap or a landing.

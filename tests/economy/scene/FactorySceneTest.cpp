@@ -193,6 +193,17 @@ TEST_F(FactorySceneTest, ARidingProductFollowsItsConveyorWhereverItMoved) {
         probe->transform().SetPosition(floor->GetPathPos(c.progress));
         EXPECT_EQ(product->transform().localPosition(), probe->transform().localPosition()) << c.moved;
     }
+    // Off the floor's own path, an end or the product under another parent, it is placed in world space.
+    const struct {
+        const char* moved;
+        eng::GameObject* object;
+        float progress;
+    } offPath[] = {{"the product", product.get(), 0.8f}, {"the target", floor->targetPoint, 0.9f}};
+    for (const auto& c : offPath) {
+        c.object->SetParent(CurView().gameObject());
+        floor->ProductProgress(0, c.progress, false);
+        EXPECT_LT(glm::distance(product->transform().position(), floor->GetPathPos(c.progress)), 1e-4f) << c.moved;
+    }
 }
 
 TEST_F(FactorySceneTest, AFloorViewIsFoundByItsOwnIDOnly) {
