@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -23,13 +22,15 @@ float TextWidth(const std::string& text, int fontSize) {
 
 // Small, so it inlines into the steady frame; the lookup stays out of line.
 inline float CaptionFit::Width() {
-    if (rectVersion_ != scene_->hierarchyVersion()) FindRect();
-    return rect_ ? rect_->size().x : 0;
+    eng::RectTransform* rect = rect_.get();
+    if (!rect) rect = FindRect();
+    return rect ? rect->size().x : 0;
 }
 
-void CaptionFit::FindRect() {
-    rectVersion_ = scene_->hierarchyVersion();
-    rect_ = gameObject()->GetComponent<eng::RectTransform>();
+eng::RectTransform* CaptionFit::FindRect() {
+    eng::RectTransform* rect = gameObject()->GetComponent<eng::RectTransform>();
+    rect_ = rect;
+    return rect;
 }
 
 void CaptionFit::LateUpdate() {
@@ -43,7 +44,6 @@ void CaptionFit::LateUpdate() {
 bool CaptionFit::FindText() {
     text_ = gameObject()->GetComponent<eng::Text>();
     if (!text_) return false;
-    scene_ = gameObject()->scene();
     baseSize_ = text_->fontSize;
     return true;
 }

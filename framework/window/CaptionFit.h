@@ -5,7 +5,6 @@
 
 namespace eng {
 class RectTransform;
-class Scene;
 class Text;
 }
 
@@ -18,18 +17,15 @@ public:
     void LateUpdate() override;
 
 private:
-    // The width fitted for, read through its rectangle (found again after the hierarchy changed).
+    // The width fitted for, read through its rectangle (found once while that lives).
     float Width();
-    void FindRect();
+    eng::RectTransform* FindRect();
     bool FindText();
     // Steps the font down from the template's size until the text fits the width.
     void Fit(float width, uint64_t version);
 
     eng::Text* text_ = nullptr;
-    const eng::Scene* scene_ = nullptr;  // its object's, read without touching the object
-    // The rectangle as found at that hierarchy version: destroying or freeing it changes the version.
-    eng::RectTransform* rect_ = nullptr;
-    uint64_t rectVersion_ = ~uint64_t{0};
+    eng::Ref<eng::RectTransform> rect_;
     int baseSize_ = 0;
     std::string fitted_;
     uint64_t fittedVersion_ = ~uint64_t{0};  // the text's version last compared with fitted_
