@@ -73,7 +73,8 @@ std::string WithoutJsonWhitespace(std::string_view text) {
         if (p == end) break;
         if (*p == '"') {
             const char* q = p + 1;
-            while (q < end && *q != '"') q += *q == '\\' ? 2 : 1;
+            // An escape skips the character after it; one left open at the end stops there.
+            while (q < end && *q != '"') q += *q == '\\' && end - q > 1 ? 2 : 1;
             q = q < end ? q + 1 : end;
             std::memcpy(o, p, static_cast<size_t>(q - p));
             o += q - p;
