@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <xmmintrin.h>
+
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -53,16 +55,35 @@ Bounds Corners(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec
     return b;
 }
 
-// Every value a number off zero and short of the corners' start, told from the bits of its
-// magnitude, which order as the magnitudes do. All six at once, without a branch.
-bool Plain(const Bounds& b) {
+// The four values as one register.
+__m128 Lanes(const glm::vec4& v) { return _mm_setr_ps(v.x, v.y, v.z, v.w); }
+
+// Every value of the first three lanes of low and high a number off zero and short of the
+// corners' start, told from the bits of its magnitude, which order as the magnitudes do. All six
+// at once, without a branch.
+bool Plain(__m128 low, __m128 high) {
     constexpr uint32_t start = std::bit_cast<uint32_t>(1e30f);
-    uint32_t bits[6];
-    static_assert(sizeof(bits) == sizeof(Bounds));
-    std::memcpy(bits, &b, sizeof(bits));
+    uint32_t bits[8];
+    std::memcpy(bits, &low, sizeof low);
+    std::memcpy(bits + 4, &high, sizeof high);
     uint32_t off = 0;
-    for (uint32_t x : bits) off |= (x & 0x7fffffffu) - 1u >= start - 1u;
+    for (int i : {0, 1, 2, 4, 5, 6}) off |= (bits[i] & 0x7fffffffu) - 1u >= start - 1u;
     return off == 0;
+}
+
+// The bounds of the first three lanes of low and high, stored as sixteen bytes and then eight:
+// the two reads a copy of them makes, so that each read takes its bytes straight from one store
+// instead of waiting for both to reach the cache.
+Bounds Packed(__m128 low, __m128 high) {
+    const __m128 join = _mm_shuffle_ps(low, high, _MM_SHUFFLE(0, 0, 2, 2));    // low.z low.z high.x high.x
+    const __m128 head = _mm_shuffle_ps(low, join, _MM_SHUFFLE(2, 0, 1, 0));    // low.x low.y low.z high.x
+    const __m128 tail = _mm_shuffle_ps(high, high, _MM_SHUFFLE(3, 3, 2, 1));   // high.y high.z
+    static_assert(sizeof(Bounds) == 6 * sizeof(float));
+    Bounds b;
+    float* at = &b.min.x;
+    _mm_storeu_ps(at, head);
+    _mm_storel_pi(reinterpret_cast<__m64*>(at + 4), tail);
+    return b;
 }
 
 BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& half) {
@@ -80,8 +101,8 @@ BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, co
 Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, const glm::vec3& center,
                  const glm::vec3& half) {
     const glm::vec4& at = toWorld[3];
-    const Bounds b{glm::vec3(sides.lowXY + (sides.lowZ + at)), glm::vec3(sides.highXY + (sides.highZ + at))};
-    return Plain(b) ? b : Corners(toWorld, center, half);
+    const __m128 low = Lanes(sides.lowXY + (sides.lowZ + at)), high = Lanes(sides.highXY + (sides.highZ + at));
+    return Plain(low, high) ? Packed(low, high) : Corners(toWorld, center, half);
 }
 
 }  // namespace

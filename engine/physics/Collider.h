@@ -20,7 +20,9 @@ class Rigidbody;
 // A box in world space, axis-aligned.
 struct Bounds {
     glm::vec3 min{0.0f}, max{0.0f};
-    bool Overlaps(const Bounds& o) const {
+    // Inlined everywhere: a call would have the step store a box it holds in registers only to
+    // read it back.
+    [[gnu::always_inline]] bool Overlaps(const Bounds& o) const {
         return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
                max.z >= o.min.z;
     }
