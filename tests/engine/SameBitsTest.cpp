@@ -1,7 +1,7 @@
 #include "engine/core/SameBits.h"
 
 #include <bit>
-#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -11,15 +11,15 @@
 
 namespace {
 
-// Each float of value in turn changed to each of the variants: the bits must tell every change,
-// including a zero of the other sign and another NaN, whichever word it falls in.
+// Each float of an all-zero T in turn changed to each of the variants: the bits must tell every
+// change, including a zero of the other sign and another NaN, whichever word it falls in.
 template <typename T>
-void TellsEveryWord(T value) {
+void TellsEveryWord() {
     static_assert(sizeof(T) % sizeof(float) == 0);
     const float quietNaN = std::numeric_limits<float>::quiet_NaN();
     const float otherNaN = std::bit_cast<float>(std::bit_cast<uint32_t>(quietNaN) | 1u);
-    float* words = reinterpret_cast<float*>(&value);
-    for (size_t i = 0; i < sizeof(T) / sizeof(float); ++i) words[i] = 0.0f;
+    T value;
+    std::memset(&value, 0, sizeof value);
     EXPECT_TRUE(eng::SameBits(value, value));
     for (size_t i = 0; i < sizeof(T) / sizeof(float); ++i) {
         for (const auto& [from, to] : {std::pair{0.0f, -0.0f}, {0.0f, 1e-45f}, {quietNaN, otherNaN}}) {
@@ -37,11 +37,11 @@ void TellsEveryWord(T value) {
 
 // Sizes compared whole and sizes compared word by word answer alike.
 TEST(SameBits, TellsEveryWordOfEverySize) {
-    TellsEveryWord(glm::vec2(0.0f));
-    TellsEveryWord(glm::vec3(0.0f));
-    TellsEveryWord(glm::vec4(0.0f));
-    TellsEveryWord(eng::Bounds{});
-    TellsEveryWord(glm::mat2x4(0.0f));
-    TellsEveryWord(glm::mat4(0.0f));
-    TellsEveryWord(1.0f);
+    TellsEveryWord<glm::vec2>();
+    TellsEveryWord<glm::vec3>();
+    TellsEveryWord<glm::vec4>();
+    TellsEveryWord<eng::Bounds>();
+    TellsEveryWord<glm::mat2x4>();
+    TellsEveryWord<glm::mat4>();
+    TellsEveryWord<float>();
 }
