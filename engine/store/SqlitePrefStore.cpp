@@ -415,7 +415,7 @@ void SqlitePrefStore::DeleteAll() {
 
 void SqlitePrefStore::Commit() {
     if (!db_ || held_ || (HasChanges() && !WriteChanges(false))) return;
-    if (SyncDue()) Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+    if (SyncDue()) SyncLog();
 }
 
 // Writes the recorded changes in one transaction. On failure they are kept for the next commit.
@@ -450,18 +450,38 @@ bool SqlitePrefStore::SyncDue() const {
 // A checkpoint syncs the log before it copies it into the file, and the file after.
 bool SqlitePrefStore::Checkpoint(int mode) {
     int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, mode, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        if (checkpointFailing_) Log::Info("prefs: checkpoints of " + file_.string() + " work again");
-        checkpointFailing_ = false;
-        unsyncedSince_.reset();
-        sessionSynced_ = true;
-        newRows_ = false;
-        return true;
-    }
+    if (rc == SQLITE_OK) return Synced();
     retryAt_ = clock_ + kRetrySeconds;
     if (IsLocked(rc)) return false;
-    if (!checkpointFailing_ && !writeFailing_) Log::Error("prefs: checkpoint failed: " + LastError());
-    checkpointFailing_ = true;
+    return SyncFailed("checkpoint failed: " + LastError());
+}
+
+// Every commit is in the log, so a synced log holds them all: one wait on the disk, where a
+// checkpoint would wait on it three times (the log, the file, the log's restart after).
+bool SqlitePrefStore::SyncLog() {
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+        !log->pMethods) {
+        return Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+    }
+    const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    if (rc == SQLITE_OK) return Synced();
+    retryAt_ = clock_ + kRetrySeconds;
+    return SyncFailed("cannot sync the log: " + std::string(sqlite3_errstr(rc)));
+}
+
+bool SqlitePrefStore::Synced() {
+    if (syncFailing_) Log::Info("prefs: syncs of " + file_.string() + " work again");
+    syncFailing_ = false;
+    unsyncedSince_.reset();
+    sessionSynced_ = true;
+    newRows_ = false;
+    return true;
+}
+
+bool SqlitePrefStore::SyncFailed(const std::string& why) {
+    if (!syncFailing_ && !writeFailing_) Log::Error("prefs: " + why);
+    syncFailing_ = true;
     return false;
 }
 

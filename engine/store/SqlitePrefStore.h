@@ -17,10 +17,11 @@ namespace eng {
 //   prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)
 // Every value is loaded at open and read from memory. Sets and deletes are recorded and
 // written by Commit in one transaction, so a killed process loses at most the frame it was in.
-// A commit reaches the disk unsynced; a checkpoint syncs the log and the file: at the first
-// commit of a session, at one that gives a key its first row (a first-start choice), and once
-// the oldest unsynced commit is kSyncSeconds old on the game's clock. So a power cut takes at
-// most the last minute of play, and the frame's commit rarely waits on the disk.
+// A commit reaches the log unsynced; the log is synced at the first commit of a session, at
+// one that gives a key its first row (a first-start choice), and once the oldest unsynced
+// commit is kSyncSeconds old on the game's clock. So a power cut takes at most the last minute
+// of play, and the frame's commit rarely waits on the disk. The log is copied into the file
+// once it is long, and at a flush.
 // While writes fail (a full disk) the changes are kept, and each retry first checkpoints,
 // which frees the log.
 // The connection holds the file's lock while it is open: a second copy of the game finds the
@@ -111,6 +112,9 @@ private:
     bool WriteChanges(bool flushing);
     bool SyncDue() const;
     bool Checkpoint(int mode);
+    bool SyncLog();
+    bool Synced();
+    bool SyncFailed(const std::string& why);
     bool WriteKey(Rows::value_type& row);
     void Written();
     void ForgetIds();
@@ -125,7 +129,7 @@ private:
     std::vector<Rows::value_type*> pending_;  // nodes stay put as the rows grow
     bool clearAll_ = false;
     bool writeFailing_ = false;
-    bool checkpointFailing_ = false;
+    bool syncFailing_ = false;
 
     double clock_ = 0;
     std::optional<double> unsyncedSince_;  // the game time of the oldest commit not yet synced

@@ -678,8 +678,7 @@ TEST_F(SqlitePrefStorePowerCutTest, APowerCutTakesAtMostTheLastMinuteOfPlay) {
     std::set<int> syncingFrames;
     for (size_t point : points) syncingFrames.insert(frameOf(point));
     EXPECT_GE(syncingFrames.size(), 10u);
-    EXPECT_LE(syncingFrames.size(), 2u * 12)
-        << "a checkpoint a minute and one for the first values, each with the synced restart of the log in the frame after";
+    EXPECT_LE(syncingFrames.size(), 12u) << "a sync of the log a minute and one for the first values";
 
     // Between two syncs every cut leaves the files alike; the latest frame such a cut can fall
     // in is the one the next sync is written in.
