@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -59,6 +60,11 @@ void FontLibrary::Discover(const std::vector<std::string>& folders) {
         faces_.push_back({found, wanted.index, wanted.script});
     }
     if (faces_.empty()) Log::Error("No font found: texts are not drawn");
+    for (const Face& face : faces_) {
+        std::string error;
+        bytes_.push_back(MappedFile::Open(face.file, error));
+        if (!bytes_.back()) Log::Warning("Font " + error + "; read from the file instead");
+    }
 }
 
 int FontLibrary::FaceFor(char32_t codepoint) {
@@ -83,7 +89,7 @@ TTF_Font* FontLibrary::Get(int face, int pixelSize) {
     auto key = std::make_pair(face, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     const Face& f = faces_[static_cast<size_t>(face)];
-    TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
+    TTF_Font* font = Open(face, pixelSize);
     if (!font) {
         Log::Error("Font " + f.file + " cannot be opened: " + TTF_GetError());
     } else if (!f.script.empty()) {
@@ -91,6 +97,16 @@ TTF_Font* FontLibrary::Get(int face, int pixelSize) {
     }
     fonts_[key].reset(font);
     return font;
+}
+
+TTF_Font* FontLibrary::Open(int face, int pixelSize) {
+    const Face& f = faces_[static_cast<size_t>(face)];
+    const MappedFile* bytes = bytes_[static_cast<size_t>(face)].get();
+    if (!bytes || bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        return TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return source ? TTF_OpenFontIndexRW(source, 1, pixelSize, f.index) : nullptr;
 }
 
 }  // namespace eng

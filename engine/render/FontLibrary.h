@@ -7,6 +7,8 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/core/MappedFile.h"
+
 namespace eng {
 
 // The fallback chain of fonts found in the standard Debian font folders:
@@ -34,12 +36,17 @@ public:
 
 private:
     void Discover(const std::vector<std::string>& folders);
+    // Opens a face at a size from its file's bytes, mapped when the face was found: each size is
+    // a font of its own, and one read from the file costs system calls for every table and glyph
+    // it reads. From the file itself when it could not be mapped.
+    TTF_Font* Open(int face, int pixelSize);
     struct Closer {
         void operator()(TTF_Font* f) const {
             if (TTF_WasInit()) TTF_CloseFont(f);  // after TTF_Quit the fonts are gone already
         }
     };
     std::vector<Face> faces_;
+    std::vector<std::unique_ptr<MappedFile>> bytes_;  // by face; outlives the fonts read from it
     std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, Closer>> fonts_;
     std::unordered_map<char32_t, int> faceFor_;
 };

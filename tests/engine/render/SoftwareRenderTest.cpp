@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -506,6 +508,55 @@ TEST(FontChainTest, EachScriptTakesAFontThatHasIt) {
         auto wrapped = text.Rasterize(request);
         EXPECT_GE(wrapped.lineCount, 2);
         EXPECT_LE(wrapped.surface->w, request.maxWidth);
+    }
+    TTF_Quit();
+}
+
+// Fonts are read from their files' mapped bytes: they measure and draw as fonts read from the
+// files, size by size.
+TEST(FontChainTest, MappedFontsMeasureAsTheirFiles) {
+    if (eng::FontLibrary().empty()) GTEST_SKIP() << "fonts-noto-core is needed";
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        eng::FontLibrary fonts;
+        const eng::FontLibrary::Face& face = fonts.face(0);
+        for (int size : {12, 18, 26, 40}) {
+            TTF_Font* mapped = fonts.Get(0, size);
+            TTF_Font* file = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+            ASSERT_TRUE(mapped && file) << size;
+            for (const char* text : {"Achievements", "LV 25", "62aj", "Xin chào Привет"}) {
+                int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+                TTF_SizeUTF8(mapped, text, &w1, &h1);
+                TTF_SizeUTF8(file, text, &w2, &h2);
+                EXPECT_EQ(std::make_pair(w1, h1), std::make_pair(w2, h2)) << text << " at " << size;
+            }
+            eng::SurfacePtr a(TTF_RenderUTF8_Blended(mapped, "Egg 62aj", SDL_Color{255, 255, 255, 255}));
+            eng::SurfacePtr b(TTF_RenderUTF8_Blended(file, "Egg 62aj", SDL_Color{255, 255, 255, 255}));
+            ASSERT_TRUE(a && b);
+            ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+            EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<size_t>(a->h * a->pitch)), 0) << size;
+            TTF_CloseFont(file);
+        }
+    }
+    TTF_Quit();
+}
+
+// A font file that cannot be mapped is read from the file; one that is no font is an error line.
+TEST(FontChainTest, AnUnmappableFontIsReadFromItsFile) {
+    TempFolder dir;
+    std::ofstream(dir.path() / "NotoSans-Regular.ttf").close();
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        eng::LogCapture log;
+        eng::FontLibrary fonts(std::vector<std::string>{dir.path().string()});
+        ASSERT_EQ(fonts.faceCount(), 1);
+        EXPECT_TRUE(log.Contains("read from the file instead"));
+        EXPECT_EQ(fonts.Get(0, 18), nullptr);
+        EXPECT_TRUE(log.Contains("cannot be opened"));
+        eng::TextRasterizer text(fonts);
+        eng::TextRequest request;
+        request.runs = {{"hi", eng::Color::White()}};
+        EXPECT_FALSE(text.Rasterize(request).surface);
     }
     TTF_Quit();
 }
