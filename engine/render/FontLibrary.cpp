@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -60,11 +61,7 @@ void FontLibrary::Discover(const std::vector<std::string>& folders) {
         faces_.push_back({found, wanted.index, wanted.script});
     }
     if (faces_.empty()) Log::Error("No font found: texts are not drawn");
-    for (const Face& face : faces_) {
-        std::string error;
-        bytes_.push_back(MappedFile::Open(face.file, error));
-        if (!bytes_.back()) Log::Warning("Font " + error + "; read from the file instead");
-    }
+    bytes_.resize(faces_.size());
 }
 
 int FontLibrary::FaceFor(char32_t codepoint) {
@@ -101,7 +98,13 @@ TTF_Font* FontLibrary::Get(int face, int pixelSize) {
 
 TTF_Font* FontLibrary::Open(int face, int pixelSize) {
     const Face& f = faces_[static_cast<size_t>(face)];
-    const MappedFile* bytes = bytes_[static_cast<size_t>(face)].get();
+    std::optional<std::unique_ptr<MappedFile>>& mapped = bytes_[static_cast<size_t>(face)];
+    if (!mapped) {
+        std::string error;
+        mapped = MappedFile::Open(f.file, error);
+        if (!*mapped) Log::Warning("Font " + error + "; read from the file instead");
+    }
+    const MappedFile* bytes = mapped->get();
     if (!bytes || bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,7 +37,7 @@ public:
 
 private:
     void Discover(const std::vector<std::string>& folders);
-    // Opens a face at a size from its file's bytes, mapped when the face was found: each size is
+    // Opens a face at a size from its file's bytes, mapped at the face's first open: each size is
     // a font of its own, and one read from the file costs system calls for every table and glyph
     // it reads. From the file itself when it could not be mapped.
     TTF_Font* Open(int face, int pixelSize);
@@ -46,7 +47,8 @@ private:
         }
     };
     std::vector<Face> faces_;
-    std::vector<std::unique_ptr<MappedFile>> bytes_;  // by face; outlives the fonts read from it
+    // By face, once its mapping was tried (null when it failed); outlives the fonts read from it.
+    std::vector<std::optional<std::unique_ptr<MappedFile>>> bytes_;
     std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, Closer>> fonts_;
     std::unordered_map<char32_t, int> faceFor_;
 };

@@ -541,7 +541,7 @@ TEST(FontChainTest, MappedFontsMeasureAsTheirFiles) {
     TTF_Quit();
 }
 
-// A font file that cannot be mapped is read from the file; one that is no font is an error line.
+// A font file that cannot be mapped is read from the file, tried once; one that is no font is an error line.
 TEST(FontChainTest, AnUnmappableFontIsReadFromItsFile) {
     TempFolder dir;
     std::ofstream(dir.path() / "NotoSans-Regular.ttf").close();
@@ -550,9 +550,11 @@ TEST(FontChainTest, AnUnmappableFontIsReadFromItsFile) {
         eng::LogCapture log;
         eng::FontLibrary fonts(std::vector<std::string>{dir.path().string()});
         ASSERT_EQ(fonts.faceCount(), 1);
-        EXPECT_TRUE(log.Contains("read from the file instead"));
         EXPECT_EQ(fonts.Get(0, 18), nullptr);
+        EXPECT_TRUE(log.Contains("read from the file instead"));
         EXPECT_TRUE(log.Contains("cannot be opened"));
+        EXPECT_EQ(fonts.Get(0, 20), nullptr);
+        EXPECT_EQ(log.Count("read from the file instead"), 1) << "the mapping is tried once";
         eng::TextRasterizer text(fonts);
         eng::TextRequest request;
         request.runs = {{"hi", eng::Color::White()}};
