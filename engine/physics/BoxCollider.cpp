@@ -4,9 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
-#include <cstring>
 
-#include <xmmintrin.h>
+#include <emmintrin.h>
 
 #include "engine/scene/GameObject.h"
 
@@ -55,20 +54,23 @@ Bounds Corners(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec
     return b;
 }
 
-// The four values as one register.
-__m128 Lanes(const glm::vec4& v) { return _mm_setr_ps(v.x, v.y, v.z, v.w); }
+// The four values as one register, read whole.
+__m128 Lanes(const glm::vec4& v) { return _mm_loadu_ps(&v.x); }
 
 // Every value of the first three lanes of low and high a number off zero and short of the
-// corners' start, told from the bits of its magnitude, which order as the magnitudes do. All six
-// at once, without a branch.
+// corners' start, told from the bits of its magnitude, which order as the magnitudes do: less
+// one, a zero wraps to the top. All six at once, without a branch.
 bool Plain(__m128 low, __m128 high) {
-    constexpr uint32_t start = std::bit_cast<uint32_t>(1e30f);
-    uint32_t bits[8];
-    std::memcpy(bits, &low, sizeof low);
-    std::memcpy(bits + 4, &high, sizeof high);
-    uint32_t off = 0;
-    for (int i : {0, 1, 2, 4, 5, 6}) off |= (bits[i] & 0x7fffffffu) - 1u >= start - 1u;
-    return off == 0;
+    constexpr uint32_t start = std::bit_cast<uint32_t>(1e30f), top = 0x80000000u;
+    const __m128i magnitude = _mm_set1_epi32(0x7fffffff), one = _mm_set1_epi32(1), flip = _mm_set1_epi32(static_cast<int>(top));
+    // At least start - 1 as an unsigned number: over start - 2, compared signed past a flip of the
+    // top bit.
+    const __m128i bound = _mm_set1_epi32(static_cast<int>((start - 2u) ^ top));
+    const auto off = [&](__m128 v) {
+        const __m128i less = _mm_sub_epi32(_mm_and_si128(_mm_castps_si128(v), magnitude), one);
+        return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_xor_si128(less, flip), bound)));
+    };
+    return ((off(low) | off(high)) & 0x7) == 0;
 }
 
 // The bounds of the first three lanes of low and high, stored as sixteen bytes and then eight:
@@ -99,25 +101,27 @@ BoxCollider::Sides SidesOf(const glm::mat4& toWorld, const glm::vec3& center, co
 // gives a zero (its sign hangs on which corner comes first), a value past the corners' start
 // or no number, the corners decide.
 Bounds FromSides(const BoxCollider::Sides& sides, const glm::mat4& toWorld, const glm::vec3& center,
-                 const glm::vec3& half) {
-    const glm::vec4& at = toWorld[3];
-    const __m128 low = Lanes(sides.lowXY + (sides.lowZ + at)), high = Lanes(sides.highXY + (sides.highZ + at));
-    return Plain(low, high) ? Packed(low, high) : Corners(toWorld, center, half);
+                 const glm::vec3& size) {
+    // As glm sums them: lowXY + (lowZ + translation), lane by lane.
+    const __m128 at = Lanes(toWorld[3]);
+    const __m128 low = _mm_add_ps(Lanes(sides.lowXY), _mm_add_ps(Lanes(sides.lowZ), at));
+    const __m128 high = _mm_add_ps(Lanes(sides.highXY), _mm_add_ps(Lanes(sides.highZ), at));
+    return Plain(low, high) ? Packed(low, high) : Corners(toWorld, center, size * 0.5f);
 }
 
 }  // namespace
 
 Bounds BoxCollider::WorldBounds() const {
-    Bounds b;
     const Transform::World world = transform().world();
     const bool keptShape = KeptShape(center, size);
-    if (keptShape && CachedBounds(world.stamp, b)) return b;
-    const glm::vec3 half = size * 0.5f;
+    if (keptShape) {
+        if (const Bounds* kept = KeptBounds(world.stamp)) return *kept;
+    }
     if (!keptShape || world.columns != sidesColumns_) {
-        sides_ = SidesOf(world.matrix, center, half);
+        sides_ = SidesOf(world.matrix, center, size * 0.5f);
         sidesColumns_ = world.columns;
     }
-    b = FromSides(sides_, world.matrix, center, half);
+    const Bounds b = FromSides(sides_, world.matrix, center, size);
     if (keptShape) {
         KeepBounds(world.stamp, b);
     } else {

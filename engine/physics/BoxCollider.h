@@ -13,9 +13,9 @@ public:
 
     // The bounds less the world translation: per axis the least and the greatest of the x and
     // y column terms summed, and of the z column terms. They stand while the box only moves.
-    // Four wide, as the columns are, so that adding a translation takes whole vector sums; the
-    // fourth values are unused.
-    struct Sides {
+    // Four wide and aligned, as the columns are, so that adding a translation takes whole vector
+    // loads and sums; the fourth values are unused.
+    struct alignas(16) Sides {
         glm::vec4 lowXY, lowZ, highXY, highZ;
     };
 

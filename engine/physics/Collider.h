@@ -80,6 +80,8 @@ protected:
         bounds_ = bounds;
         boundsStamp_ = stamp;
     }
+    // The bounds kept for the shape values kept, if made for that stamp.
+    const Bounds* KeptBounds(uint64_t stamp) const { return stamp == boundsStamp_ ? &bounds_ : nullptr; }
 
 private:
     friend class Physics;

@@ -98,26 +98,31 @@ void Transform::Remake() const {
     dirty_ = false;
     if (p) p->childMade_ = true;
     const bool sameParent = (madeParent_ == p) & (madeParentStamp_ == (p ? p->stamp_ : 0));
-    bool newColumns = false;
     // Never made, it is still reshaped.
-    if (sameParent && !reshaped_) {
-        // Only moved: the rotation and scale columns stand, and the translation column is the
-        // one the full product makes.
-        const Vec4 column = p ? ColumnUnder(p->world_, p->identity_, localPosition_) : Vec4(localPosition_, 1.0f);
-        if (SameBits(column, world_[3])) return;
-        world_[3] = column;
-    } else {
-        const Mat4 made = p ? p->world_ * LocalMatrix() : LocalMatrix();
-        reshaped_ = false;
-        madeParent_ = p;
-        madeParentStamp_ = p ? p->stamp_ : 0;
-        // A new parent, or a changed parent matrix, is news to what keys on the stamp even
-        // when the bits agree.
-        if (sameParent && stamp_ != 0 && SameBits(made, world_)) return;
-        newColumns = stamp_ == 0 || !SameBits(Columns(made), Columns(world_));
-        world_ = made;
-        if (newColumns) identityColumns_ = SameBits(Columns(made), Columns(Mat4(1.0f)));
-    }
+    if (!sameParent || reshaped_) return RemakeWhole(p, sameParent);
+    // Only moved: the rotation and scale columns stand, and the translation column is the one
+    // the full product makes.
+    const Vec4 column = p ? ColumnUnder(p->world_, p->identity_, localPosition_) : Vec4(localPosition_, 1.0f);
+    if (SameBits(column, world_[3])) return;
+    world_[3] = column;
+    Restamp(false);
+}
+
+void Transform::RemakeWhole(const Transform* p, bool sameParent) const {
+    const Mat4 made = p ? p->world_ * LocalMatrix() : LocalMatrix();
+    reshaped_ = false;
+    madeParent_ = p;
+    madeParentStamp_ = p ? p->stamp_ : 0;
+    // A new parent, or a changed parent matrix, is news to what keys on the stamp even when the
+    // bits agree.
+    if (sameParent && stamp_ != 0 && SameBits(made, world_)) return;
+    const bool newColumns = stamp_ == 0 || !SameBits(Columns(made), Columns(world_));
+    world_ = made;
+    if (newColumns) identityColumns_ = SameBits(Columns(made), Columns(Mat4(1.0f)));
+    Restamp(newColumns);
+}
+
+void Transform::Restamp(bool newColumns) const {
     identity_ = identityColumns_ && SameBits(world_[3], kOrigin);
     stamp_ = scene_->NextTransformStamp();
     if (newColumns) columnsStamp_ = stamp_;

@@ -82,6 +82,11 @@ private:
     // or the parent it was made under, not with a remake that yields the same bits; the columns
     // stamp with the bits of columns 0-2.
     void Remake() const;
+    // The remake of all four columns, for a new parent, a changed parent matrix or a new
+    // rotation or scale; out of line, so that a remake after a move stays short.
+    [[gnu::noinline]] void RemakeWhole(const Transform* parent, bool sameParent) const;
+    // Stamps the matrix just made.
+    void Restamp(bool newColumns) const;
     // This world matrix and those below are remade on their next read.
     void MarkDirty() {
         if (dirty_) return;  // and so is everything below
