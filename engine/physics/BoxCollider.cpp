@@ -62,7 +62,8 @@ __m128 Lanes(const glm::vec4& v) { return _mm_loadu_ps(&v.x); }
 // one, a zero wraps to the top. All six at once, without a branch.
 bool Plain(__m128 low, __m128 high) {
     constexpr uint32_t start = std::bit_cast<uint32_t>(1e30f), top = 0x80000000u;
-    const __m128i magnitude = _mm_set1_epi32(0x7fffffff), one = _mm_set1_epi32(1), flip = _mm_set1_epi32(static_cast<int>(top));
+    const __m128i magnitude = _mm_set1_epi32(0x7fffffff), one = _mm_set1_epi32(1);
+    const __m128i flip = _mm_set1_epi32(static_cast<int>(top));
     // At least start - 1 as an unsigned number: over start - 2, compared signed past a flip of the
     // top bit.
     const __m128i bound = _mm_set1_epi32(static_cast<int>((start - 2u) ^ top));

@@ -56,7 +56,9 @@ protected:
     // Bounds made for the transform's world stamp and the shape values in key; false when stale.
     using ShapeKey = std::array<float, 6>;
     bool CachedBounds(uint64_t stamp, const ShapeKey& key, Bounds& out) const {
-        return KeptShape(key) && CachedBounds(stamp, out);
+        const Bounds* kept = KeptShape(key) ? KeptBounds(stamp) : nullptr;
+        if (kept) out = *kept;
+        return kept != nullptr;
     }
     // Whether the bounds last kept were made for the very bits of the shape values in key.
     bool KeptShape(const ShapeKey& key) const { return SameBits(key, boundsKey_); }
@@ -71,11 +73,6 @@ protected:
         KeepBounds(stamp, bounds);
     }
     // The same for the shape values kept.
-    bool CachedBounds(uint64_t stamp, Bounds& out) const {
-        if (stamp != boundsStamp_) return false;
-        out = bounds_;
-        return true;
-    }
     void KeepBounds(uint64_t stamp, const Bounds& bounds) const {
         bounds_ = bounds;
         boundsStamp_ = stamp;
