@@ -14,6 +14,7 @@ as_root() {
 }
 PACKAGES="build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libcurl4
+  libfreetype-dev libharfbuzz-dev
   zlib1g-dev libsqlite3-dev libjemalloc-dev nlohmann-json3-dev libglm-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang lld llvm libclang-rt-14-dev locales

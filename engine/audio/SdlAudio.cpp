@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SdlLibrary.h"
 
 namespace eng {
 
@@ -15,10 +16,10 @@ int MixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 
 // Starts the audio subsystem on the asked driver (over SDL_AUDIODRIVER), then lets the
 // hint go back to what the environment says.
 bool InitAudioSubsystem(const std::string& driver) {
-    if (driver.empty()) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (driver.empty()) return Sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
+    Sdl().SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    bool ok = Sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
+    Sdl().ResetHint(SDL_HINT_AUDIODRIVER);
     return ok;
 }
 
@@ -28,12 +29,12 @@ std::shared_ptr<SdlAudio> SdlAudio::Create(const Options& options, std::string& 
     auto mix = MixerLibrary::Open(options.mixerLibrary, error);
     if (!mix) return nullptr;
     if (!InitAudioSubsystem(options.driver)) {
-        error = SDL_GetError();
+        error = Sdl().GetError();
         return nullptr;
     }
     if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        error = Sdl().GetError();
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     mix->Init(MIX_INIT_OGG);
@@ -56,7 +57,7 @@ SdlAudio::~SdlAudio() {
     chunks_.clear();
     mix_->CloseAudio();
     mix_->Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlAudio::MusicPtr SdlAudio::LoadMusic(const AudioClip& clip) const {
@@ -66,7 +67,7 @@ SdlAudio::MusicPtr SdlAudio::LoadMusic(const AudioClip& clip) const {
 // Reads only the header: a clip is converted when it first plays.
 bool SdlAudio::Decode(const AudioClip& clip, std::string& error) {
     MusicPtr probe = LoadMusic(clip);
-    if (!probe) error = Mix_GetError();
+    if (!probe) error = Sdl().GetError();
     return probe != nullptr;
 }
 
@@ -74,12 +75,12 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
     if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second.get();
     Mix_Chunk* chunk = mix_->LoadWAV(clip.file.c_str());
     if (!chunk) {
-        Log::Error("Cannot read sound " + clip.path + ": " + Mix_GetError());
+        Log::Error("Cannot read sound " + clip.path + ": " + Sdl().GetError());
         return nullptr;
     }
     // The mixer keeps the whole conversion buffer, several times the converted sound; the tail goes.
     if (chunk->allocated && chunk->alen > 0) {
-        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
+        if (auto* fitted = static_cast<Uint8*>(Sdl().realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
     }
     chunks_.emplace(clip.path, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk, ChunkFree{mix_.get()}));
     return chunk;
@@ -90,13 +91,13 @@ Mix_Music* SdlAudio::Music(const AudioClip& clip) {
     mix_->HaltMusic();
     music_ = LoadMusic(clip);
     musicPath_ = music_ ? clip.path : std::string();
-    if (!music_) Log::Error("Cannot read music " + clip.path + ": " + Mix_GetError());
+    if (!music_) Log::Error("Cannot read music " + clip.path + ": " + Sdl().GetError());
     return music_.get();
 }
 
 void SdlAudio::StartMusic(const AudioClip& clip) {
     if (Mix_Music* music = Music(clip); music && mix_->PlayMusic(music, -1) < 0)
-        Log::Error("Cannot play music " + clip.path + ": " + Mix_GetError());
+        Log::Error("Cannot play music " + clip.path + ": " + Sdl().GetError());
 }
 
 void SdlAudio::HaltMusic() { mix_->HaltMusic(); }
@@ -109,7 +110,7 @@ void SdlAudio::StartEffect(const AudioClip& clip) {
     int channel = mix_->GroupAvailable(kEffectGroup);
     if (channel < 0) channel = mix_->GroupOldest(kEffectGroup);
     if (channel < 0 || mix_->PlayChannel(channel, chunk, 0) < 0)
-        Log::Error("Cannot play sound " + clip.path + ": " + Mix_GetError());
+        Log::Error("Cannot play sound " + clip.path + ": " + Sdl().GetError());
 }
 
 int SdlAudio::playingEffects() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,19 @@ const T* OpenShared(const std::string& file, const char* what, std::string& erro
     }();
     if (!shared) error = failure;
     return shared.get();
+}
+
+// The process's T, for code that runs only once T::Shared(error) has opened it: the process stops
+// (Shared logged why) if it cannot be.
+template <typename T>
+const T& SharedOrStop() {
+    static const T* const shared = [] {
+        std::string error;
+        const T* opened = T::Shared(error);
+        if (!opened) std::abort();
+        return opened;
+    }();
+    return *shared;
 }
 
 }  // namespace eng

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/SdlLibrary.h"
+#include "engine/render/TtfLibrary.h"
 
 namespace eng {
 
@@ -69,8 +73,8 @@ int FontLibrary::FaceFor(char32_t codepoint) {
     int chosen = 0;
     if (codepoint >= 0x20) {
         for (int i = 0; i < faceCount(); ++i) {
-            TTF_Font* font = Get(i, 16);
-            if (font && TTF_GlyphIsProvided32(font, codepoint)) {
+            Measure(i);
+            if (measure_.HasGlyph(i, codepoint)) {
                 chosen = i;
                 break;
             }
@@ -80,36 +84,71 @@ int FontLibrary::FaceFor(char32_t codepoint) {
     return chosen;
 }
 
+bool FontLibrary::Opens(int face, int pixelSize) {
+    if (face < 0 || face >= faceCount()) return false;
+    Measure(face);
+    return measure_.Opens(face, std::clamp(pixelSize, 1, kMaxPixelSize));
+}
+
+int FontLibrary::Width(int face, int pixelSize, std::string_view utf8) {
+    if (face < 0 || face >= faceCount()) return -1;
+    Measure(face);
+    return measure_.Width(face, std::clamp(pixelSize, 1, kMaxPixelSize), utf8);
+}
+
+void FontLibrary::Measure(int face) {
+    for (; measured_ <= face; ++measured_) {
+        const Bytes& bytes = BytesOf(measured_);
+        const Face& f = faces_[static_cast<size_t>(measured_)];
+        std::string error;
+        if (!measure_.AddFace(bytes.data(), bytes.size(), f.index, f.script, error)) {
+            Log::Error("Font " + f.file + " cannot be opened: " + error);
+        }
+    }
+}
+
+const FontLibrary::Bytes& FontLibrary::BytesOf(int face) {
+    std::optional<Bytes>& bytes = bytes_[static_cast<size_t>(face)];
+    if (bytes) return *bytes;
+    bytes.emplace();
+    const std::string& file = faces_[static_cast<size_t>(face)].file;
+    std::string error;
+    bytes->mapped = MappedFile::Open(file, error);
+    if (!bytes->mapped) {
+        Log::Warning("Font " + error + "; read from the file instead");
+        std::ifstream in(file, std::ios::binary);
+        bytes->read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return *bytes;
+}
+
 TTF_Font* FontLibrary::Get(int face, int pixelSize) {
     if (face < 0 || face >= faceCount()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     auto key = std::make_pair(face, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     const Face& f = faces_[static_cast<size_t>(face)];
+    std::string error;
+    if (!TtfLibrary::Shared(error)) return nullptr;
     TTF_Font* font = Open(face, pixelSize);
     if (!font) {
-        Log::Error("Font " + f.file + " cannot be opened: " + TTF_GetError());
+        Log::Error("Font " + f.file + " cannot be opened: " + Sdl().GetError());
     } else if (!f.script.empty()) {
-        TTF_SetFontScriptName(font, f.script.c_str());
+        Ttf().SetFontScriptName(font, f.script.c_str());
     }
     fonts_[key].reset(font);
     return font;
 }
 
 TTF_Font* FontLibrary::Open(int face, int pixelSize) {
-    const Face& f = faces_[static_cast<size_t>(face)];
-    std::optional<std::unique_ptr<MappedFile>>& mapped = bytes_[static_cast<size_t>(face)];
-    if (!mapped) {
-        std::string error;
-        mapped = MappedFile::Open(f.file, error);
-        if (!*mapped) Log::Warning("Font " + error + "; read from the file instead");
-    }
-    const MappedFile* bytes = mapped->get();
-    if (!bytes || bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-        return TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
-    }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    return source ? TTF_OpenFontIndexRW(source, 1, pixelSize, f.index) : nullptr;
+    const Bytes& bytes = BytesOf(face);
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+    SDL_RWops* source = Sdl().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return source ? Ttf().OpenFontIndexRW(source, 1, pixelSize, faces_[static_cast<size_t>(face)].index) : nullptr;
+}
+
+void FontLibrary::Closer::operator()(TTF_Font* f) const {
+    if (Ttf().WasInit()) Ttf().CloseFont(f);  // after TTF_Quit the fonts are gone already
 }
 
 }  // namespace eng

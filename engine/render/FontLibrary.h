@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL_ttf.h>
 
 #include "engine/core/MappedFile.h"
+#include "engine/render/TextMeasure.h"
 
 namespace eng {
 
@@ -32,23 +34,39 @@ public:
     const Face& face(int i) const { return faces_[static_cast<size_t>(i)]; }
     // The first face of the chain that has a glyph for the code point (0 when none has).
     int FaceFor(char32_t codepoint);
-    // Open font of a face at a pixel size, nullptr when it cannot be opened.
+    // Whether a face opens at a pixel size, to measure and draw with.
+    bool Opens(int face, int pixelSize);
+    // The width of a one-line text in a face at a pixel size, as SDL_ttf draws it; -1 when the
+    // face cannot be opened at that size. Needs no SDL.
+    int Width(int face, int pixelSize, std::string_view utf8);
+    // Open font of a face at a pixel size, to draw with; nullptr when it cannot be opened.
     TTF_Font* Get(int face, int pixelSize);
 
 private:
     void Discover(const std::vector<std::string>& folders);
-    // Opens a face at a size from its file's bytes, mapped at the face's first open: each size is
-    // a font of its own, and one read from the file costs system calls for every table and glyph
-    // it reads. From the file itself when it could not be mapped.
+    // A face file's bytes: mapped (each size is a font of its own, and reads from the file would
+    // cost system calls for every table and glyph), or read whole when it cannot be mapped.
+    struct Bytes {
+        std::unique_ptr<MappedFile> mapped;
+        std::string read;
+        const void* data() const { return mapped ? mapped->data() : read.data(); }
+        size_t size() const { return mapped ? mapped->size() : read.size(); }
+    };
+    // The face's bytes, got at its first use.
+    const Bytes& BytesOf(int face);
+    // Hands the faces of the chain up to this one to the measure, in order: their numbers there
+    // are the chain's.
+    void Measure(int face);
     TTF_Font* Open(int face, int pixelSize);
     struct Closer {
-        void operator()(TTF_Font* f) const {
-            if (TTF_WasInit()) TTF_CloseFont(f);  // after TTF_Quit the fonts are gone already
-        }
+        void operator()(TTF_Font* f) const;
     };
     std::vector<Face> faces_;
-    // By face, once its mapping was tried (null when it failed); outlives the fonts read from it.
-    std::vector<std::optional<std::unique_ptr<MappedFile>>> bytes_;
+    // By face, once got; outlives the fonts read from it.
+    std::vector<std::optional<Bytes>> bytes_;
+    // Declared after the bytes it reads, so it goes first.
+    TextMeasure measure_;
+    int measured_ = 0;  // faces handed to measure_
     std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, Closer>> fonts_;
     std::unordered_map<char32_t, int> faceFor_;
 };

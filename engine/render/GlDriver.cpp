@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/SdlLibrary.h"
+
 namespace eng {
 
 bool GlDriver::GpuPresent(const std::string& dev) {
@@ -31,18 +33,18 @@ bool GlDriver::RasterisesOnCpu(std::string_view renderer) {
 std::string GlDriver::CurrentRenderer() {
     using GetString = const unsigned char* (*)(unsigned int);
     constexpr unsigned int kGlRenderer = 0x1F01;
-    if (!SDL_GL_GetCurrentContext()) return {};
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!Sdl().GL_GetCurrentContext()) return {};
+    auto getString = reinterpret_cast<GetString>(Sdl().GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 std::string GlDriver::Probe(SDL_Window* window) {
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = Sdl().GL_CreateContext(window);
     if (!context) return {};
     std::string name = CurrentRenderer();
-    SDL_GL_MakeCurrent(window, nullptr);
-    SDL_GL_DeleteContext(context);
+    Sdl().GL_MakeCurrent(window, nullptr);
+    Sdl().GL_DeleteContext(context);
     return name;
 }
 

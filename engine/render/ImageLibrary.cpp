@@ -1,5 +1,7 @@
 #include "engine/render/ImageLibrary.h"
 
+#include "engine/core/SdlLibrary.h"
+
 namespace eng {
 
 std::unique_ptr<ImageLibrary> ImageLibrary::Open(const std::string& file, std::string& error) {
@@ -12,7 +14,7 @@ std::unique_ptr<ImageLibrary> ImageLibrary::Open(const std::string& file, std::s
     }
     img->started_ = (img->init_(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     if (!img->started_) {
-        error = std::string("SDL_image cannot read PNG: ") + IMG_GetError();
+        error = std::string("SDL_image cannot read PNG: ") + Sdl().GetError();
         return nullptr;
     }
     return img;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SdlLibrary.h"
 #include "engine/render/ImageLibrary.h"
 
 namespace eng {
@@ -38,7 +39,7 @@ std::shared_ptr<Texture> NullRenderer::LoadTexture(const std::string& file) {
     SDL_Surface* surface = img ? img->Load(file.c_str()) : nullptr;
     if (!surface) return nullptr;
     auto texture = std::make_shared<Texture>(surface->w, surface->h);
-    SDL_FreeSurface(surface);
+    Sdl().FreeSurface(surface);
     return texture;
 }
 

@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
+#include "engine/core/SdlLibrary.h"
 #include "engine/render/GlDriver.h"
 
 namespace eng {
 
 bool RendererChoice::ProbesGl(const char* named, bool gpuPresent) {
-    return named ? SDL_strcasecmp(named, "opengl") == 0 : gpuPresent;
+    return named ? Sdl().strcasecmp(named, "opengl") == 0 : gpuPresent;
 }
 
 RendererChoice RendererChoice::Make(const char* named, bool gpuPresent, std::string_view glRenderer) {

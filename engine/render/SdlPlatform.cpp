@@ -1,8 +1,7 @@
 #include "engine/render/SdlPlatform.h"
 
-#include <SDL_ttf.h>
-
 #include "engine/core/Log.h"
+#include "engine/core/SdlLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 
@@ -11,22 +10,22 @@ namespace eng {
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(bool headless, glm::ivec2 reference, const std::string& title) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     p->headless_ = headless;
-    // Headless, the events alone: SDL turns SIGTERM/SIGINT into its quit request.
-    Uint32 systems = headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-    if (SDL_Init(systems) != 0) {
-        Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
+    if (headless) {
+        p->quitSignals_ = std::make_unique<QuitSignals>();
+        p->renderer_ = std::make_shared<SdlRenderer>(reference);
+        return p;
+    }
+    std::string error;
+    if (!SdlLibrary::Shared(error)) return nullptr;
+    if (Sdl().Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SDL cannot start: ") + Sdl().GetError());
         return nullptr;
     }
     p->sdlStarted_ = true;
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
-    } else {
-        p->ttfStarted_ = true;
-    }
-    if (!headless) SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    p->window_ = headless ? SdlWindow::Offscreen(reference) : SdlWindow::Open(title, reference);
+    Sdl().SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    p->window_ = SdlWindow::Open(title, reference);
     if (!p->window_) return nullptr;
-    p->renderer_ = std::make_shared<SdlRenderer>(p->window_->renderer(), headless, p->window_->surface());
+    p->renderer_ = std::make_shared<SdlRenderer>(p->window_->renderer(), false);
     return p;
 }
 
@@ -34,8 +33,7 @@ SdlPlatform::~SdlPlatform() {
     if (renderer_) renderer_->Release();  // the runtime may still hold it
     renderer_.reset();
     window_.reset();
-    if (ttfStarted_) TTF_Quit();
-    if (sdlStarted_) SDL_Quit();
+    if (sdlStarted_) Sdl().Quit();
 }
 
 glm::vec2 SdlPlatform::ToScreen(int x, int y) const {
@@ -45,11 +43,15 @@ glm::vec2 SdlPlatform::ToScreen(int x, int y) const {
 }
 
 void SdlPlatform::PumpEvents() {
-    // Headless, the script gives the input; only the quit request SDL makes of SIGTERM/SIGINT comes in.
-    Runtime* runtime = headless_ ? nullptr : Runtime::TryCurrent();
+    // Headless, the script gives the input; only SIGTERM/SIGINT come in, as a quit request.
+    if (headless_) {
+        if (quitSignals_->Raised() && onClose_) onClose_();
+        return;
+    }
+    Runtime* runtime = Runtime::TryCurrent();
     Input* input = runtime ? runtime->Get<Input>() : nullptr;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event, input);
+    while (Sdl().PollEvent(&event)) Handle(event, input);
 }
 
 void SdlPlatform::Handle(const SDL_Event& event, Input* input) {

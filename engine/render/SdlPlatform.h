@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/QuitSignals.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 
@@ -12,8 +13,8 @@ namespace eng {
 
 class Input;
 
-// SDL for the game: library start-up (SDL, SDL_image, SDL_ttf), the window or the
-// headless offscreen surface, the renderer and the event pump.
+// SDL for the game: SDL's start-up, the window or the headless offscreen surface, the renderer
+// and the event pump.
 //
 //   auto platform = eng::SdlPlatform::Create(headless);   // nullptr (logged) on failure
 //   platform->SetFocusHandler([&](bool f) { runtime.SetFocus(f); });
@@ -22,7 +23,7 @@ class Input;
 //   while (!quit) { platform->PumpEvents(); runtime.Frame(dt); }
 //
 // Headless needs no display: it draws with SDL's software renderer into memory at the
-// reference size, and PumpEvents reads only the quit request SDL makes of SIGTERM/SIGINT.
+// reference size, loading SDL at its first drawing, and PumpEvents reads only SIGTERM/SIGINT.
 class SdlPlatform {
 public:
     static std::unique_ptr<SdlPlatform> Create(bool headless, glm::ivec2 reference = {750, 1334},
@@ -33,6 +34,7 @@ public:
 
     bool headless() const { return headless_; }
     std::shared_ptr<SdlRenderer> renderer() const { return renderer_; }
+    // The window; windowed only.
     SdlWindow& window() const { return *window_; }
 
     void SetFocusHandler(std::function<void(bool)> handler) { onFocus_ = std::move(handler); }
@@ -49,7 +51,7 @@ private:
 
     bool headless_ = false;
     bool sdlStarted_ = false;
-    bool ttfStarted_ = false;
+    std::unique_ptr<QuitSignals> quitSignals_;  // headless
     std::unique_ptr<SdlWindow> window_;
     std::shared_ptr<SdlRenderer> renderer_;
     std::function<void(bool)> onFocus_;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SdlLibrary.h"
 #include "engine/render/Checker.h"
 #include "engine/render/GlDriver.h"
 #include "engine/render/ImageLibrary.h"
@@ -31,7 +32,7 @@ public:
     SdlTexture(int w, int h, uint64_t id, std::shared_ptr<bool> alive, Decoder decode)
         : Texture(w, h), id_(id), alive_(std::move(alive)), decode_(std::move(decode)) {}
     ~SdlTexture() override {
-        if (*alive_ && texture_) SDL_DestroyTexture(texture_);
+        if (*alive_ && texture_) Sdl().DestroyTexture(texture_);
     }
     // nullptr when a loaded image could not be decoded.
     SDL_Texture* get() const { return Ready().texture_; }
@@ -56,9 +57,9 @@ private:
         opaque_ = std::move(decoded.opaque);
         if (!texture_) return;
         int access = 0;
-        SDL_QueryTexture(texture_, &format_, &access, nullptr, nullptr);
+        Sdl().QueryTexture(texture_, &format_, &access, nullptr, nullptr);
         readable_ = access == SDL_TEXTUREACCESS_STREAMING && SoftwareBlitter::Supports(format_);
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        Sdl().SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }
 
     uint64_t id_;
@@ -94,7 +95,7 @@ std::optional<glm::ivec2> PngSize(const std::string& file) {
 
 glm::ivec2 SizeOf(SDL_Texture* texture) {
     int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    Sdl().QueryTexture(texture, nullptr, nullptr, &w, &h);
     return {w, h};
 }
 
@@ -132,15 +133,38 @@ void SplitAroundCentre(std::vector<SDL_Vertex>& v, std::vector<int>& indices) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist, SDL_Surface* offscreen)
-    : renderer_(renderer),
-      pixelsPersist_(pixelsPersist),
-      offscreen_(offscreen),
+    : pixelsPersist_(pixelsPersist),
       fonts_(std::make_unique<FontLibrary>()),
       text_(std::make_unique<TextRasterizer>(*fonts_)) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Start(renderer, offscreen);
+}
+
+SdlRenderer::SdlRenderer(glm::ivec2 offscreenSize)
+    : pixelsPersist_(true),
+      offscreenSize_(offscreenSize),
+      fonts_(std::make_unique<FontLibrary>()),
+      text_(std::make_unique<TextRasterizer>(*fonts_)) {}
+
+void SdlRenderer::Start(SDL_Renderer* renderer, SDL_Surface* offscreen) {
+    renderer_ = renderer;
+    offscreen_ = offscreen;
+    Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = Sdl().GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!software_ && std::string(info.name).rfind("opengl", 0) == 0) WatchCpuGl();
+}
+
+// The offscreen screen is made, and SDL loaded, at the first call that draws or reads pixels.
+bool SdlRenderer::Ready() {
+    if (renderer_) return true;
+    if (!offscreenSize_ || !*alive_) return false;
+    glm::ivec2 size = *std::exchange(offscreenSize_, std::nullopt);
+    std::string error;
+    if (!SdlLibrary::Shared(error)) return false;
+    ownScreen_ = SdlWindow::Offscreen(size);
+    if (!ownScreen_) return false;
+    Start(ownScreen_->renderer(), ownScreen_->surface());
+    return true;
 }
 
 // A GL driver that rasterises on the CPU keeps every triangle of a frame binned, with a copy of
@@ -148,13 +172,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist, SDL_Surface
 // every kCpuGlBatch draws keeps that store small, for no more work.
 void SdlRenderer::WatchCpuGl() {
     if (!GlDriver::RasterisesOnCpu(GlDriver::CurrentRenderer())) return;
-    glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    glFlush_ = reinterpret_cast<void (*)()>(Sdl().GL_GetProcAddress("glFlush"));
 }
 
 void SdlRenderer::HandOverBatch() {
     if (!glFlush_ || ++drawsSinceFlush_ < kCpuGlBatch) return;
     drawsSinceFlush_ = 0;
-    if (SDL_RenderFlush(renderer_) == 0) glFlush_();
+    if (Sdl().RenderFlush(renderer_) == 0) glFlush_();
 }
 
 SdlRenderer::~SdlRenderer() { Release(); }
@@ -164,19 +188,21 @@ void SdlRenderer::Release() {
     text_.reset();
     fonts_.reset();
     renderer_ = nullptr;
+    offscreenSize_.reset();
+    ownScreen_.reset();
 }
 
 glm::ivec2 SdlRenderer::OutputSize() const {
-    if (!renderer_) return {0, 0};
+    if (!renderer_) return offscreenSize_.value_or(glm::ivec2(0, 0));
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Sdl().GetRendererOutputSize(renderer_, &w, &h);
     return {w, h};
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-    if (!renderer_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!Ready()) return;
+    Sdl().SetRenderTarget(renderer_, nullptr);
+    Sdl().RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
     pendingClear_ = SDL_Color{clear.R8(), clear.G8(), clear.B8(), clear.A8()};
 }
@@ -192,20 +218,21 @@ void SdlRenderer::ApplyClear() {
 }
 
 void SdlRenderer::SdlClear(const SDL_Color& c) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    Sdl().SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    Sdl().RenderClear(renderer_);
 }
 
 // Every pixel of the software screen, as SDL's clear sets it (clip and viewport aside).
 bool SdlRenderer::ClearScreen(const SDL_Color& c) {
     SDL_Surface* screen = SoftwareScreen();
-    if (!screen || screen->format->BytesPerPixel != 4 || screen->pitch % 4 != 0 || SDL_GetRenderTarget(renderer_)) return false;
-    if (SDL_RenderFlush(renderer_) != 0) return false;
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-    const uint32_t value = SDL_MapRGBA(screen->format, c.r, c.g, c.b, c.a);
+    if (!screen || screen->format->BytesPerPixel != 4 || screen->pitch % 4 != 0) return false;
+    if (Sdl().GetRenderTarget(renderer_)) return false;
+    if (Sdl().RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(screen) && Sdl().LockSurface(screen) != 0) return false;
+    const uint32_t value = Sdl().MapRGBA(screen->format, c.r, c.g, c.b, c.a);
     auto* row = static_cast<uint32_t*>(screen->pixels);
     for (int y = 0; y < screen->h; ++y, row += screen->pitch / 4) std::fill_n(row, screen->w, value);
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    if (SDL_MUSTLOCK(screen)) Sdl().UnlockSurface(screen);
     return true;
 }
 
@@ -218,13 +245,13 @@ bool SdlRenderer::CoversScreen(const SDL_FRect& rect) const {
 // A frame with nothing drawn (the bare clear and present that frames are measured against)
 // keeps SDL's own clear.
 void SdlRenderer::Present() {
-    if (!renderer_) return;
+    if (!Ready()) return;
     if (pendingClear_) SdlClear(*std::exchange(pendingClear_, std::nullopt));
     if (!pendingShot_.empty()) {
         SavePixels(pendingShot_);
         pendingShot_.clear();
     }
-    SDL_RenderPresent(renderer_);
+    Sdl().RenderPresent(renderer_);
     blitter_.EndFrame();
 }
 
@@ -236,14 +263,14 @@ void SdlRenderer::Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, u
     ApplyClear();
     // An opaque fill needs no blending, which the software renderer does far faster.
     bool opaque = a == 255;
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    SDL_RenderFillRectF(renderer_, &rect);
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (opaque) Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    Sdl().SetRenderDrawColor(renderer_, r, g, b, a);
+    Sdl().RenderFillRectF(renderer_, &rect);
+    if (opaque) Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, const PixelRect& dst, Color color) {
-    if (!renderer_) return;
+    if (!Ready()) return;
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (!texture) {
         Fill(d, color.R8(), color.G8(), color.B8(), color.A8());
@@ -265,12 +292,12 @@ void SdlRenderer::DrawTexture(const Texture* texture, const PixelRect& src, cons
     SoftwareBlitter::Request request{s, d, color.R8(), color.G8(), color.B8(), color.A8(), !opaque};
     if (CopyOnScreen(*sdlTexture, request)) return;
     SDL_Texture* native = sdlTexture->get();
-    SDL_SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(native, color.A8());
-    if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer_, native, &s, &d);
+    Sdl().SetTextureColorMod(native, color.R8(), color.G8(), color.B8());
+    Sdl().SetTextureAlphaMod(native, color.A8());
+    if (opaque) Sdl().SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+    Sdl().RenderCopyF(renderer_, native, &s, &d);
     HandOverBatch();
-    if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    if (opaque) Sdl().SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
 }
 
 // A copy onto the software renderer's screen, blitted here after SDL's queued drawing.
@@ -283,38 +310,39 @@ bool SdlRenderer::CopyOnScreen(const SdlTexture& texture, const SoftwareBlitter:
     if (clip->w <= 0 || clip->h <= 0) return true;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_RenderFlush(renderer_) != 0 || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) {
-        SDL_UnlockTexture(texture.get());
+    if (Sdl().RenderFlush(renderer_) != 0) return false;
+    if (Sdl().LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(screen) && Sdl().LockSurface(screen) != 0) {
+        Sdl().UnlockTexture(texture.get());
         return false;
     }
     SoftwareBlitter::Source source{static_cast<const uint32_t*>(pixels), pitch / 4, texture.width(), texture.height(),
                                    texture.redLow(), texture.id()};
     blitter_.Copy(*screen, *clip, source, request);
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-    SDL_UnlockTexture(texture.get());
+    if (SDL_MUSTLOCK(screen)) Sdl().UnlockSurface(screen);
+    Sdl().UnlockTexture(texture.get());
     return true;
 }
 
 SDL_Surface* SdlRenderer::SoftwareScreen() const {
     if (!software_) return nullptr;
     if (offscreen_) return offscreen_;
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    return window ? SDL_GetWindowSurface(window) : nullptr;  // the surface SDL's software renderer draws to
+    SDL_Window* window = Sdl().RenderGetWindow(renderer_);
+    return window ? Sdl().GetWindowSurface(window) : nullptr;  // the surface SDL's software renderer draws to
 }
 
 std::optional<SDL_Rect> SdlRenderer::ScreenClip() const {
-    if (SDL_GetRenderTarget(renderer_)) return std::nullopt;
+    if (Sdl().GetRenderTarget(renderer_)) return std::nullopt;
     float scaleX = 0, scaleY = 0;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    Sdl().RenderGetScale(renderer_, &scaleX, &scaleY);
     SDL_Rect view{};
-    SDL_RenderGetViewport(renderer_, &view);
+    Sdl().RenderGetViewport(renderer_, &view);
     if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0) return std::nullopt;
     SDL_Rect clip = view;
-    if (SDL_RenderIsClipEnabled(renderer_)) {
+    if (Sdl().RenderIsClipEnabled(renderer_)) {
         SDL_Rect set{};
-        SDL_RenderGetClipRect(renderer_, &set);
-        if (!SDL_IntersectRect(&view, &set, &clip)) return SDL_Rect{0, 0, 0, 0};
+        Sdl().RenderGetClipRect(renderer_, &set);
+        if (!Sdl().IntersectRect(&view, &set, &clip)) return SDL_Rect{0, 0, 0, 0};
     }
     return clip;
 }
@@ -327,16 +355,16 @@ bool SdlRenderer::FillOnScreen(std::span<const Vertex> vertices, bool blend) {
     std::optional<SDL_Rect> clip = ScreenClip();
     if (!clip) return false;
     if (clip->w <= 0 || clip->h <= 0) return true;
-    if (SDL_RenderFlush(renderer_) != 0) return false;
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    if (Sdl().RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(screen) && Sdl().LockSurface(screen) != 0) return false;
     SoftwareRasterizer raster(*screen, *clip);
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) raster.Fill(vertices[i], vertices[i + 1], vertices[i + 2], blend);
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    if (SDL_MUSTLOCK(screen)) Sdl().UnlockSurface(screen);
     return true;
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (!renderer_) return;
+    if (!Ready()) return;
     ApplyClear();
     bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.A8() == 255; });
     // Indexed triangles stay with SDL, which draws two sharing an edge of a rectangle as the rectangle.
@@ -348,8 +376,8 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     SDL_Texture* native = Native(texture);
     if (texture && !native) return;  // an image that could not be decoded draws nothing
     if (native) {
-        SDL_SetTextureColorMod(native, 255, 255, 255);
-        SDL_SetTextureAlphaMod(native, 255);
+        Sdl().SetTextureColorMod(native, 255, 255, 255);
+        Sdl().SetTextureAlphaMod(native, 255);
     }
     if (native && software_ && SquareQuad(scratch_, indices)) {
         SplitAroundCentre(scratch_, quadIndices_);
@@ -357,36 +385,37 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     }
     // Untextured opaque triangles (the 3D pass) need no blending.
     opaque = opaque && !native;
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    int failed = SDL_RenderGeometry(renderer_, native, scratch_.data(), static_cast<int>(scratch_.size()),
+    if (opaque) Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    int failed = Sdl().RenderGeometry(renderer_, native, scratch_.data(), static_cast<int>(scratch_.size()),
                                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (opaque) Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     HandOverBatch();
     if (failed != 0 && !geometryRefused_) {
         // Once: a refusal usually repeats every frame.
         geometryRefused_ = true;
-        Log::Error("DrawGeometry: SDL drew none of " + std::to_string(vertices.size()) + " vertices: " + SDL_GetError());
+        Log::Error("DrawGeometry: SDL drew none of " + std::to_string(vertices.size()) +
+                   " vertices: " + Sdl().GetError());
     }
 }
 
 void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
-    if (!renderer_) return;
+    if (!Ready()) return;
     clipped_ = clip.has_value();
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        Sdl().RenderSetClipRect(renderer_, nullptr);
         return;
     }
     // An empty clip rectangle means "no clip" to SDL, so an empty area is kept one pixel off screen.
     SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->w + 0.5f),
                static_cast<int>(clip->h + 0.5f)};
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+    Sdl().RenderSetClipRect(renderer_, &r);
 }
 
 std::shared_ptr<Texture> SdlRenderer::Wrap(SDL_Texture* texture, OpaqueMap opaque) {
     if (!texture) return nullptr;
     int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    Sdl().QueryTexture(texture, nullptr, nullptr, &w, &h);
     return std::make_shared<SdlTexture>(texture, w, h, ++textureCount_, alive_, std::move(opaque));
 }
 
@@ -397,22 +426,23 @@ int SdlRenderer::CopyAccess(Uint32 format) const {
 
 SDL_Texture* SdlRenderer::Upload(SDL_Surface* surface) {
     Uint32 format = surface->format->format;
-    if (CopyAccess(format) != SDL_TEXTUREACCESS_STREAMING) return SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-    if (texture && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        SDL_DestroyTexture(texture);
-        return SDL_CreateTextureFromSurface(renderer_, surface);
+    if (CopyAccess(format) != SDL_TEXTUREACCESS_STREAMING) return Sdl().CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = Sdl().CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_MUSTLOCK(surface) && Sdl().LockSurface(surface) != 0) {
+        Sdl().DestroyTexture(texture);
+        return Sdl().CreateTextureFromSurface(renderer_, surface);
     }
-    if (texture) SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
-    if (texture && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (texture) Sdl().UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+    if (texture && SDL_MUSTLOCK(surface)) Sdl().UnlockSurface(surface);
     return texture;
 }
 
 // A PNG's size is in its header; other files, and PNGs whose header is unreadable, decode at once.
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
-    if (!renderer_) return nullptr;
+    if (!*alive_) return nullptr;
     std::optional<glm::ivec2> size = PngSize(file);
     if (!size) {
+        if (!Ready()) return nullptr;
         std::string error;
         auto decoded = Decode(file, error);
         return Wrap(decoded.texture, std::move(decoded.opaque));
@@ -426,7 +456,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& file) {
         }
         if (SizeOf(decoded.texture) != size) {
             Log::Error("Image " + file + " is not the size its header gives");
-            SDL_DestroyTexture(decoded.texture);
+            Sdl().DestroyTexture(decoded.texture);
             return Checker(size);
         }
         return decoded;
@@ -439,7 +469,7 @@ DecodedImage SdlRenderer::Checker(glm::ivec2 size) {
     constexpr int64_t kMaxPixels = 4096 * 4096;
     if (static_cast<int64_t>(size.x) * size.y > kMaxPixels) return {};
     std::vector<uint32_t> pixels = CheckerPixels(size.x, size.y);
-    SurfacePtr checker(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4,
+    SurfacePtr checker(Sdl().CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4,
                                                           SDL_PIXELFORMAT_RGBA32));
     if (!checker) return {};
     SDL_Texture* texture = Upload(checker.get());
@@ -451,26 +481,42 @@ DecodedImage SdlRenderer::Decode(const std::string& file, std::string& error) {
     const ImageLibrary* img = ImageLibrary::Shared(error);
     if (!img) return {};
     SurfacePtr loaded(img->Load(file.c_str()));
-    SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SurfacePtr rgba(loaded ? Sdl().ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     SDL_Texture* texture = rgba ? Upload(rgba.get()) : nullptr;
     if (!texture) {
-        error = SDL_GetError();
+        error = Sdl().GetError();
         return {};
     }
     return {texture, OpaqueMap(static_cast<const uint32_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch / 4)};
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height, const std::vector<uint32_t>& rgba) {
-    if (!renderer_) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, CopyAccess(SDL_PIXELFORMAT_RGBA32), width, height);
-    if (t && rgba.size() >= static_cast<size_t>(width) * static_cast<size_t>(height)) {
-        SDL_UpdateTexture(t, nullptr, rgba.data(), width * 4);
+    if (!*alive_) return nullptr;
+    if (!renderer_) {
+        return Later(width, height,
+                     [this, width, height, rgba] { return DecodedImage{MakeTexture(width, height, rgba), {}}; });
     }
-    return Wrap(t);
+    return Wrap(MakeTexture(width, height, rgba));
+}
+
+SDL_Texture* SdlRenderer::MakeTexture(int width, int height, const std::vector<uint32_t>& rgba) {
+    if (!Ready()) return nullptr;
+    SDL_Texture* t =
+        Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, CopyAccess(SDL_PIXELFORMAT_RGBA32), width, height);
+    if (t && rgba.size() >= static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        Sdl().UpdateTexture(t, nullptr, rgba.data(), width * 4);
+    }
+    return t;
+}
+
+// Before the offscreen screen is made, a texture is made at its first use, which draws.
+std::shared_ptr<Texture> SdlRenderer::Later(int width, int height, std::function<DecodedImage()> make) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return std::make_shared<SdlTexture>(width, height, ++textureCount_, alive_, std::move(make));
 }
 
 TextImage SdlRenderer::RenderText(const TextRequest& request) {
-    if (!renderer_) return {};
+    if (!Ready()) return {};
     if (auto shown = texts_.Find(request)) return *shown;
     TextRasterizer::Result r = text_->Rasterize(request);
     TextImage image;
@@ -482,27 +528,35 @@ TextImage SdlRenderer::RenderText(const TextRequest& request) {
 }
 
 int SdlRenderer::TextWidth(const TextRequest& request) {
-    if (!renderer_) return -1;
+    if (!*alive_) return -1;
     if (auto shown = texts_.Find(request)) return shown->texture ? shown->texture->width() : -1;
     return text_->Width(request);
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
-    if (!renderer_) return nullptr;
-    return Wrap(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!*alive_) return nullptr;
+    if (!renderer_) {
+        return Later(width, height, [this, width, height] { return DecodedImage{MakeTarget(width, height), {}}; });
+    }
+    return Wrap(MakeTarget(width, height));
+}
+
+SDL_Texture* SdlRenderer::MakeTarget(int width, int height) {
+    if (!Ready()) return nullptr;
+    return Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
 }
 
 void SdlRenderer::SetTarget(Texture* target) {
-    if (!renderer_) return;
+    if (!Ready()) return;
     ApplyClear();
-    SDL_SetRenderTarget(renderer_, Native(target));
+    Sdl().SetRenderTarget(renderer_, Native(target));
 }
 
 void SdlRenderer::ClearTarget(Color color) {
-    if (!renderer_) return;
+    if (!Ready()) return;
     ApplyClear();
-    SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
-    SDL_RenderClear(renderer_);
+    Sdl().SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
+    Sdl().RenderClear(renderer_);
 }
 
 bool SdlRenderer::Screenshot(const std::string& file) {
@@ -512,19 +566,19 @@ bool SdlRenderer::Screenshot(const std::string& file) {
 }
 
 bool SdlRenderer::SavePixels(const std::string& file) {
-    if (!renderer_) return false;
+    if (!Ready()) return false;
     ApplyClear();
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_Texture* previous = Sdl().GetRenderTarget(renderer_);
+    Sdl().SetRenderTarget(renderer_, nullptr);
     glm::ivec2 size = OutputSize();
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr shot(Sdl().CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
     std::string error;
     const ImageLibrary* img = ImageLibrary::Shared(error);
     bool ok = img && shot &&
-              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              Sdl().RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
               img->SavePNG(shot.get(), file.c_str()) == 0;
-    SDL_SetRenderTarget(renderer_, previous);
-    if (!ok) Log::Error("Screenshot " + file + " failed: " + (img ? SDL_GetError() : error));
+    Sdl().SetRenderTarget(renderer_, previous);
+    if (!ok) Log::Error("Screenshot " + file + " failed: " + (img ? Sdl().GetError() : error));
     return ok;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
+#include <glm/glm.hpp>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/OpaqueMap.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlWindow.h"
 #include "engine/render/SoftwareBlitter.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextRasterizer.h"
@@ -21,7 +25,8 @@ struct DecodedImage {
     OpaqueMap opaque;
 };
 
-// The SDL2 renderer over an SDL_Renderer that someone else owns (SdlWindow).
+// The SDL2 renderer over an SDL_Renderer that someone else owns (SdlWindow), or over an
+// offscreen one of its own, made when first drawn with (a run that never draws never loads SDL).
 // pixelsPersist: the output keeps its pixels after Present (a software surface), so a
 // screenshot can be read at any time; otherwise it is taken at the next Present.
 // Release (called by the owner before the SDL renderer goes) turns every call into a no-op,
@@ -36,10 +41,17 @@ struct DecodedImage {
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, bool pixelsPersist, SDL_Surface* offscreen = nullptr);
+    // Offscreen: a software renderer on a memory surface of that size, made (with SDL loaded) at
+    // the first call that draws or reads pixels; until then textures are made at their first use.
+    explicit SdlRenderer(glm::ivec2 offscreenSize);
     ~SdlRenderer() override;
     void Release();
 
-    SDL_Renderer* sdl() const { return renderer_; }
+    // Makes the offscreen screen if it is not made yet.
+    SDL_Renderer* sdl() {
+        Ready();
+        return renderer_;
+    }
 
     glm::ivec2 OutputSize() const override;
     void BeginFrame(Color clear) override;
@@ -57,6 +69,9 @@ public:
     bool Screenshot(const std::string& file) override;
 
 private:
+    void Start(SDL_Renderer* renderer, SDL_Surface* offscreen);
+    // Whether there is an SDL renderer to draw with; makes the offscreen one when it is due.
+    bool Ready();
     bool SavePixels(const std::string& file);
     void Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void ApplyClear();
@@ -73,13 +88,18 @@ private:
     SDL_Texture* Upload(SDL_Surface* surface);
     DecodedImage Decode(const std::string& file, std::string& error);
     DecodedImage Checker(glm::ivec2 size);
+    SDL_Texture* MakeTexture(int width, int height, const std::vector<uint32_t>& rgba);
+    SDL_Texture* MakeTarget(int width, int height);
+    std::shared_ptr<Texture> Later(int width, int height, std::function<DecodedImage()> make);
     std::shared_ptr<Texture> Wrap(SDL_Texture* texture, OpaqueMap opaque = {});
     void WatchCpuGl();
     void HandOverBatch();
 
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
     bool pixelsPersist_;
-    SDL_Surface* offscreen_;
+    SDL_Surface* offscreen_ = nullptr;
+    std::optional<glm::ivec2> offscreenSize_;  // until the offscreen screen is made
+    std::unique_ptr<SdlWindow> ownScreen_;
     bool software_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string pendingShot_;

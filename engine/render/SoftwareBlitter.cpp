@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/SdlLibrary.h"
+
 namespace eng {
 
 namespace {
@@ -97,15 +99,15 @@ void SoftwareBlitter::Copy(SDL_Surface& screen, const SDL_Rect& clip, const Sour
     // SDL_RenderCopyF: the source cut to the texture, a copy wholly off the screen dropped.
     SDL_Rect src{};
     const SDL_Rect whole{0, 0, source.w, source.h};
-    if (!SDL_IntersectRect(&request.src, &whole, &src)) return;
+    if (!Sdl().IntersectRect(&request.src, &whole, &src)) return;
     const SDL_FRect view{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
-    if (!SDL_HasIntersectionF(&request.dst, &view)) return;
+    if (!Sdl().HasIntersectionF(&request.dst, &view)) return;
     pixels_ = static_cast<uint32_t*>(screen.pixels);
     pitch_ = screen.pitch / 4;
     width_ = screen.w;
     height_ = screen.h;
     const SDL_Rect bounds{0, 0, screen.w, screen.h};
-    if (!SDL_IntersectRect(&clip, &bounds, &clip_)) return;
+    if (!Sdl().IntersectRect(&clip, &bounds, &clip_)) return;
     // The software renderer's queued copy: the destination truncated to whole pixels.
     SDL_Rect dst{static_cast<int>(request.dst.x), static_cast<int>(request.dst.y), static_cast<int>(request.dst.w),
                  static_cast<int>(request.dst.h)};
@@ -162,8 +164,8 @@ void SoftwareBlitter::ScaledInside(const Source& source, const Request& request,
     SDL_Rect from{round(sx0), round(sy0), round(sx1 - sx0), round(sy1 - sy0)};
     SDL_Rect to{round(dx0), round(dy0), round(dx1 - dx0), round(dy1 - dy0)};
     const SDL_Rect whole{0, 0, source.w, source.h};
-    SDL_IntersectRect(&whole, &from, &from);
-    SDL_IntersectRect(&clip_, &to, &to);
+    Sdl().IntersectRect(&whole, &from, &from);
+    Sdl().IntersectRect(&clip_, &to, &to);
     if (to.w == 0 || to.h == 0 || from.w <= 0 || from.h <= 0) return;
     Run({source.pixels, source.pitch, source.w, source.h, source.id, from, to, Formula::Generic}, request, source.redLow);
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/SdlLibrary.h"
+#include "engine/render/TtfLibrary.h"
+
 namespace eng {
 
 namespace {
@@ -92,9 +95,7 @@ int TextRasterizer::Measure(const std::vector<Glyph>& glyphs, size_t from, size_
         size_t j = i;
         std::string piece;
         while (j < to && glyphs[j].face == glyphs[i].face) AppendUtf8(piece, glyphs[j++].cp);
-        int w = 0, h = 0;
-        if (TTF_Font* font = fonts_.Get(glyphs[i].face, pixelSize)) TTF_SizeUTF8(font, piece.c_str(), &w, &h);
-        width += w;
+        width += std::max(0, fonts_.Width(glyphs[i].face, pixelSize, piece));
         i = j;
     }
     return width;
@@ -156,19 +157,17 @@ void TextRasterizer::DrawLine(SDL_Surface* target, const Line& line, int x, int 
         TTF_Font* font = fonts_.Get(first.face, pixelSize);
         if (!font) continue;
         SDL_Color c{first.color.R8(), first.color.G8(), first.color.B8(), first.color.A8()};
-        SurfacePtr part(TTF_RenderUTF8_Blended(font, piece.c_str(), c));
+        SurfacePtr part(Ttf().RenderUTF8_Blended(font, piece.c_str(), c));
         if (!part) continue;
-        SDL_SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect dst{x, y + ascent - TTF_FontAscent(font), part->w, part->h};
-        SDL_BlitSurface(part.get(), nullptr, target, &dst);
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, piece.c_str(), &w, &h);
-        x += w;
+        Sdl().SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, y + ascent - Ttf().FontAscent(font), part->w, part->h};
+        Sdl().UpperBlit(part.get(), nullptr, target, &dst);
+        x += std::max(0, fonts_.Width(first.face, pixelSize, piece));
     }
 }
 
 std::vector<TextRasterizer::Line> TextRasterizer::Lay(const TextRequest& request) {
-    if (fonts_.empty() || !fonts_.Get(0, request.pixelSize)) return {};
+    if (fonts_.empty() || !fonts_.Opens(0, request.pixelSize)) return {};
     std::vector<Glyph> glyphs = Decode(request);
     if (glyphs.empty()) return {};
     return BreakLines(glyphs, request);
@@ -190,18 +189,19 @@ TextRasterizer::Result TextRasterizer::Rasterize(const TextRequest& request) {
     std::vector<Line> lines = Lay(request);
     if (lines.empty()) return result;
     TTF_Font* primary = fonts_.Get(0, request.pixelSize);
-    int ascent = TTF_FontAscent(primary);
+    if (!primary) return result;
+    int ascent = Ttf().FontAscent(primary);
     for (const auto& line : lines) {
         for (const auto& g : line.glyphs) {
-            if (TTF_Font* f = fonts_.Get(g.face, request.pixelSize)) ascent = std::max(ascent, TTF_FontAscent(f));
+            if (TTF_Font* f = fonts_.Get(g.face, request.pixelSize)) ascent = std::max(ascent, Ttf().FontAscent(f));
         }
     }
-    int lineHeight = std::max(1, static_cast<int>(TTF_FontLineSkip(primary) * request.lineSpacing + 0.5f));
+    int lineHeight = std::max(1, static_cast<int>(Ttf().FontLineSkip(primary) * request.lineSpacing + 0.5f));
     int width = Widest(lines);
-    int height = lineHeight * static_cast<int>(lines.size()) + std::max(0, ascent - TTF_FontAscent(primary));
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    int height = lineHeight * static_cast<int>(lines.size()) + std::max(0, ascent - Ttf().FontAscent(primary));
+    SurfacePtr surface(Sdl().CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return result;
-    SDL_FillRect(surface.get(), nullptr, 0);
+    Sdl().FillRect(surface.get(), nullptr, 0);
     int y = 0;
     for (const auto& line : lines) {
         int x = request.align == TextAlign::Left     ? 0

@@ -3,13 +3,14 @@
 
 #include <SDL.h>
 
+#include "engine/core/SdlLibrary.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
 
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Surface* s) const { Sdl().FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
