@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/SdlPlatform.h"
 #include "engine/render3d/Render3D.h"
 #include "engine/resources/Resources.h"
@@ -96,17 +95,12 @@ bool GameApp::StartEngine() {
     if (!options_.dataDir.empty()) resources.SetRoot(options_.dataDir);
     std::string dataDir = resources.root().string();
 
+    // Headless, this always succeeds: SDL loads at the first drawing, if ever.
     platform_ = eng::SdlPlatform::Create(options_.headless, {750, 1334}, "Egg Factory");
-    if (platform_) {
-        renderer_ = platform_->renderer();
-        platform_->SetFocusHandler([this](bool focus) { SetFocus(focus); });
-        platform_->SetCloseHandler([this] { quit_ = true; });
-    } else if (options_.headless) {
-        eng::Log::Warning("no offscreen renderer: drawing nothing, screenshots are blank");
-        renderer_ = std::make_shared<eng::NullRenderer>(glm::ivec2(750, 1334));
-    } else {
-        return false;
-    }
+    if (!platform_) return false;
+    renderer_ = platform_->renderer();
+    platform_->SetFocusHandler([this](bool focus) { SetFocus(focus); });
+    platform_->SetCloseHandler([this] { quit_ = true; });
     // The 3D pass draws the scene cameras under the interface.
     auto screen = eng::Render3D::Install(*runtime_, renderer_);
     eng::Physics::Install(*runtime_);
@@ -211,7 +205,7 @@ void GameApp::Finish() {
 
 int GameApp::RunHeadless() {
     while (!Quitting() && !BoundReached()) {
-        if (platform_) platform_->PumpEvents();  // SIGTERM/SIGINT quit as the script's quit does
+        platform_->PumpEvents();  // SIGTERM/SIGINT quit as the script's quit does
         RunDueActions();
         if (Quitting()) break;
         // While unfocused the game's frames stand still, but script time goes on.
